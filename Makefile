@@ -1,0 +1,34 @@
+# The two commands: `make run` and `make test`.
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build run test test-unit test-asan install bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build -j $(JOBS)
+
+build-asan: deps
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTENPIN_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+
+run: build
+	@mkdir -p leagues
+	@cd leagues && ../build/tenpin
+
+test: build build-asan
+	@cd build && ctest --output-on-failure -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
+
+install: build
+	install -d $(DESTDIR)$(PREFIX)/bin
+	install -m 755 build/tenpin $(DESTDIR)$(PREFIX)/bin/tenpin
+
+clean:
+	rm -rf build build-asan build-bench

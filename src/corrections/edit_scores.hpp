@@ -1,0 +1,12 @@
+// Edit Scores: names and stored values of teams, bowlers and subs, and the swap.
+#pragma once
+
+#include <string>
+
+#include "shell/program.hpp"
+
+namespace tenpin {
+
+Place editScores(Program& p);
+
+}  // namespace tenpin

@@ -1,0 +1,25 @@
+// League files: the text layout, its writer and its reader.
+#pragma once
+
+#include <string>
+
+#include "shell/program.hpp"
+
+namespace tenpin {
+
+// The file's bytes for the league (CR LF line ends, code page 437).
+std::string formatLeagueFile(const League& league);
+// Reads `bytes` into `league`, replacing only what a file holds. Returns 0, or
+// the error number (9 counts out of range, 62 ended early); on error `league`
+// is unchanged.
+int parseLeagueFile(const std::string& bytes, League& league);
+
+// Writes the league to leagueFileName with "Stand by" shown; saveState and
+// recalcOnInput become 2. Returns the setup completion's place for START.LGD,
+// else the main menu.
+Place writeLeagueFile(Program& p);
+// Reads the named file into the league; false when an error was raised and
+// the user chose to go on.
+bool readLeagueFile(Program& p, const std::string& name);
+
+}  // namespace tenpin

@@ -1,0 +1,94 @@
+// The program's view of the operating system: terminal, files, printer, clock.
+// Every failure comes back as the program's error number (0 = done).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tenpin {
+
+constexpr int SCREEN_ROWS = 25;
+constexpr int SCREEN_COLUMNS = 80;
+
+// One character cell: a code page 437 byte and its colours.
+struct Cell {
+    uint8_t ch = ' ';
+    uint8_t fore = 7;  // 0..15
+    uint8_t back = 0;  // 0..7
+    bool blink = false;
+    bool operator==(const Cell&) const = default;
+};
+
+// What the terminal shows: rows and columns counted from 1 in the program,
+// from 0 in `cells`. The cursor is where the next character would go.
+struct ScreenCells {
+    Cell cells[SCREEN_ROWS][SCREEN_COLUMNS];
+    int cursorRow = 1;
+    int cursorColumn = 1;
+};
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // Brings the real screen up to `screen`; called only before a wait.
+    virtual void present(const ScreenCells& screen) = 0;
+    // Blocks for one key: one character, or a 0 byte and the PC scan code.
+    virtual std::string readKey() = 0;
+    virtual void bell() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float secondsSinceMidnight() = 0;
+    // A short pause between two readings of the clock.
+    virtual void sleepBriefly() = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Code page 437 bytes of the report being printed.
+    virtual int send(const std::string& bytes) = 0;
+    // The report is complete: hand it to the spooler.
+    virtual int endJob() = 0;
+    // The report was abandoned: nothing of it is printed.
+    virtual void abandonJob() = 0;
+};
+
+struct DirEntry {
+    std::string name;
+    int64_t modifiedNanos = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The whole file, in `bytes`.
+    virtual int readFile(const std::string& name, std::string& bytes) = 0;
+    // Replaces the file at once: on any failure the old file stays as it was.
+    virtual int writeFileAtomic(const std::string& name, const std::string& bytes) = 0;
+    // The entries of the current directory (files only).
+    virtual int listDirectory(std::vector<DirEntry>& entries) = 0;
+    virtual int changeDirectory(const std::string& path) = 0;
+    virtual std::string homeDirectory() = 0;
+};
+
+// The program's error numbers for the failures of the platform.
+namespace err {
+constexpr int OUT_OF_MEMORY = 7;
+constexpr int OVERFLOW_ = 6;
+constexpr int SUBSCRIPT = 9;
+constexpr int PRINTER = 24;
+constexpr int FILE_NOT_FOUND = 53;
+constexpr int DISK_FULL = 61;
+constexpr int PAST_END = 62;
+constexpr int BAD_FILENAME = 64;
+constexpr int TOO_MANY_FILES = 67;
+constexpr int PERMISSION = 70;
+constexpr int DISK_MEDIA = 72;
+constexpr int PATH_NOT_FOUND = 76;
+}  // namespace err
+
+}  // namespace tenpin

@@ -1,0 +1,14 @@
+// Score sheet of one lane's team: substitutes, grid, totals, confirmation.
+#pragma once
+
+#include <string>
+
+#include "shell/program.hpp"
+
+namespace tenpin {
+
+// Runs the whole sheet for the team on `laneIndex`; returns once the
+// secretary has accepted it (the sheet cannot be abandoned).
+void enterScoreSheet(Program& p, int laneIndex);
+
+}  // namespace tenpin

@@ -1,0 +1,110 @@
+// Screen kit: the screen model, boxes, centred messages, foot boxes, key waits.
+// Every screen of the program is drawn through these operations.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/ports.hpp"
+
+namespace tenpin {
+
+constexpr int HIGHLIGHT_FORE = 15;
+constexpr int HIGHLIGHT_BACK = 4;
+constexpr uint8_t SHADE_CHAR = 176;
+constexpr uint8_t BLOCK_CHAR = 219;
+
+// Keys as the program sees them.
+namespace key {
+const std::string ENTER = "\r";
+const std::string ESCAPE = "\x1b";
+const std::string BACKSPACE = "\b";
+const std::string UP = std::string("\0H", 2);
+const std::string DOWN = std::string("\0P", 2);
+const std::string LEFT = std::string("\0K", 2);
+const std::string RIGHT = std::string("\0M", 2);
+inline std::string special(int scanCode) { return std::string(1, '\0') + char(scanCode); }
+}  // namespace key
+
+// The screen kit's shared variables, the screen model and the ports it draws
+// through. `Program` derives from it, so every operation can take a Program.
+struct Screen {
+    Screen(Terminal& terminal, Printer& printer) : terminal(terminal), printer(printer) {}
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    std::string boxSpec;
+    float separatorRow = 0;
+    std::string messageText;
+    int16_t messageRow = 0;
+    int16_t messageColumn = 0;
+    std::string lastKey;
+    std::string fieldKey;
+    std::string fieldMarker;
+    std::string fieldText;
+    std::string promptText;
+    std::string questionText;
+    int16_t printerEcho = 0;
+    int16_t fieldWidth = 0;
+
+    // The user's colours: they live in the league; Program points these at them.
+    int16_t* foreColour = nullptr;
+    int16_t* backColour = nullptr;
+
+    ScreenCells model;
+    int currentFore = 15;  // 0..31: 16 and above blink
+    int currentBack = 1;
+
+    // Column of the printer's line, for reports and showMessage's printer echo.
+    int printColumn = 1;
+
+    // The last box drawn, for drawSeparator.
+    std::string separatorLine;
+    int separatorColumn = 1;
+
+    Terminal& terminal;
+    Printer& printer;
+    // Reports a platform failure by its error number (Program sets it to raiseError).
+    std::function<void(int)> raise;
+};
+
+// --- the screen model ---
+void setColours(Screen& s, int fore, int back);
+void userColours(Screen& s);  // foreColour on backColour
+void highlightColours(Screen& s);  // 15 on 4
+void clearScreen(Screen& s);  // blanks in the current colours, cursor to 1,1
+void locate(Screen& s, int row, int column);
+// Writes code page 437 text at the cursor; a text that does not fit the rest
+// of the row starts on the next row.
+void writeText(Screen& s, const std::string& text);
+void writeAt(Screen& s, int row, int column, const std::string& text);
+// A number in the plain form: blank or "-", digits, blank.
+void writeNumber(Screen& s, double value);
+// Moves to column 1 of the next row; on row 25 the screen scrolls up a row.
+void lineEnd(Screen& s);
+void bell(Screen& s);
+// Shows the model on the terminal; the waits call it before they block.
+void present(Screen& s);
+
+// --- the kit's operations ---
+void drawBox(Screen& s);
+void drawSeparator(Screen& s);
+void showMessage(Screen& s);
+void waitAnyKey(Screen& s);
+void waitFieldKey(Screen& s);
+void decodeKey(Screen& s);
+void showEscPrompt(Screen& s);
+void askKey(Screen& s);
+// Reads one key from the terminal (presents the screen first).
+std::string readKey(Screen& s);
+
+// --- printer line layout (printColumn kept across showMessage's echo) ---
+void printText(Screen& s, const std::string& text);
+void printLineEnd(Screen& s);
+void tabTo(Screen& s, int column);
+
+// Text of a cell row, for tests and diagnostics: 80 code page 437 bytes.
+std::string rowText(const Screen& s, int row);
+
+}  // namespace tenpin

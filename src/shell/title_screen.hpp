@@ -1,0 +1,12 @@
+// The title screen shown for a little over 15 seconds at start-up.
+#pragma once
+
+#include <string>
+
+#include "shell/program.hpp"
+
+namespace tenpin {
+
+void showTitleScreen(Program& p);
+
+}  // namespace tenpin
