@@ -364,6 +364,26 @@ TEST_F(LeagueFileProgram, AFileThatCannotBeReadShowsTheErrorAndKeepsTheLeague) {
     }
 }
 
+TEST_F(LeagueFileProgram, TheUnexpectedErrorScreenOffersTheMainMenuOrTheEnd) {
+    struct Case {
+        std::string key;
+        Place place;
+    };
+    const Case cases[] = {{"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}};
+    for (const Case& c : cases) {
+        TestProgram t;
+        t.files.put("JUNK.LGD", "\x01\x02\x03");
+        t.p.league = busyLeague();
+        t.terminal.keys({c.key});
+        EXPECT_EQ(jumpOf([&] { readLeagueFile(t.p, "JUNK.LGD"); }), c.place) << c.key;
+        EXPECT_EQ(screenRow(t.p, 1).substr(0, 37), "An unknown error has occured in line ");
+        EXPECT_EQ(screenRow(t.p, 4),
+                  "Options available now, 1...Try to continue 2... goto main menu 3... END "
+                  "program");
+        EXPECT_EQ(formatLeagueFile(t.p.league), formatLeagueFile(busyLeague())) << c.key;
+    }
+}
+
 TEST_F(LeagueFileProgram, DiskErrorWhileReadingGoesToTheMainMenu) {
     t.files.put("JAN05.LGD", goldenFile("handicap_league.LGD"));
     t.files.fail = [](const std::string& op, const std::string&) { return op == "read" ? 72 : 0; };
