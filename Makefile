@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-unit test-asan install bench clean build-fuzz
+.PHONY: all deps build build-asan build-fuzz run test install soak clean
 
 all: build
 
@@ -31,6 +31,9 @@ test: build build-asan build-fuzz
 build-fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz
+
+soak: build-asan
+	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo
 
 install: build
 	install -d $(DESTDIR)$(PREFIX)/bin
