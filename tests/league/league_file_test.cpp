@@ -109,6 +109,32 @@ TEST(LeagueFile, LinesOneAndTwoAsLaidOut) {
     EXPECT_EQ(lines[75], " 0 ");
 }
 
+TEST(LeagueFile, EveryLeagueInMemoryIsWrittenSoThatItCanBeReadBack) {
+    struct Case {
+        int16_t lastTeam, bowlersPerTeam;
+        float subCount;
+        const char* line2;
+    };
+    const Case cases[] = {
+        {1, 2, 2.4f, " .8  200  1  2  2.4  14  1  2  2  9  1 "},
+        {40, 2, 2, " .8  200  35  2  2  14  1  2  2  9  1 "},
+        {-1, 2, 2, " .8  200  0  2  2  14  1  2  2  9  1 "},
+        {1, 7, 2, " .8  200  1  5  2  14  1  2  2  9  1 "},
+        {1, 2, 31, " .8  200  1  2  30  14  1  2  2  9  1 "},
+        {1, 2, -3, " .8  200  1  2  0  14  1  2  2  9  1 "},
+    };
+    for (const Case& c : cases) {
+        League l = handicapLeague();
+        l.lastTeam = c.lastTeam;
+        l.bowlersPerTeam = c.bowlersPerTeam;
+        l.subCount = c.subCount;
+        std::string bytes = formatLeagueFile(l);
+        EXPECT_EQ(splitLines(bytes)[1], c.line2);
+        League read;
+        EXPECT_EQ(parseLeagueFile(bytes, read), 0) << c.line2;
+    }
+}
+
 TEST(LeagueFile, ReaderTakesLineFeedsAlone) {
     std::string crlf = goldenFile("handicap_league.LGD");
     std::string lf = joinLines(splitLines(crlf), "\n");
@@ -369,7 +395,8 @@ TEST_F(LeagueFileProgram, TheUnexpectedErrorScreenOffersTheMainMenuOrTheEnd) {
         std::string key;
         Place place;
     };
-    const Case cases[] = {{"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}};
+    const Case cases[] = {
+        {"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}};
     for (const Case& c : cases) {
         TestProgram t;
         t.files.put("JUNK.LGD", "\x01\x02\x03");
