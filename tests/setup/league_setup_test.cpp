@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(LeagueSetup, SettingsFields, ::testing::ValuesIn(FIELD_
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetupTest, UpBlanksTheFieldLeft) {
-    runUntilOutOfKeys({"Pinbusters", "Ann", key::UP});
+    runUntilOutOfKeys({"Pinbusters", typedThen("Ann", key::UP)});
     EXPECT_EQ(textAt(p, 6, 46, 20), std::string(20, ' '));
     EXPECT_EQ(p.league.leaguePresident, "");
 }
@@ -321,8 +321,8 @@ const TeamMoveCase TEAM_MOVES[] = {
     {"UpInARightFieldToItsLeft", {"Tigers", key::UP}, {2, 8}, 0},
     {"NextRowAfterTheRightField", {"Tigers", "Lions"}, {3, 8}, 0},
     {"UpInRowThreesLeftToRowTwosRight", {"Tigers", "Lions", key::UP}, {2, 45}, 0},
-    {"DownTakesTheField", {"Tigers", key::DOWN}, {2, 45}, 0},
-    {"LeftTakesTheField", {"Tigers", key::LEFT}, {2, 45}, 0},
+    {"DownTakesTheField", {typedThen("Tigers", key::DOWN)}, {2, 45}, 0},
+    {"LeftTakesTheField", {typedThen("Tigers", key::LEFT)}, {2, 45}, 0},
 };
 
 class TeamMoves : public SetupTest, public ::testing::WithParamInterface<TeamMoveCase> {};
@@ -362,7 +362,8 @@ TEST_F(SetupTest, TwelveTeamsUseSixRows) {
     for (int row = 2; row <= 7; ++row) {
         int left = 2 * (row - 2) + 1;
         EXPECT_EQ(textAt(p, row, 3, 5), (left < 10 ? " " : "") + std::to_string(left) + "...");
-        EXPECT_EQ(textAt(p, row, 8, 7), "Team " + std::to_string(left));
+        std::string name = "Team " + std::to_string(left);
+        EXPECT_EQ(textAt(p, row, 8, int(name.size()) + 1), name + " ");
         EXPECT_EQ(textAt(p, row, 40, 5),
                   (left + 1 < 10 ? " " : "") + std::to_string(left + 1) + "...");
     }
@@ -424,8 +425,12 @@ struct BowlerCase {
 const BowlerCase BOWLER_CASES[] = {
     {"EnterGoesDown", {"Ann"}, {14, 30}, 0, {"Ann", "", ""}},
     {"DownStoresAndGoesDown", {"Ann", "Bo"}, {15, 30}, 0, {"Ann", "Bo", ""}},
-    {"UpStoresAndGoesUp", {"Ann", "Bob", "Cy", key::UP}, {14, 30}, 0, {"Ann", "Bob", "Cy"}},
-    {"UpAtTheFirstRings", {"Ann", key::UP}, {13, 30}, 1, {"Ann", "", ""}},
+    {"UpStoresAndGoesUp",
+     {"Ann", "Bob", typedThen("Cy", key::UP)},
+     {14, 30},
+     0,
+     {"Ann", "Bob", "Cy"}},
+    {"UpAtTheFirstRings", {key::UP}, {13, 30}, 1, {"", "", ""}},
     {"TypedThenUpAtTheFirstStores", {typedThen("Al", key::UP)}, {13, 30}, 1, {"Al", "", ""}},
     {"LeftRingsAfterStoring", {typedThen("Al", key::LEFT)}, {13, 30}, 1, {"Al", "", ""}},
     {"RightRingsAfterStoring",
@@ -473,7 +478,7 @@ TEST_F(SetupTest, LastPositionAsksToConfirmThePage) {
 }
 
 TEST_F(SetupTest, UpShowsTheStoredNameOfTheFieldLeft) {
-    runUntilOutOfKeys(firstBowlerPage() + Answers{"Ann", "Bob", "Cy", key::UP});
+    runUntilOutOfKeys(firstBowlerPage() + Answers{"Ann", "Bob", typedThen("Cy", key::UP)});
     EXPECT_EQ(textAt(p, 15, 30, 20), "Cy" + std::string(18, ' '));
 }
 
