@@ -33,44 +33,29 @@ void fillLeague(League& league) {
     league.teams[1].name = "Lions";
 }
 
-// Everything the secretary types for a four-team handicap league of two
-// bowlers a team, from the colour page to the completion screen.
-const Answers FOUR_TEAM_LEAGUE = {
-    "15",
-    "1",
-    "",  // colours
-    "Thursday Pinbusters",
-    "Ann Lee",
-    "Bob Roy",
-    "Hometown ABC",
-    "n",
-    "80",
-    "200",
-    "n",
-    "3",
-    "4",
-    "2",
-    single("y"),  // the form
-    "Tigers",
-    "Lions",
-    "Bears",
-    "Eagles",
-    single("y"),  // teams
-    "Ann Smith",
-    "Bob Jones",
-    single("y"),  // Tigers
-    "Cy Young",
-    "Di Prince",
-    single("y"),  // Lions
-    "Ed Stone",
-    "Flo Hart",
-    single("y"),  // Bears
-    "Gus Lane",
-    "Hal Moss",
-    single("y"),  // Eagles
-    single("y"),  // page eject
-    single("x"),  // the completion screen
-};
+Answers operator+(Answers a, const Answers& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// What the secretary types for a four-team handicap league of two bowlers a
+// team: the colour page, the form, the team page and the four bowler pages.
+const Answers COLOURS = {"15", "1", ""};
+const Answers FORM_TEXTS = {"Thursday Pinbusters", "Ann Lee", "Bob Roy", "Hometown ABC"};
+const Answers FORM_RULES = {"n", "80", "200", "n", "0", "4", "2", single("y")};
+const Answers TEAMS = {"Tigers", "Lions", "Bears", "Eagles", single("y")};
+const Answers BOWLERS = {"Ann Smith", "Bob Jones", single("y"), "Cy Young",
+                         "Di Prince", single("y"), "Ed Stone",  "Flo Hart",
+                         single("y"), "Gus Lane",  "Hal Moss",  single("y")};
+// The same names left empty.
+const Answers SAME_TEAMS = {"", "", "", "", single("y")};
+const Answers SAME_BOWLERS = {"", "", single("y"), "", "", single("y"),
+                              "", "", single("y"), "", "", single("y")};
+
+// The page eject and the key that leaves the completion screen.
+Answers completion(const std::string& pageEject) {
+    return {single(pageEject), single("x")};
+}
 
 TEST(SetupCompletion, CompletionScreen) {
     TestProgram t;
@@ -139,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(SetupCompletion, PageEject, ::testing::ValuesIn(EJECT_C
 TEST(SetupCompletion, FourTeamLeagueIsWrittenAsStartLgd) {
     TestProgram t;
     t.p.menuCursor = 1;
-    answer(t.terminal, FOUR_TEAM_LEAGUE);
+    answer(t.terminal, COLOURS + FORM_TEXTS + FORM_RULES + TEAMS + BOWLERS + completion("y"));
     EXPECT_EQ(runLeagueSetup(t.p), Place::filesMenu);
     EXPECT_TRUE(t.terminal.pending.empty());
     EXPECT_EQ(t.terminal.bells, 0);
@@ -148,43 +133,10 @@ TEST(SetupCompletion, FourTeamLeagueIsWrittenAsStartLgd) {
 
 TEST(SetupCompletion, SecondSetupKeepsNamesAndPageEject) {
     TestProgram t;
-    answer(t.terminal, FOUR_TEAM_LEAGUE);
+    answer(t.terminal, COLOURS + FORM_TEXTS + FORM_RULES + TEAMS + BOWLERS + completion("y"));
     EXPECT_EQ(runLeagueSetup(t.p), Place::filesMenu);
-    // The same league again, every name left empty and the page eject answered "n".
-    answer(t.terminal, {"15",
-                        "1",
-                        "",
-                        "Thursday Pinbusters",
-                        "Ann Lee",
-                        "Bob Roy",
-                        "Hometown ABC",
-                        "n",
-                        "80",
-                        "200",
-                        "n",
-                        "3",
-                        "4",
-                        "2",
-                        single("y"),
-                        "",
-                        "",
-                        "",
-                        "",
-                        single("y"),
-                        "",
-                        "",
-                        single("y"),
-                        "",
-                        "",
-                        single("y"),
-                        "",
-                        "",
-                        single("y"),
-                        "",
-                        "",
-                        single("y"),
-                        single("n"),
-                        single("x")});
+    answer(t.terminal,
+           COLOURS + FORM_TEXTS + FORM_RULES + SAME_TEAMS + SAME_BOWLERS + completion("n"));
     EXPECT_EQ(runLeagueSetup(t.p), Place::filesMenu);
     EXPECT_TRUE(t.terminal.pending.empty());
     EXPECT_EQ(t.files.get("START.LGD"), golden("setup_four_teams.LGD"));
