@@ -83,7 +83,7 @@ e2e_type x
 # --- the files menu lists START.LGD, highlighted, and opens it ---
 e2e_wait_for "START.LGD"
 e2e_expect_eq "listed" "$(e2e_text 5 20 9)" "START.LGD"
-e2e_expect_eq "highlighted" "$(e2e_colour 5 20)" "1 on 15"
+e2e_expect_eq "highlighted" "$(e2e_colour 5 20)" "1 on 7"
 e2e_keys Enter
 e2e_wait_for "M A I M  M E N U"
 e2e_expect_eq "menu in the league's colours" "$(e2e_colour 6 30)" "15 on 1"
