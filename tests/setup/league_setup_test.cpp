@@ -502,5 +502,26 @@ TEST_F(SetupTest, EmptyBowlerFieldKeepsTheNameItHad) {
     EXPECT_EQ(textAt(p, 13, 30, 3), "Ann");
 }
 
+// --- from the files menu and back ---
+
+TEST(LeagueSetupFromTheFilesMenu, EscapeOnTheFirstPagesShowsTheFilesMenuAgain) {
+    const Answers leaving[] = {
+        {key::ESCAPE},
+        {"12", key::ESCAPE},
+        {"12", "3", key::ESCAPE},
+        COLOURS + Answers{"Pinbusters", key::ESCAPE},
+    };
+    for (const Answers& answers : leaving) {
+        SCOPED_TRACE(answers.size());
+        TestProgram t;
+        // An empty folder: the highlight starts on the second entry.
+        answer(t.terminal, Answers{key::LEFT, ""} + answers);
+        EXPECT_THROW(runProgram(t.p, Place::filesMenu), OutOfKeys);
+        EXPECT_EQ(textAt(t.p, 2, 31, 18), "F I L E S  M E N U");
+        EXPECT_EQ(textAt(t.p, 4, 45, 24), "CHANGE DRIVE / DIRECTORY");
+        EXPECT_FALSE(t.files.has("START.LGD"));
+    }
+}
+
 }  // namespace
 }  // namespace tenpin::test

@@ -168,5 +168,38 @@ TEST(ColourDialogue, ConfirmationIsShownInTheChosenColours) {
     EXPECT_EQ(t.p.model.cursorColumn, 62);
 }
 
+struct MenuCase {
+    const char* name;
+    std::vector<std::string> answers;  // after choosing 8
+    int fore, back;
+};
+
+const MenuCase MENU_CASES[] = {
+    {"NewColours", {"14", "2", ""}, 14, 2},
+    {"EscapeAtForeground", {key::ESCAPE}, 15, 1},
+    {"EscapeAtBackground", {"14", key::ESCAPE}, 7, 0},
+};
+
+class ColoursFromTheMainMenu : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(ColoursFromTheMainMenu, RedrawTheMenuInTheUsersColours) {
+    const MenuCase& c = GetParam();
+    TestProgram t;
+    t.p.league.foreColour = 11;
+    t.p.league.backColour = 5;
+    t.p.menuCursor = 3;  // the league was opened from the files menu
+    answer(t.terminal, std::vector<std::string>{"8"});
+    answer(t.terminal, c.answers);
+    EXPECT_THROW(runProgram(t.p, Place::mainMenu), OutOfKeys);
+    EXPECT_EQ(textAt(t.p, 20, 30, 18), "8... Change Colors");
+    EXPECT_EQ(foreAt(t.p, 20, 30), c.fore);
+    EXPECT_EQ(backAt(t.p, 20, 30), c.back);
+    EXPECT_EQ(t.p.league.foreColour, c.fore);
+    EXPECT_EQ(t.p.league.backColour, c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourDialogue, ColoursFromTheMainMenu, ::testing::ValuesIn(MENU_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tenpin::test
