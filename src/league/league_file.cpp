@@ -1,6 +1,7 @@
 // League files: the text layout, its writer and its reader.
 #include "league/league_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,22 +23,30 @@ constexpr int BAD_ITEM = 13;
 
 // --- writing ---
 
-void putText(std::string& out, const std::string& text) { out += text + LINE_END; }
-void putNumber(std::string& out, float value) { out += plainNumber(value) + LINE_END; }
-void putInteger(std::string& out, int16_t value) { out += plainNumber(value) + LINE_END; }
+void putText(std::string& out, const std::string& text) {
+    out += text + LINE_END;
+}
+void putNumber(std::string& out, float value) {
+    out += plainNumber(value) + LINE_END;
+}
+void putInteger(std::string& out, int16_t value) {
+    out += plainNumber(value) + LINE_END;
+}
 
-int subsToWrite(const League& league) {
+// The counts that the file gives and its loops follow: the league's, held to
+// the room the league has, so that every file written can be read back.
+int16_t subsToWrite(const League& league) {
     double count = roundHalfEven(league.subCount);
     if (!(count > 0)) return 0;
-    return count > MAX_SUBS ? MAX_SUBS : int(count);
+    return count > MAX_SUBS ? MAX_SUBS : int16_t(count);
 }
 
-int lastTeamToWrite(const League& league) {
-    return league.lastTeam < MAX_TEAMS ? league.lastTeam : MAX_TEAMS - 1;
+int16_t lastTeamToWrite(const League& league) {
+    return std::clamp<int16_t>(league.lastTeam, 0, MAX_TEAMS - 1);
 }
 
-int bowlersToWrite(const League& league) {
-    return league.bowlersPerTeam < MAX_BOWLERS ? league.bowlersPerTeam : MAX_BOWLERS;
+int16_t bowlersToWrite(const League& league) {
+    return std::clamp<int16_t>(league.bowlersPerTeam, 0, MAX_BOWLERS);
 }
 
 // --- reading ---
@@ -45,7 +54,7 @@ int bowlersToWrite(const League& league) {
 // The lines of a file: LF ends a line, a CR before it is dropped; a last line
 // without a line end still counts.
 class LineReader {
-public:
+   public:
     explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
 
     bool next(std::string_view& line) {
@@ -58,7 +67,7 @@ public:
         return true;
     }
 
-private:
+   private:
     const std::string& bytes_;
     size_t pos_ = 0;
 };
@@ -68,8 +77,12 @@ std::string_view dropLeadingBlanks(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // One number in the item form, with blanks around it: a sign, digits with an
 // optional point, an optional exponent (E or D). Reading stops after it.
@@ -85,8 +98,8 @@ std::optional<double> scanNumber(std::string_view text, size_t& pos) {
         while (pos < text.size() && isDigit(text[pos])) digits += text[pos++], ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' ||
-                              text[pos] == 'd')) {
+    if (pos < text.size() &&
+        (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
         size_t at = pos + 1;
         std::string exponent = "e";
         if (at < text.size() && (text[at] == '-' || text[at] == '+')) exponent += text[at++];
@@ -115,7 +128,7 @@ bool onlyBlanksFrom(std::string_view text, size_t pos) {
 // Reads the stored fields of one file into a league, item by item; the first
 // fault ends it with its error number.
 class LeagueParser {
-public:
+   public:
     LeagueParser(const std::string& bytes, League& league) : lines_(bytes), league_(league) {}
 
     int run() {
@@ -130,8 +143,8 @@ public:
         for (int s = 1; s <= subs; ++s) {
             Sub& sub = league_.subs[s];
             if (int e = text(sub.name)) return e;
-            for (float* value : {&sub.average, &sub.gamesBowled, &sub.totalPins,
-                                 &sub.spareNumber, &sub.averageMode})
+            for (float* value : {&sub.average, &sub.gamesBowled, &sub.totalPins, &sub.spareNumber,
+                                 &sub.averageMode})
                 if (int e = number(*value)) return e;
         }
         for (int t = 0; t <= league_.lastTeam; ++t) {
@@ -150,7 +163,7 @@ public:
         return 0;
     }
 
-private:
+   private:
     int readHeading() {
         std::string_view line;
         if (!lines_.next(line)) return err::PAST_END;
@@ -256,11 +269,11 @@ std::string formatLeagueFile(const League& league) {
            league.leagueSecretary + ',' + league.association + ',' + league.dateBowled + LINE_END;
 
     out += plainNumber64(league.handicapFactor);
-    for (int16_t value : {league.handicapBase, league.lastTeam, league.bowlersPerTeam})
+    for (int16_t value : {league.handicapBase, lastTeamToWrite(league), bowlersToWrite(league)})
         out += plainNumber(value);
-    out += plainNumber(league.subCount);
-    for (int16_t value :
-         {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
+    out += plainNumber(subsToWrite(league) == roundHalfEven(league.subCount) ? league.subCount
+                                                                             : subsToWrite(league));
+    for (int16_t value : {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
         out += plainNumber(value);
     out += plainNumber(league.keepAverageGames);
     out += plainNumber(league.leagueKind);
