@@ -7,6 +7,7 @@
 
 namespace tenpin {
 
+<<<<<<< HEAD
 namespace {
 
 const std::string HEADING =
@@ -48,6 +49,10 @@ Place printHandicapSheet(Program& p) {
             printBowlerLine(p, league.teams[t].bowlers[position]);
     endPrintJob(p);
     run.completed();
+=======
+Place printHandicapSheet(Program& p) {
+    bell(p);
+>>>>>>> main
     return Place::mainMenu;
 }
 
