@@ -7,7 +7,6 @@
 
 namespace tenpin {
 
-<<<<<<< HEAD
 namespace {
 
 const std::string HEADING =
@@ -49,10 +48,6 @@ Place printHandicapSheet(Program& p) {
             printBowlerLine(p, league.teams[t].bowlers[position]);
     endPrintJob(p);
     run.completed();
-=======
-Place printHandicapSheet(Program& p) {
-    bell(p);
->>>>>>> main
     return Place::mainMenu;
 }
 
