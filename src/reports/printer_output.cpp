@@ -21,7 +21,9 @@ void raisePrinterFailure(Program& p, int number) {
 
 }  // namespace
 
-void printNumber(Program& p, float value) { printText(p, plainNumber(value)); }
+void printNumber(Program& p, float value) {
+    printText(p, plainNumber(value));
+}
 
 void printFormatted(Program& p, double value, Fmt format) {
     printText(p, formatNumber(value, format));

@@ -33,7 +33,7 @@ void endPrintJob(Program& p);
 // handler's screens stay on the screen); a report that does not come to
 // `completed()` (Escape, or a failure that leaves for a menu) abandons its job.
 class ReportRun {
-public:
+   public:
     explicit ReportRun(Program& p);
     ~ReportRun();
     ReportRun(const ReportRun&) = delete;
@@ -42,7 +42,7 @@ public:
     // The job has been ended with endPrintJob.
     void completed() { done = true; }
 
-private:
+   private:
     Program& p;
     std::function<void(int)> savedRaise;
     bool done = false;

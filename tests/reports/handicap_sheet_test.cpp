@@ -56,7 +56,8 @@ TEST(HandicapSheet, OneLineABowlerInTeamOrderAndNoPageEnd) {
     EXPECT_EQ(lines[0], HEADING);
     for (int t = 0; t < 4; ++t)
         for (int b = 1; b <= 3; ++b)
-            EXPECT_EQ(lines[3 * t + b].substr(0, 10), "BOWLER " + std::to_string(t + 1) + "-" + std::to_string(b));
+            EXPECT_EQ(lines[3 * t + b].substr(0, 10),
+                      "BOWLER " + std::to_string(t + 1) + "-" + std::to_string(b));
     EXPECT_EQ(job.substr(job.size() - 2), "\r\n");
     EXPECT_EQ(job.find('\f'), std::string::npos);
     EXPECT_EQ(t.p.printerEcho, 0);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,7 +98,8 @@ inline void handicapLeague(Program& p) {
         int team;
         float pins, won, bowled;
     };
-    const Row rows[] = {{2, 11850, 12.5, 15}, {0, 11620, 9, 15}, {3, 12010, 8, 15}, {1, 10320, 0.5, 15}};
+    const Row rows[] = {
+        {2, 11850, 12.5, 15}, {0, 11620, 9, 15}, {3, 12010, 8, 15}, {1, 10320, 0.5, 15}};
     for (int i = 0; i < 4; ++i) {
         p.standings[i] = {teams[rows[i].team], rows[i].pins, rows[i].won, rows[i].bowled};
         league.teams[rows[i].team].grandTotal = rows[i].pins;
@@ -208,7 +209,8 @@ inline std::string lineOf(std::initializer_list<At> items) {
 }
 
 // True when `wanted` appears as consecutive lines of `lines`.
-inline bool hasLines(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+inline bool hasLines(const std::vector<std::string>& lines,
+                     const std::vector<std::string>& wanted) {
     if (wanted.size() > lines.size()) return false;
     for (std::size_t i = 0; i + wanted.size() <= lines.size(); ++i)
         if (std::equal(wanted.begin(), wanted.end(), lines.begin() + i)) return true;
