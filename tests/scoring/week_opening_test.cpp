@@ -173,6 +173,7 @@ TEST_F(WeekFixture, RefreshRunsAtEveryDateWhenALeagueFileWasWritten) {
     league.keepAverageOn = 2;
     league.keepAverageGames = 9;
     league.teams[2].bowlers[1].averageMode = 0;
+    for (int s = 1; s <= 2; ++s) league.subs[s].averageMode = 1;
     p.recalcOnInput = 2;
     int questions = 0;
     tp.terminal.onRead = [&] {
