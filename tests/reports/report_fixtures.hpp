@@ -71,6 +71,7 @@ inline void handicapLeague(Program& p) {
     league.mixed = 2;
     league.handicapBase = 200;
     league.handicapFactor = 0.8;
+    league.keepAverageOn = 1;
     league.lastTeam = 3;
     league.bowlersPerTeam = 3;
     const char* teams[] = {"PIN PALS", "GUTTER GANG", "ALLEY CATS UNITED", "SPARE PARTS"};
@@ -91,8 +92,21 @@ inline void handicapLeague(Program& p) {
     setSub(p, 1, {"AL LEWIS", 28, 495, 3, 165});
     setSub(p, 2, {"BETTY MOORE", 60, 1125, 9, 125});
     setSub(p, 3, {"CARL NASH", 5, 580, 3, 193});
-    setSub(p, 4, {"DORA OWENS", 160, 0, 0, 0});
+    setSub(p, 4, {"DORA OWENS", 0, 0, 0, 0});
     setSub(p, 5, {"ED PARKER", 12, 1110, 6, 185});
+    // Decided already, so that loading the league asks nothing.
+    const char* women[] = {"SUE BAKER", "ANN DAVIS", "KAREN FOSTER-WILLIAMS", "EVE JACKSON"};
+    for (int t = 0; t < 4; ++t)
+        for (int b = 1; b <= 3; ++b) {
+            Bowler& bowler = league.teams[t].bowlers[b];
+            bowler.averageMode = 1;
+            bowler.sex =
+                std::find_if(std::begin(women), std::end(women),
+                             [&](const char* w) { return bowler.name == w; }) == std::end(women)
+                    ? 1
+                    : 2;
+        }
+    for (int s = 1; s <= 5; ++s) league.subs[s].averageMode = 1;
 
     struct Row {
         int team;

@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include "league/league_file.hpp"
 #include "reports/printer_output.hpp"
 #include "reports/report_fixtures.hpp"
+#include "scoring/averages.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
@@ -30,6 +32,21 @@ TEST(StandingSheet, HandicapLeagueWithSubstitutesMatchesGolden) {
     std::string job = printSheet(t);
     EXPECT_EQ(printedLines(job), printedLines(golden("standing_sheet_handicap.txt", job)));
     EXPECT_EQ(job, golden("standing_sheet_handicap.txt", job));
+}
+
+// The league file of the end-to-end test: loaded and refreshed as the
+// program does after the files menu, it prints the golden sheet.
+TEST(StandingSheet, TheLeagueFileOfTheGoldenSheetPrintsIt) {
+    TestProgram fixture;
+    handicapLeague(fixture.p);
+    std::string file = formatLeagueFile(fixture.p.league);
+    EXPECT_EQ(file, golden("standing_sheet_league.LGD", file));
+
+    TestProgram t;
+    ASSERT_EQ(parseLeagueFile(file, t.p.league), 0);
+    refreshAveragesAndHandicaps(t.p);
+    std::string job = printSheet(t);
+    EXPECT_EQ(printedLines(job), printedLines(golden("standing_sheet_handicap.txt", job)));
 }
 
 TEST(StandingSheet, ScratchLeagueWithoutSubstitutesMatchesGolden) {
@@ -63,6 +80,20 @@ TEST(StandingSheet, AnArrowKeyAtThePrinterCheckStartsTheSheet) {
     EXPECT_EQ(printStandingSheet(t.p), Place::mainMenu);
     ASSERT_EQ(t.printer.jobs.size(), 1u);
     EXPECT_EQ(t.printer.jobs[0], golden("standing_sheet_handicap.txt", t.printer.jobs[0]));
+}
+
+TEST(StandingSheet, StandingsAreSortedWhenDueAndNotAfterEscape) {
+    TestProgram t;
+    handicapLeague(t.p);
+    t.p.standingsSorted = 0;
+    for (StandingRow& row : t.p.standings) row = {};
+    t.terminal.keys({key::ESCAPE});
+    printStandingSheet(t.p);
+    EXPECT_EQ(t.p.standingsSorted, 0);
+    // The teams' own figures give the golden sheet's order.
+    std::string job = printSheet(t);
+    EXPECT_EQ(t.p.standingsSorted, 1);
+    EXPECT_EQ(job, golden("standing_sheet_handicap.txt", job));
 }
 
 struct EjectCase {
