@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "league/league_file.hpp"
 #include "reports/report_fixtures.hpp"
+#include "scoring/averages.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
@@ -42,6 +44,17 @@ TEST(HandicapSheet, MatchesGolden) {
     std::string job = printSheet(t);
     EXPECT_EQ(printedLines(job), printedLines(golden("handicap_sheet.txt", job)));
     EXPECT_EQ(job, golden("handicap_sheet.txt", job));
+}
+
+// Right after the league file is opened the week's games are 0: each game
+// column shows the handicap, the total three times it.
+TEST(HandicapSheet, AnOpenedLeagueFileMatchesGolden) {
+    TestProgram t;
+    ASSERT_EQ(parseLeagueFile(readGolden("standing_sheet_league.LGD"), t.p.league), 0);
+    refreshAveragesAndHandicaps(t.p);
+    std::string job = printSheet(t);
+    EXPECT_EQ(printedLines(job), printedLines(golden("handicap_sheet_opened.txt", job)));
+    EXPECT_EQ(job, golden("handicap_sheet_opened.txt", job));
 }
 
 TEST(HandicapSheet, OneLineABowlerInTeamOrderAndNoPageEnd) {

@@ -195,17 +195,21 @@ inline std::string goldenPath(const std::string& name) {
     return std::string(TENPIN_SOURCE_DIR) + "/tests/golden/" + name;
 }
 
-// The golden printout's bytes; with TENPIN_UPDATE_GOLDEN set, `actual` is
+inline std::string readGolden(const std::string& name) {
+    std::ifstream in(goldenPath(name), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The golden file's bytes; with TENPIN_UPDATE_GOLDEN set, `actual` is
 // written as the new golden file first.
 inline std::string golden(const std::string& name, const std::string& actual) {
     if (std::getenv("TENPIN_UPDATE_GOLDEN") != nullptr) {
         std::ofstream out(goldenPath(name), std::ios::binary);
         out << actual;
     }
-    std::ifstream in(goldenPath(name), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return readGolden(name);
 }
 
 // An expected printed line: each text from its column, blanks between.
