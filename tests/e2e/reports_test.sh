@@ -32,7 +32,7 @@ print_sheet() {
     e2e_wait_for "Press ESC to abort, any other key to continue"
     e2e_expect_eq "printer check" "$(e2e_text 10 18 46)" \
         "Press ESC to abort, any other key to continue "
-    e2e_keys Space
+    e2e_type x
 }
 
 # Waits until the spooler has been handed job `file` whole.
@@ -79,9 +79,9 @@ print_sheet 2
 e2e_wait_for "Printer not online"
 e2e_expect_eq "printer message" "$(e2e_text 13 30 18)" "Printer not online"
 e2e_expect_eq "retry prompt" "$(e2e_text 14 30 22)" "Press any key to retry"
-e2e_keys Space
+e2e_type x
 e2e_wait_for "M A I M  M E N U"
-e2e_expect_eq "menu after the failure" "$(e2e_text 6 30 25)" "2... Print Standing Sheet"
+e2e_expect_eq "menu after the failure" "$(e2e_text 8 30 25)" "2... Print Standing Sheet"
 
 # The spooler is back: the next sheet prints whole, from its first line.
 e2e_fake_lp "$E2E_WORK/printed"
