@@ -3,6 +3,9 @@
 
 namespace tenpin {
 
-Place editScores(Program& p) { bell(p); return Place::mainMenu; }
+Place editScores(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
 
 }  // namespace tenpin

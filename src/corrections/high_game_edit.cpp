@@ -3,6 +3,9 @@
 
 namespace tenpin {
 
-Place changeHighGames(Program& p) { bell(p); return Place::mainMenu; }
+Place changeHighGames(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
 
 }  // namespace tenpin
