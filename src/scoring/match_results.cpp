@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scoring/averages.hpp"
 #include "scoring/score_sheet.hpp"
 #include "scoring/standings.hpp"
 #include "screen/numbers.hpp"
@@ -183,13 +184,6 @@ void join(HighGameEntry& place, const std::string& name) {
 }
 
 }  // namespace
-
-float handicapOf(const League& league, float average) {
-    // The product is exact in 64 bits of significand: 50 at 70 % gives 34, not 35.
-    long double product = (static_cast<long double>(league.handicapBase) - average) *
-                          static_cast<long double>(league.handicapFactor);
-    return float(std::trunc(product));
-}
 
 Place runWeekScoring(Program& p, int laneIndex) {
     p.lastLane = p.league.lastTeam;

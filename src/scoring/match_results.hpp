@@ -15,7 +15,5 @@ Place runWeekScoring(Program& p, int laneIndex);
 void postTeamResults(Program& p);
 // Offers score S of holder `name` to the record whose first place is entry g.
 void offerHighGame(Program& p, int g, float score, const std::string& name);
-// The handicap of `average`, truncated toward zero and not clamped at 0.
-float handicapOf(const League& league, float average);
 
 }  // namespace tenpin

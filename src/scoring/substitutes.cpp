@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "scoring/averages.hpp"
-#include "scoring/match_results.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
 
