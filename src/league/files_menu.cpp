@@ -3,7 +3,11 @@
 
 namespace tenpin {
 
-Place showFilesMenu(Program&) { return Place::mainMenu; }
-Place changeDirectory(Program&) { return Place::filesMenu; }
+Place showFilesMenu(Program&) {
+    return Place::mainMenu;
+}
+Place changeDirectory(Program&) {
+    return Place::filesMenu;
+}
 
 }  // namespace tenpin

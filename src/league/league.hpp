@@ -7,11 +7,11 @@
 
 namespace tenpin {
 
-constexpr int MAX_TEAMS = 36;       // teams 0..35; slot 36 is never used
+constexpr int MAX_TEAMS = 36;  // teams 0..35; slot 36 is never used
 constexpr int TEAM_SLOTS = 37;
-constexpr int MAX_BOWLERS = 5;      // regular positions 1..5
-constexpr int SHEET_ROWS = 10;      // rows 1..10: regulars, then the week's subs
-constexpr int MAX_SUBS = 30;        // subs 1..30; entry 0 is "Sub not listed "
+constexpr int MAX_BOWLERS = 5;         // regular positions 1..5
+constexpr int SHEET_ROWS = 10;         // rows 1..10: regulars, then the week's subs
+constexpr int MAX_SUBS = 30;           // subs 1..30; entry 0 is "Sub not listed "
 constexpr int HIGH_GAME_ENTRIES = 36;  // entries 1..36
 
 struct Bowler {

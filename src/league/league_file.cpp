@@ -3,9 +3,19 @@
 
 namespace tenpin {
 
-std::string formatLeagueFile(const League&) { return {}; }
-int parseLeagueFile(const std::string&, League&) { return 62; }
-Place writeLeagueFile(Program& p) { bell(p); return Place::mainMenu; }
-bool readLeagueFile(Program& p, const std::string&) { bell(p); return false; }
+std::string formatLeagueFile(const League&) {
+    return {};
+}
+int parseLeagueFile(const std::string&, League&) {
+    return 62;
+}
+Place writeLeagueFile(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
+bool readLeagueFile(Program& p, const std::string&) {
+    bell(p);
+    return false;
+}
 
 }  // namespace tenpin

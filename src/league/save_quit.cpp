@@ -3,8 +3,16 @@
 
 namespace tenpin {
 
-Place saveWeek(Program& p) { bell(p); return Place::mainMenu; }
-Place quitProgram(Program& p) { clearScreen(p); return Place::endProgram; }
-bool askDiscardChanges(Program&) { return true; }
+Place saveWeek(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
+Place quitProgram(Program& p) {
+    clearScreen(p);
+    return Place::endProgram;
+}
+bool askDiscardChanges(Program&) {
+    return true;
+}
 
 }  // namespace tenpin

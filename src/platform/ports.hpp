@@ -29,7 +29,7 @@ struct ScreenCells {
 };
 
 class Terminal {
-public:
+   public:
     virtual ~Terminal() = default;
     // Brings the real screen up to `screen`; called only before a wait.
     virtual void present(const ScreenCells& screen) = 0;
@@ -39,7 +39,7 @@ public:
 };
 
 class Clock {
-public:
+   public:
     virtual ~Clock() = default;
     virtual float secondsSinceMidnight() = 0;
     // A short pause between two readings of the clock.
@@ -47,7 +47,7 @@ public:
 };
 
 class Printer {
-public:
+   public:
     virtual ~Printer() = default;
     // Code page 437 bytes of the report being printed.
     virtual int send(const std::string& bytes) = 0;
@@ -63,7 +63,7 @@ struct DirEntry {
 };
 
 class FileSystem {
-public:
+   public:
     virtual ~FileSystem() = default;
     // The whole file, in `bytes`.
     virtual int readFile(const std::string& name, std::string& bytes) = 0;

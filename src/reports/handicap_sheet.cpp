@@ -3,6 +3,9 @@
 
 namespace tenpin {
 
-Place printHandicapSheet(Program& p) { bell(p); return Place::mainMenu; }
+Place printHandicapSheet(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
 
 }  // namespace tenpin

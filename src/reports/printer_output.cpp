@@ -3,7 +3,9 @@
 
 namespace tenpin {
 
-bool checkPrinter(Program&) { return false; }
+bool checkPrinter(Program&) {
+    return false;
+}
 void printSheetHeading(Program&) {}
 void ejectPage(Program&) {}
 

@@ -3,6 +3,9 @@
 
 namespace tenpin {
 
-Place printStandingSheet(Program& p) { bell(p); return Place::mainMenu; }
+Place printStandingSheet(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
 
 }  // namespace tenpin

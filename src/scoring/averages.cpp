@@ -8,7 +8,9 @@ void computeBowlerHandicap(Program&, int, int) {}
 void computeSubHandicap(Program&, int) {}
 void askBowlerAverageChoice(Program&, int, int) {}
 void askSubAverageChoice(Program&, int) {}
-bool askAverageChoice(Program&) { return false; }
+bool askAverageChoice(Program&) {
+    return false;
+}
 void askSex(Program&, int, int) {}
 
 }  // namespace tenpin

@@ -3,7 +3,9 @@
 
 namespace tenpin {
 
-Place runWeekScoring(Program&, int) { return Place::mainMenu; }
+Place runWeekScoring(Program&, int) {
+    return Place::mainMenu;
+}
 void postTeamResults(Program&) {}
 void offerHighGame(Program&, int, float, const std::string&) {}
 

@@ -3,7 +3,10 @@
 
 namespace tenpin {
 
-Place openWeek(Program& p) { bell(p); return Place::mainMenu; }
+Place openWeek(Program& p) {
+    bell(p);
+    return Place::mainMenu;
+}
 void showTeamList(Program&) {}
 
 }  // namespace tenpin

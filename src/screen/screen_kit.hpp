@@ -24,7 +24,9 @@ const std::string UP = std::string("\0H", 2);
 const std::string DOWN = std::string("\0P", 2);
 const std::string LEFT = std::string("\0K", 2);
 const std::string RIGHT = std::string("\0M", 2);
-inline std::string special(int scanCode) { return std::string(1, '\0') + char(scanCode); }
+inline std::string special(int scanCode) {
+    return std::string(1, '\0') + char(scanCode);
+}
 }  // namespace key
 
 // The screen kit's shared variables, the screen model and the ports it draws
@@ -71,9 +73,9 @@ struct Screen {
 
 // --- the screen model ---
 void setColours(Screen& s, int fore, int back);
-void userColours(Screen& s);  // foreColour on backColour
+void userColours(Screen& s);       // foreColour on backColour
 void highlightColours(Screen& s);  // 15 on 4
-void clearScreen(Screen& s);  // blanks in the current colours, cursor to 1,1
+void clearScreen(Screen& s);       // blanks in the current colours, cursor to 1,1
 void locate(Screen& s, int row, int column);
 // Writes code page 437 text at the cursor; a text that does not fit the rest
 // of the row starts on the next row.

@@ -3,6 +3,8 @@
 
 namespace tenpin {
 
-Place runLeagueSetup(Program&) { return Place::filesMenu; }
+Place runLeagueSetup(Program&) {
+    return Place::filesMenu;
+}
 
 }  // namespace tenpin

@@ -3,7 +3,11 @@
 
 namespace tenpin {
 
-Place completeSetup(Program&) { return Place::filesMenu; }
-Place showSetupComplete(Program&) { return Place::filesMenu; }
+Place completeSetup(Program&) {
+    return Place::filesMenu;
+}
+Place showSetupComplete(Program&) {
+    return Place::filesMenu;
+}
 
 }  // namespace tenpin

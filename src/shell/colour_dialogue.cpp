@@ -3,6 +3,8 @@
 
 namespace tenpin {
 
-void runColourDialogue(Program& p) { bell(p); }
+void runColourDialogue(Program& p) {
+    bell(p);
+}
 
 }  // namespace tenpin

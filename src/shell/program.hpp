@@ -58,6 +58,7 @@ struct Program : Screen {
     int16_t showOpponents = 0;
     int16_t menuCursor = 0;
     ErrorHandler errorHandler = ErrorHandler::general;
+    bool handlingError = false;  // an error inside a handler's screen is not handled again
 
     FileSystem& files;
     Clock& clock;

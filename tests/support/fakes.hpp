@@ -19,7 +19,7 @@ struct OutOfKeys : std::runtime_error {
 };
 
 class FakeTerminal : public Terminal {
-public:
+   public:
     void present(const ScreenCells& screen) override;
     std::string readKey() override;
     void bell() override { ++bells; }
@@ -41,7 +41,7 @@ public:
 
 // Moves on by `step` seconds at every reading.
 class FakeClock : public Clock {
-public:
+   public:
     float secondsSinceMidnight() override;
     void sleepBriefly() override { ++sleeps; }
     double now = 36000;  // 10:00
@@ -51,7 +51,7 @@ public:
 };
 
 class CapturePrinter : public Printer {
-public:
+   public:
     int send(const std::string& bytes) override;
     int endJob() override;
     void abandonJob() override;
@@ -64,7 +64,7 @@ public:
 
 // Files in memory; the modification time is the order of writing.
 class MemoryFileSystem : public FileSystem {
-public:
+   public:
     int readFile(const std::string& name, std::string& bytes) override;
     int writeFileAtomic(const std::string& name, const std::string& bytes) override;
     int listDirectory(std::vector<DirEntry>& entries) override;
@@ -76,7 +76,8 @@ public:
     std::string get(const std::string& name) const;
 
     std::string cwd = "/home/secretary/leagues";
-    std::map<std::string, std::map<std::string, std::pair<std::string, int64_t>>> dirs;  // dir -> name -> (bytes, time)
+    std::map<std::string, std::map<std::string, std::pair<std::string, int64_t>>>
+        dirs;  // dir -> name -> (bytes, time)
     int64_t clock = 0;
     // When set, an operation ("read", "write", "list", "cd") with its name
     // returns this error number instead of 0.

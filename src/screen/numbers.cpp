@@ -1,0 +1,90 @@
+#include "screen/numbers.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tenpin {
+
+double readNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    // Take the longest prefix that still forms a decimal number: sign, digits,
+    // one point, digits, and an exponent only when digits follow it.
+    size_t start = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    size_t digits = 0;
+    while (i < text.size() && std::isdigit((unsigned char)text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit((unsigned char)text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
+        if (j < text.size() && std::isdigit((unsigned char)text[j])) {
+            while (j < text.size() && std::isdigit((unsigned char)text[j])) ++j;
+            i = j;
+        }
+    }
+    std::string number = text.substr(start, i - start);
+    for (char& c : number)
+        if (c == 'D' || c == 'd') c = 'E';
+    double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+namespace {
+
+// The shortest form of |value| with at most `digits` significant digits,
+// without a zero before the point.
+std::string magnitude(double value, int digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, std::fabs(value));
+    std::string text = buffer;
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    return text;
+}
+
+std::string plain(double value, int digits) {
+    if (value == 0) return " 0 ";
+    return (value < 0 ? "-" : " ") + magnitude(value, digits) + " ";
+}
+
+}  // namespace
+
+std::string plainNumber(float value) {
+    return plain(value, 7);
+}
+
+std::string plainNumber64(double value) {
+    return plain(value, 16);
+}
+
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
+
+std::string formatNumber(double value, int width) {
+    double whole = roundHalfEven(value);
+    if (whole == 0) whole = 0;  // no "-0"
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", whole);
+    std::string digits = buffer;
+    if (int(digits.size()) > width) return "%" + digits;
+    return std::string(width - digits.size(), ' ') + digits;
+}
+
+std::optional<int16_t> toInt16(double value) {
+    double whole = roundHalfEven(value);
+    if (!(whole >= -32768 && whole <= 32767)) return std::nullopt;
+    return int16_t(whole);
+}
+
+float truncateWhole(double value) {
+    return float(std::trunc(value));
+}
+
+}  // namespace tenpin

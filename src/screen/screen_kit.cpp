@@ -1,0 +1,236 @@
+#include "screen/screen_kit.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "screen/numbers.hpp"
+
+namespace tenpin {
+
+// --- the screen model ---
+
+void setColours(Screen& s, int fore, int back) {
+    s.currentFore = fore;
+    s.currentBack = back;
+}
+
+void userColours(Screen& s) {
+    setColours(s, *s.foreColour, *s.backColour);
+}
+
+void highlightColours(Screen& s) {
+    setColours(s, HIGHLIGHT_FORE, HIGHLIGHT_BACK);
+}
+
+namespace {
+
+Cell blankCell(const Screen& s) {
+    Cell c;
+    c.ch = ' ';
+    c.fore = uint8_t(s.currentFore & 15);
+    c.back = uint8_t(s.currentBack & 7);
+    c.blink = false;
+    return c;
+}
+
+void scrollUp(Screen& s) {
+    for (int r = 0; r < SCREEN_ROWS - 1; ++r)
+        std::copy(std::begin(s.model.cells[r + 1]), std::end(s.model.cells[r + 1]),
+                  std::begin(s.model.cells[r]));
+    std::fill(std::begin(s.model.cells[SCREEN_ROWS - 1]), std::end(s.model.cells[SCREEN_ROWS - 1]),
+              blankCell(s));
+}
+
+void putChar(Screen& s, uint8_t ch) {
+    if (s.model.cursorColumn > SCREEN_COLUMNS) lineEnd(s);
+    Cell& c = s.model.cells[s.model.cursorRow - 1][s.model.cursorColumn - 1];
+    c.ch = ch;
+    c.fore = uint8_t(s.currentFore & 15);
+    c.back = uint8_t(s.currentBack & 7);
+    c.blink = (s.currentFore & 16) != 0;
+    ++s.model.cursorColumn;
+}
+
+}  // namespace
+
+void clearScreen(Screen& s) {
+    for (auto& row : s.model.cells) std::fill(std::begin(row), std::end(row), blankCell(s));
+    s.model.cursorRow = 1;
+    s.model.cursorColumn = 1;
+}
+
+void locate(Screen& s, int row, int column) {
+    s.model.cursorRow = std::clamp(row, 1, SCREEN_ROWS);
+    s.model.cursorColumn = std::clamp(column, 1, SCREEN_COLUMNS);
+}
+
+void writeText(Screen& s, const std::string& text) {
+    if (text.empty()) return;
+    int length = int(text.size());
+    if (s.model.cursorColumn != 1 && s.model.cursorColumn + length - 1 > SCREEN_COLUMNS) lineEnd(s);
+    for (unsigned char ch : text) putChar(s, ch);
+}
+
+void writeAt(Screen& s, int row, int column, const std::string& text) {
+    locate(s, row, column);
+    writeText(s, text);
+}
+
+void writeNumber(Screen& s, double value) {
+    writeText(s, plainNumber(float(value)));
+}
+
+void lineEnd(Screen& s) {
+    s.model.cursorColumn = 1;
+    if (s.model.cursorRow == SCREEN_ROWS)
+        scrollUp(s);
+    else
+        ++s.model.cursorRow;
+}
+
+void bell(Screen& s) {
+    s.terminal.bell();
+}
+
+void present(Screen& s) {
+    ScreenCells& m = s.model;
+    int column = m.cursorColumn;
+    m.cursorColumn = std::min(column, SCREEN_COLUMNS);
+    s.terminal.present(m);
+    m.cursorColumn = column;
+}
+
+// --- the kit's operations ---
+
+namespace {
+
+int pairAt(const std::string& spec, int index) {
+    auto digit = [&](int i) {
+        return i < int(spec.size()) && std::isdigit((unsigned char)spec[i]) ? spec[i] - '0' : 0;
+    };
+    return digit(index) * 10 + digit(index + 1);
+}
+
+}  // namespace
+
+void drawBox(Screen& s) {
+    int top = pairAt(s.boxSpec, 0), left = pairAt(s.boxSpec, 2);
+    int bottom = pairAt(s.boxSpec, 4), right = pairAt(s.boxSpec, 6);
+    int inner = std::max(0, right - left - 2);
+    std::string horizontal;
+    for (int i = 0; i < inner; ++i) horizontal += char(205);
+    std::string topLine = char(201) + horizontal + char(187);
+    std::string middle = char(186) + std::string(inner, ' ') + char(186);
+    std::string bottomLine = char(200) + horizontal + char(188);
+    s.separatorLine = char(204) + horizontal + char(185);
+    s.separatorColumn = left;
+
+    writeAt(s, top, left, topLine);
+    for (int row = top + 1; row <= bottom; ++row) writeAt(s, row, left, middle);
+    writeAt(s, bottom + 1, left, bottomLine);
+    drawSeparator(s);
+}
+
+void drawSeparator(Screen& s) {
+    if (s.separatorRow > 0) {
+        writeAt(s, int(roundHalfEven(s.separatorRow)), s.separatorColumn, s.separatorLine);
+        lineEnd(s);
+    }
+    s.separatorRow = 0;
+}
+
+void showMessage(Screen& s) {
+    if (s.messageText.empty()) return;
+    double length = double(s.messageText.size());
+    s.messageColumn = int16_t(roundHalfEven(40 - length / 2));
+    locate(s, s.messageRow, s.messageColumn);
+    if (s.printerEcho == 0) {
+        writeText(s, s.messageText);
+    } else {
+        tabTo(s, s.messageColumn);
+        printText(s, s.messageText);
+        printLineEnd(s);
+    }
+}
+
+std::string readKey(Screen& s) {
+    present(s);
+    return s.terminal.readKey();
+}
+
+void waitAnyKey(Screen& s) {
+    s.lastKey = readKey(s);
+}
+
+void waitFieldKey(Screen& s) {
+    s.fieldKey = readKey(s);
+    if (s.fieldKey.size() > 1) decodeKey(s);
+}
+
+void decodeKey(Screen& s) {
+    int code = s.fieldKey.empty() ? 0 : (unsigned char)s.fieldKey.back();
+    s.fieldMarker = "";
+    if (code == 72) s.fieldMarker = "U";
+    if (code == 80) s.fieldMarker = "D";
+    if (code == 75) s.fieldMarker = "L";
+    if (code == 77) s.fieldMarker = "R";
+    if (code == 27) s.fieldMarker = "E";
+}
+
+void showEscPrompt(Screen& s) {
+    s.boxSpec = "22252455";
+    drawBox(s);
+    highlightColours(s);
+    s.messageRow = 23;
+    s.messageText = "Press <ESC> to abort";
+    showMessage(s);
+    s.messageRow = 24;
+    s.messageText = s.promptText;
+    showMessage(s);
+    userColours(s);
+}
+
+void askKey(Screen& s) {
+    s.boxSpec = "22252455";
+    drawBox(s);
+    highlightColours(s);
+    s.messageRow = 23;
+    s.messageText = s.questionText;
+    showMessage(s);
+    userColours(s);
+    waitAnyKey(s);
+    s.fieldText = s.lastKey;
+    for (char& c : s.fieldText) c = char(std::toupper((unsigned char)c));
+    if (s.lastKey == key::ESCAPE) s.fieldMarker = "E";
+}
+
+// --- printer line layout ---
+
+void printText(Screen& s, const std::string& text) {
+    if (text.empty()) return;
+    s.printColumn += int(text.size());
+    if (int error = s.printer.send(text)) s.raise(error);
+}
+
+void printLineEnd(Screen& s) {
+    s.printColumn = 1;
+    if (int error = s.printer.send("\r\n")) s.raise(error);
+}
+
+void tabTo(Screen& s, int column) {
+    if (s.printColumn == column) return;
+    if (s.printColumn > column) {
+        printLineEnd(s);
+        printText(s, std::string(std::max(0, column - 1), ' '));
+        return;
+    }
+    printText(s, std::string(column - s.printColumn, ' '));
+}
+
+std::string rowText(const Screen& s, int row) {
+    std::string text;
+    for (const Cell& c : s.model.cells[row - 1]) text += char(c.ch);
+    return text;
+}
+
+}  // namespace tenpin

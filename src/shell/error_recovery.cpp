@@ -1,0 +1,126 @@
+#include "shell/error_recovery.hpp"
+
+#include "screen/numbers.hpp"
+
+namespace tenpin {
+
+namespace {
+
+void centred(Program& p, int row, const std::string& text) {
+    p.messageRow = int16_t(row);
+    p.messageText = text;
+    showMessage(p);
+}
+
+[[noreturn]] void showOutOfMemory(Program& p) {
+    clearScreen(p);
+    p.boxSpec = "09201460";
+    drawBox(p);
+    centred(p, 10, "Not enough memory to run this program,");
+    centred(p, 11, " Maybe if you remove some memory");
+    centred(p, 12, "Resident programs.");
+    centred(p, 14, "Press any key to return to system.");
+    waitAnyKey(p);
+    goTo(Place::endProgram);
+}
+
+[[noreturn]] void commandErrorHandler(Program& p, int number) {
+    if (number == err::OUT_OF_MEMORY) showOutOfMemory(p);
+    clearScreen(p);
+    p.boxSpec = "10051375";
+    drawBox(p);
+    centred(p, 11, "You must have COMMAND.COM available to this program.");
+    centred(p, 12, "Copy COMMAND.COM to this disk if you do not have a hard disk.");
+    centred(p, 13, "Press any key to return to system.");
+    waitAnyKey(p);
+    goTo(Place::endProgram);
+}
+
+// The small box of the disk and printer messages.
+void diskMessage(Program& p, const std::string& first, const std::string& second) {
+    p.boxSpec = "12251455";
+    drawBox(p);
+    centred(p, 13, first);
+    centred(p, 14, second);
+    waitAnyKey(p);
+}
+
+void unexpectedError(Program& p, int number) {
+    writeText(p, "An unknown error has occured in line ");
+    writeNumber(p, 0);
+    writeText(p, "It is error number ");
+    writeNumber(p, number);
+    lineEnd(p);
+    writeText(p, "Please make a note of this error and as much information as");
+    lineEnd(p);
+    writeText(p, "you can and I will correct it. A screen dump may be helpfull too.");
+    lineEnd(p);
+    writeText(p, "Options available now, 1...Try to continue 2... goto main menu 3... END program");
+    lineEnd(p);
+    waitAnyKey(p);
+    if (p.lastKey == "1") return;
+    goTo(p.lastKey == "2" ? Place::mainMenu : Place::endProgram);
+}
+
+void generalErrorHandler(Program& p, int number) {
+    switch (number) {
+        case err::OUT_OF_MEMORY:
+            showOutOfMemory(p);
+        case err::PRINTER:
+            // Nothing more of the report goes to the printer or replaces the screen.
+            p.printerEcho = 0;
+            p.printer.abandonJob();
+            p.printColumn = 1;
+            p.boxSpec = "12251455";
+            drawBox(p);
+            writeAt(p, 13, 30, "Printer not online");
+            writeAt(p, 14, 30, "Press any key to retry");
+            waitAnyKey(p);
+            goTo(Place::mainMenu);
+        case err::DISK_FULL:
+            diskMessage(p, "Disk is full", "Replace disk and retry");
+            goTo(Place::mainMenu);
+        case err::BAD_FILENAME:
+            diskMessage(p, "Bad filename", "Alpha numeric only");
+            goTo(Place::saveWeek);
+        case err::DISK_MEDIA:
+            diskMessage(p, "Disk midea error", "Replace disk and retry");
+            goTo(Place::mainMenu);
+        case err::PATH_NOT_FOUND:
+            clearScreen(p);
+            bell(p);
+            p.boxSpec = "10301150";
+            drawBox(p);
+            centred(p, 11, "Path Not Found");
+            p.promptText = "Press any key to retry";
+            showEscPrompt(p);
+            waitAnyKey(p);
+            goTo(p.lastKey == key::ESCAPE ? Place::filesMenu : Place::changeDirectory);
+        default:
+            unexpectedError(p, number);
+    }
+}
+
+struct HandlerGuard {
+    explicit HandlerGuard(bool& flag) : flag(flag) { flag = true; }
+    ~HandlerGuard() { flag = false; }
+    bool& flag;
+};
+
+}  // namespace
+
+void raiseError(Program& p, int number) {
+    if (p.handlingError) goTo(Place::endProgram);
+    HandlerGuard guard(p.handlingError);
+    if (p.errorHandler == ErrorHandler::command) commandErrorHandler(p, number);
+    generalErrorHandler(p, number);
+    p.errorHandler = ErrorHandler::general;
+}
+
+int16_t storeInt16(Program& p, double value) {
+    if (auto whole = toInt16(value)) return *whole;
+    raiseError(p, err::OVERFLOW_);
+    return 0;
+}
+
+}  // namespace tenpin

@@ -1,0 +1,147 @@
+#include "screen/field_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/fakes.hpp"
+
+namespace tenpin {
+namespace {
+
+using test::blinkAt;
+using test::screenRow;
+using test::TestProgram;
+using test::textAt;
+
+const std::string SHADE = "░";
+
+std::string shades(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += SHADE;
+    return s;
+}
+
+class FieldEditor : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        userColours(p);
+        clearScreen(p);
+    }
+    // Runs a field of `width` at row 10, column 20 over `keys`.
+    void edit(int width, std::initializer_list<std::string> keys) {
+        t.terminal.keys(keys);
+        locate(p, 10, 20);
+        p.fieldWidth = int16_t(width);
+        editField(p);
+    }
+    TestProgram t;
+    Program& p = t.p;
+};
+
+TEST_F(FieldEditor, EnterOnEmptyFieldBlanksItsRoom) {
+    edit(5, {key::ENTER});
+    EXPECT_EQ(p.fieldText, "");
+    EXPECT_EQ(p.fieldMarker, "N");
+    EXPECT_EQ(textAt(p, 10, 20, 5), "     ");
+    EXPECT_EQ(p.model.cursorColumn, 25);
+}
+
+TEST_F(FieldEditor, ShowsShadeAndBlinkingBlock) {
+    t.terminal.onRead = [&] {
+        if (t.terminal.pending.size() == 1) {
+            EXPECT_EQ(textAt(p, 10, 20, 3), "█" + shades(2));
+            EXPECT_TRUE(blinkAt(p, 10, 20));
+            EXPECT_EQ(p.model.cursorColumn, 20);
+        }
+    };
+    edit(3, {key::ESCAPE});
+    EXPECT_EQ(p.fieldMarker, "E");
+    EXPECT_EQ(textAt(p, 10, 20, 3), "█" + shades(2));  // the block stays until redrawn
+}
+
+TEST_F(FieldEditor, FullFieldRingsAndBackspaceReopensIt) {
+    edit(2, {"1", "2", "3", key::BACKSPACE, "4", key::ENTER});
+    EXPECT_EQ(p.fieldText, "14");
+    EXPECT_EQ(t.terminal.bells, 1);
+    EXPECT_EQ(textAt(p, 10, 20, 2), "14");
+}
+
+TEST_F(FieldEditor, CommaBecomesMinusAndNarrowsTheField) {
+    edit(20, {"a", ",", "b", "c", "d", key::ENTER});
+    EXPECT_EQ(p.fieldText, "a-bc");
+    EXPECT_EQ(t.terminal.bells, 1);
+    EXPECT_EQ(p.fieldWidth, 4);
+}
+
+TEST_F(FieldEditor, LeadingMinusGivesRoomForFour) {
+    edit(2, {"-", "1", "2", "3", key::ENTER});
+    EXPECT_EQ(p.fieldText, "-123");
+    EXPECT_EQ(t.terminal.bells, 0);
+}
+
+TEST_F(FieldEditor, MinusAsThirdCharacterKeepsTheWidth) {
+    edit(5, {"1", "2", "-", key::ENTER});
+    EXPECT_EQ(p.fieldText, "12-");
+    EXPECT_EQ(p.fieldWidth, 5);
+}
+
+TEST_F(FieldEditor, IgnoredControlKeysAreSilent) {
+    edit(3, {"\t", "\x0c", "\x0a", "\x1c", "7", key::ENTER});
+    EXPECT_EQ(p.fieldText, "7");
+    EXPECT_EQ(t.terminal.bells, 0);
+}
+
+TEST_F(FieldEditor, EscapeOnFullField) {
+    edit(1, {"5", key::ESCAPE});
+    EXPECT_EQ(p.fieldMarker, "E");
+    EXPECT_EQ(p.fieldText, "5");
+}
+
+TEST_F(FieldEditor, ArrowEndsFieldWithMarkerAndKeepsShade) {
+    edit(3, {"7", key::UP});
+    EXPECT_EQ(p.fieldText, "7");
+    EXPECT_EQ(p.fieldMarker, "U");
+    EXPECT_EQ(textAt(p, 10, 20, 3), "7" + shades(2));
+    EXPECT_EQ(p.model.cursorColumn, 21);
+}
+
+TEST_F(FieldEditor, EndMarkers) {
+    struct Case {
+        std::string k;
+        std::string marker;
+    };
+    const Case cases[] = {{key::UP, "U"},    {key::DOWN, "D"},       {key::LEFT, "L"},
+                          {key::RIGHT, "R"}, {key::special(59), ""}, {key::special(71), ""}};
+    for (const auto& c : cases) {
+        edit(3, {"4", c.k});
+        EXPECT_EQ(p.fieldMarker, c.marker);
+        EXPECT_EQ(p.fieldText, "4");
+        edit(1, {"4", c.k});  // also when full
+        EXPECT_EQ(p.fieldMarker, c.marker);
+    }
+}
+
+TEST_F(FieldEditor, BackspaceOnEmptyFieldDoesNothing) {
+    edit(3, {key::BACKSPACE, "x", key::ENTER});
+    EXPECT_EQ(p.fieldText, "x");
+    EXPECT_EQ(textAt(p, 10, 19, 1), " ");
+}
+
+TEST_F(FieldEditor, FullFieldAcceptsEnterWithoutBlanks) {
+    writeAt(p, 10, 22, "Z");
+    edit(2, {"a", "b", key::ENTER});
+    EXPECT_EQ(p.fieldText, "ab");
+    EXPECT_EQ(textAt(p, 10, 20, 3), "abZ");
+}
+
+TEST_F(FieldEditor, TypedTextInUserColours) {
+    p.league.foreColour = 14;
+    p.league.backColour = 2;
+    userColours(p);
+    edit(3, {"a", key::ENTER});
+    EXPECT_EQ(test::foreAt(p, 10, 20), 14);
+    EXPECT_EQ(test::backAt(p, 10, 20), 2);
+    EXPECT_FALSE(blinkAt(p, 10, 20));
+}
+
+}  // namespace
+}  // namespace tenpin

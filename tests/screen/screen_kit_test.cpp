@@ -1,0 +1,211 @@
+#include "screen/screen_kit.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/fakes.hpp"
+
+namespace tenpin {
+namespace {
+
+using test::backAt;
+using test::foreAt;
+using test::screenRow;
+using test::TestProgram;
+using test::textAt;
+
+class ScreenKit : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        userColours(t.p);
+        clearScreen(t.p);
+    }
+    TestProgram t;
+    Program& p = t.p;
+};
+
+TEST_F(ScreenKit, TextThatDoesNotFitStartsOnTheNextRow) {
+    locate(p, 23, 10);
+    writeText(p, std::string(76, 'x'));
+    EXPECT_EQ(screenRow(p, 23), "");
+    EXPECT_EQ(screenRow(p, 24), std::string(76, 'x'));
+    EXPECT_EQ(p.model.cursorRow, 24);
+    EXPECT_EQ(p.model.cursorColumn, 77);
+}
+
+TEST_F(ScreenKit, TextFillingTheRowExactlyStaysOnIt) {
+    locate(p, 5, 71);
+    writeText(p, "0123456789");
+    EXPECT_EQ(textAt(p, 5, 71, 10), "0123456789");
+    EXPECT_EQ(screenRow(p, 6), "");
+}
+
+TEST_F(ScreenKit, LongTextContinuesRowByRow) {
+    locate(p, 1, 1);
+    writeText(p, std::string(85, 'a'));
+    EXPECT_EQ(screenRow(p, 1), std::string(80, 'a'));
+    EXPECT_EQ(screenRow(p, 2), "aaaaa");
+}
+
+TEST_F(ScreenKit, LineEndOnTheLastRowScrolls) {
+    writeAt(p, 1, 1, "top");
+    writeAt(p, 25, 1, "bottom");
+    lineEnd(p);
+    EXPECT_EQ(screenRow(p, 24), "bottom");
+    EXPECT_EQ(screenRow(p, 25), "");
+    EXPECT_EQ(screenRow(p, 1), "");
+}
+
+TEST_F(ScreenKit, FootBoxReachesRow25WithoutScrolling) {
+    writeAt(p, 1, 1, "top");
+    p.boxSpec = "22252455";
+    drawBox(p);
+    EXPECT_EQ(screenRow(p, 1), "top");
+    EXPECT_EQ(textAt(p, 22, 25, 30), "╔════════════════════════════╗");
+    EXPECT_EQ(textAt(p, 23, 25, 30), "║                            ║");
+    EXPECT_EQ(textAt(p, 25, 25, 30), "╚════════════════════════════╝");
+    EXPECT_EQ(textAt(p, 25, 55, 1), " ");
+}
+
+TEST_F(ScreenKit, SeparatorIsUsedOnce) {
+    p.boxSpec = "01012380";
+    p.separatorRow = 6;
+    drawBox(p);
+    EXPECT_EQ(
+        screenRow(p, 6), "╠" + [] {
+            std::string s;
+            for (int i = 0; i < 77; ++i) s += "═";
+            return s;
+        }() + "╣");
+    EXPECT_EQ(p.separatorRow, 0);
+    clearScreen(p);
+    drawBox(p);
+    EXPECT_EQ(textAt(p, 6, 1, 2), "║ ");
+}
+
+TEST_F(ScreenKit, DrawSeparatorAddsLinesToTheLastBox) {
+    p.boxSpec = "05201062";
+    drawBox(p);
+    p.separatorRow = 7;
+    drawSeparator(p);
+    EXPECT_EQ(textAt(p, 7, 20, 1), "╠");
+    EXPECT_EQ(textAt(p, 7, 61, 1), "╣");
+    EXPECT_EQ(textAt(p, 11, 20, 1), "╚");
+    EXPECT_EQ(p.separatorRow, 0);
+}
+
+TEST_F(ScreenKit, MessageColumnRoundsHalvesToEven) {
+    struct Case {
+        int length;
+        int column;
+    };
+    const Case cases[] = {{1, 40}, {3, 38}, {5, 38}, {7, 36}, {9, 36}, {18, 31}, {20, 30}, {77, 2}};
+    for (const auto& c : cases) {
+        p.messageRow = 3;
+        p.messageText = std::string(c.length, 'm');
+        showMessage(p);
+        EXPECT_EQ(p.messageColumn, c.column) << c.length;
+        EXPECT_EQ(textAt(p, 3, c.column, c.length), p.messageText);
+    }
+}
+
+TEST_F(ScreenKit, EmptyMessageChangesNothing) {
+    locate(p, 7, 9);
+    p.messageColumn = 12;
+    p.messageText = "";
+    p.messageRow = 3;
+    showMessage(p);
+    EXPECT_EQ(p.model.cursorRow, 7);
+    EXPECT_EQ(p.model.cursorColumn, 9);
+    EXPECT_EQ(p.messageColumn, 12);
+}
+
+TEST_F(ScreenKit, MessageWithPrinterEchoGoesToPaperAndMovesTheCursor) {
+    p.printerEcho = 1;
+    p.messageRow = 5;
+    p.messageText = "LEAGUE";
+    showMessage(p);
+    EXPECT_EQ(screenRow(p, 5), "");
+    EXPECT_EQ(p.model.cursorRow, 5);
+    EXPECT_EQ(p.model.cursorColumn, 37);
+    EXPECT_EQ(t.printer.current, std::string(36, ' ') + "LEAGUE\r\n");
+    EXPECT_EQ(p.printColumn, 1);
+}
+
+TEST_F(ScreenKit, PrinterEchoPastTheColumnEndsTheLineFirst) {
+    p.printerEcho = 1;
+    printText(p, std::string(50, 'x'));
+    p.messageRow = 5;
+    p.messageText = "AB";
+    showMessage(p);
+    EXPECT_EQ(t.printer.current, std::string(50, 'x') + "\r\n" + std::string(38, ' ') + "AB\r\n");
+}
+
+TEST_F(ScreenKit, TabTo) {
+    printText(p, "abc");
+    tabTo(p, 4);
+    tabTo(p, 6);
+    EXPECT_EQ(t.printer.current, "abc  ");
+    tabTo(p, 3);
+    EXPECT_EQ(t.printer.current, "abc  \r\n  ");
+    EXPECT_EQ(p.printColumn, 3);
+}
+
+TEST_F(ScreenKit, EscPromptBox) {
+    p.promptText = "Enter choice (1-5)";
+    showEscPrompt(p);
+    EXPECT_EQ(textAt(p, 23, 30, 20), "Press <ESC> to abort");
+    EXPECT_EQ(textAt(p, 24, 31, 18), "Enter choice (1-5)");
+    EXPECT_EQ(foreAt(p, 23, 30), 15);
+    EXPECT_EQ(backAt(p, 23, 30), 4);
+    EXPECT_EQ(backAt(p, 22, 25), 1);  // frame in the user's colours
+    EXPECT_EQ(p.model.cursorRow, 24);
+    EXPECT_EQ(p.model.cursorColumn, 49);
+    EXPECT_EQ(p.currentFore, 15);
+    EXPECT_EQ(p.currentBack, 1);
+}
+
+TEST_F(ScreenKit, AskKeyAnswers) {
+    struct Case {
+        std::string k;
+        std::string text;
+        std::string marker;
+    };
+    const Case cases[] = {
+        {"y", "Y", "before"},
+        {key::ESCAPE, key::ESCAPE, "E"},
+        {key::UP, key::UP, "before"},
+    };
+    for (const auto& c : cases) {
+        p.fieldMarker = "before";
+        p.questionText = "Is this correct (Y/n)? ";
+        t.terminal.keys({c.k});
+        askKey(p);
+        EXPECT_EQ(p.lastKey, c.k);
+        EXPECT_EQ(p.fieldText, c.text);
+        EXPECT_EQ(p.fieldMarker, c.marker);
+        EXPECT_EQ(textAt(p, 23, 28, 23), "Is this correct (Y/n)? ");
+    }
+}
+
+TEST_F(ScreenKit, WaitFieldKeyDecodesSpecialKeysOnly) {
+    p.fieldMarker = "X";
+    t.terminal.keys({"a", key::RIGHT, key::special(59)});
+    waitFieldKey(p);
+    EXPECT_EQ(p.fieldMarker, "X");
+    waitFieldKey(p);
+    EXPECT_EQ(p.fieldMarker, "R");
+    waitFieldKey(p);
+    EXPECT_EQ(p.fieldMarker, "");
+}
+
+TEST_F(ScreenKit, PresentsOnlyBeforeWaiting) {
+    writeAt(p, 1, 1, "hello");
+    drawBox(p);
+    EXPECT_EQ(t.terminal.presents, 0);
+    t.terminal.keys({"x"});
+    waitAnyKey(p);
+    EXPECT_EQ(t.terminal.presents, 1);
+}
+
+}  // namespace
+}  // namespace tenpin
