@@ -15,7 +15,7 @@ namespace {
 const std::string ESC = "<ESC>";
 
 class EditScoresTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         fillFixtureLeague(p.league);
         p.saveState = 2;
@@ -69,10 +69,12 @@ TEST_F(EditScoresTest, MenuScreen) {
     EXPECT_EQ(textAt(p, 2, 30, 1), "╔");
     EXPECT_EQ(textAt(p, 5, 20, 1), "╔");
     EXPECT_EQ(textAt(p, 11, 20, 1), "╚");
-    const char* lines[] = {"1....Change a team name or score", "2....Change a bowler's name or score",
-                           "3....Change a sub's name or score", "4....Swap a sub for a regular bowler",
-                           "5....Return to main menu"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(textAt(p, 6 + i, 23, int(std::string(lines[i]).size())), lines[i]);
+    const char* lines[] = {"1....Change a team name or score",
+                           "2....Change a bowler's name or score",
+                           "3....Change a sub's name or score",
+                           "4....Swap a sub for a regular bowler", "5....Return to main menu"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(textAt(p, 6 + i, 23, int(std::string(lines[i]).size())), lines[i]);
     EXPECT_EQ(foreAt(p, 6, 23), p.league.foreColour);
     EXPECT_EQ(backAt(p, 6, 23), p.league.backColour);
     EXPECT_EQ(textAt(p, 24, 31, 18), "Enter choice (1-5)");
@@ -91,7 +93,7 @@ TEST_F(EditScoresTest, ReturnToMainMenuRefreshesEscapeDoesNot) {
 
     t.terminal.keys({key::ESCAPE});
     EXPECT_EQ(editScores(p), Place::mainMenu);
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(before));
+    EXPECT_EQ(differences(p.league, before), "");
 }
 
 // One correction each: the answers after the menu, and the one field it must change.
@@ -103,31 +105,63 @@ struct FieldCase {
 
 const FieldCase FIELD_CASES[] = {
     // Team values are kept as typed.
-    {"team name", {"1", "2", "1", "THE PIN PALS"}, [](League& l) { l.teams[1].name = "THE PIN PALS"; }},
+    {"team name",
+     {"1", "2", "1", "THE PIN PALS"},
+     [](League& l) { l.teams[1].name = "THE PIN PALS"; }},
     {"team name on empty choice", {"1", "2", "", "AB"}, [](League& l) { l.teams[1].name = "AB"; }},
-    {"team grand total", {"1", "2", "2", "1", "12.5"}, [](League& l) { l.teams[1].grandTotal = 12.5; }},
-    {"team series scratch", {"1", "1", "2", "2", "1650"}, [](League& l) { l.teams[0].seriesScratch = 1650; }},
-    {"team series handicap", {"1", "4", "2", "3", "-7"}, [](League& l) { l.teams[3].seriesHandicap = -7; }},
+    {"team grand total",
+     {"1", "2", "2", "1", "12.5"},
+     [](League& l) { l.teams[1].grandTotal = 12.5; }},
+    {"team series scratch",
+     {"1", "1", "2", "2", "1650"},
+     [](League& l) { l.teams[0].seriesScratch = 1650; }},
+    {"team series handicap",
+     {"1", "4", "2", "3", "-7"},
+     [](League& l) { l.teams[3].seriesHandicap = -7; }},
     {"team game 1", {"1", "2", "2", "4", "610"}, [](League& l) { l.teams[1].game1 = 610; }},
     {"team game 2", {"1", "2", "2", "5", "13.5"}, [](League& l) { l.teams[1].game2 = 13.5; }},
     {"team game 3", {"1", "2", "2", "6", "598"}, [](League& l) { l.teams[1].game3 = 598; }},
     {"team games won", {"1", "3", "2", "7", "10.5"}, [](League& l) { l.teams[2].gamesWon = 10.5; }},
-    {"team games bowled", {"1", "3", "2", "8", "27"}, [](League& l) { l.teams[2].gamesBowled = 27; }},
-    {"team value after a redraw", {"1", "2", "2", "9", "1", "99999"}, [](League& l) { l.teams[1].grandTotal = 99999; }},
+    {"team games bowled",
+     {"1", "3", "2", "8", "27"},
+     [](League& l) { l.teams[2].gamesBowled = 27; }},
+    {"team value after a redraw",
+     {"1", "2", "2", "9", "1", "99999"},
+     [](League& l) { l.teams[1].grandTotal = 99999; }},
     // Bowler values are rounded half to even.
     {"bowler name", {"2", "3", "2", "1", "J"}, [](League& l) { l.teams[2].bowlers[2].name = "J"; }},
-    {"bowler name on a negative choice", {"2", "1", "3", "-1", "MARY"}, [](League& l) { l.teams[0].bowlers[3].name = "MARY"; }},
-    {"bowler game 1", {"2", "3", "2", "2", "1", "12.5"}, [](League& l) { l.teams[2].bowlers[2].game1 = 12; }},
-    {"bowler game 2", {"2", "3", "2", "2", "2", "13.5"}, [](League& l) { l.teams[2].bowlers[2].game2 = 14; }},
-    {"bowler game 3", {"2", "3", "2", "2", "3", "-3.5"}, [](League& l) { l.teams[2].bowlers[2].game3 = -4; }},
-    {"bowler series", {"2", "3", "2", "2", "4", "560"}, [](League& l) { l.teams[2].bowlers[2].weekSeries = 560; }},
-    {"bowler average", {"2", "3", "2", "2", "5", "171"}, [](League& l) { l.teams[2].bowlers[2].average = 171; }},
-    {"bowler games bowled", {"2", "4", "1", "2", "6", "33"}, [](League& l) { l.teams[3].bowlers[1].gamesBowled = 33; }},
-    {"bowler handicap", {"2", "4", "3", "2", "7", "21"}, [](League& l) { l.teams[3].bowlers[3].handicapCopy = 21; }},
-    {"bowler grand total", {"2", "1", "1", "2", "8", "32767"}, [](League& l) { l.teams[0].bowlers[1].totalPins = 32767; }},
+    {"bowler name on a negative choice",
+     {"2", "1", "3", "-1", "MARY"},
+     [](League& l) { l.teams[0].bowlers[3].name = "MARY"; }},
+    {"bowler game 1",
+     {"2", "3", "2", "2", "1", "12.5"},
+     [](League& l) { l.teams[2].bowlers[2].game1 = 12; }},
+    {"bowler game 2",
+     {"2", "3", "2", "2", "2", "13.5"},
+     [](League& l) { l.teams[2].bowlers[2].game2 = 14; }},
+    {"bowler game 3",
+     {"2", "3", "2", "2", "3", "-3.5"},
+     [](League& l) { l.teams[2].bowlers[2].game3 = -4; }},
+    {"bowler series",
+     {"2", "3", "2", "2", "4", "560"},
+     [](League& l) { l.teams[2].bowlers[2].weekSeries = 560; }},
+    {"bowler average",
+     {"2", "3", "2", "2", "5", "171"},
+     [](League& l) { l.teams[2].bowlers[2].average = 171; }},
+    {"bowler games bowled",
+     {"2", "4", "1", "2", "6", "33"},
+     [](League& l) { l.teams[3].bowlers[1].gamesBowled = 33; }},
+    {"bowler handicap",
+     {"2", "4", "3", "2", "7", "21"},
+     [](League& l) { l.teams[3].bowlers[3].handicapCopy = 21; }},
+    {"bowler grand total",
+     {"2", "1", "1", "2", "8", "32767"},
+     [](League& l) { l.teams[0].bowlers[1].totalPins = 32767; }},
     // Sub values are rounded too, and 0 is a value for a sub.
     {"sub name", {"3", "2", "1", "K"}, [](League& l) { l.subs[2].name = "K"; }},
-    {"sub name on a negative choice", {"3", "3", "-2", "JONES"}, [](League& l) { l.subs[3].name = "JONES"; }},
+    {"sub name on a negative choice",
+     {"3", "3", "-2", "JONES"},
+     [](League& l) { l.subs[3].name = "JONES"; }},
     {"sub game 1", {"3", "2", "2", "1", "0"}, [](League& l) { l.subs[2].game1 = 0; }},
     {"sub game 2", {"3", "2", "2", "2", ""}, [](League& l) { l.subs[2].game2 = 0; }},
     {"sub game 3", {"3", "2", "2", "3", "12.5"}, [](League& l) { l.subs[2].game3 = 12; }},
@@ -135,7 +169,9 @@ const FieldCase FIELD_CASES[] = {
     {"sub average", {"3", "1", "2", "5", "144"}, [](League& l) { l.subs[1].average = 144; }},
     {"sub games bowled", {"3", "3", "2", "6", "9"}, [](League& l) { l.subs[3].gamesBowled = 9; }},
     {"sub handicap", {"3", "3", "2", "7", "-5"}, [](League& l) { l.subs[3].handicapCopy = -5; }},
-    {"sub grand total", {"3", "3", "2", "8", "1234"}, [](League& l) { l.subs[3].totalPins = 1234; }},
+    {"sub grand total",
+     {"3", "3", "2", "8", "1234"},
+     [](League& l) { l.subs[3].totalPins = 1234; }},
 };
 
 TEST_F(EditScoresTest, EachCorrectionChangesOnlyItsField) {
@@ -149,7 +185,7 @@ TEST_F(EditScoresTest, EachCorrectionChangesOnlyItsField) {
         c.change(expected);
 
         EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
-        EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
+        EXPECT_EQ(differences(p.league, expected), "");
         EXPECT_TRUE(menuShownAtLastKey());
         EXPECT_EQ(t.terminal.bells, 0);
         EXPECT_EQ(p.saveState, 1);
@@ -184,7 +220,9 @@ const RefusalCase REFUSALS[] = {
     {"bowler name or score choice", {"2", "1", "1", "3", "0", "", ESC}, 3},
     {"bowler name empty", {"2", "1", "1", "1", "", ESC}, 1},
     {"bowler score choice", {"2", "1", "1", "2", "9", "0", ESC}, 2},
-    {"bowler value 0, empty or beyond 16 bits", {"2", "1", "1", "2", "1", "0", "", "32768", "99999", ESC}, 4},
+    {"bowler value 0, empty or beyond 16 bits",
+     {"2", "1", "1", "2", "1", "0", "", "32768", "99999", ESC},
+     4},
     {"escape at a bowler's new score", {"2", "1", "1", "2", "8", ESC}, 0},
     {"sub number 0 rings, past the last redraws", {"3", "0", "", "4", ESC}, 2},
     {"sub name or score choice", {"3", "1", "0", "3", "", ESC}, 3},
@@ -194,7 +232,7 @@ const RefusalCase REFUSALS[] = {
     {"escape at a sub's new score", {"3", "1", "2", "6", ESC}, 0},
     {"swap team number redraws quietly", {"4", "0", "5", "", ESC}, 0},
     {"swap position", {"4", "1", "4", ESC}, 1},
-    {"swap sub number", {"4", "1", "1", "0", "", "4", ESC}, 3},
+    {"swap sub number", {"4", "1", "1", "0", "", "4", ".5", ESC}, 4},
 };
 
 TEST_F(EditScoresTest, RefusedAndAbandonedAnswersStoreNothing) {
@@ -207,7 +245,7 @@ TEST_F(EditScoresTest, RefusedAndAbandonedAnswersStoreNothing) {
 
         EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
         EXPECT_EQ(t.terminal.bells, c.bells);
-        EXPECT_EQ(dumpLeague(p.league), dumpLeague(before));
+        EXPECT_EQ(differences(p.league, before), "");
         EXPECT_TRUE(menuShownAtLastKey());
         EXPECT_EQ(p.saveState, 1);
         EXPECT_EQ(p.standingsSorted, 0);
@@ -245,7 +283,8 @@ TEST_F(EditScoresTest, TeamScoreScreenShowsTheOldValueAsStored) {
     const char* lines[] = {"1....Grand total", "2....Series scratch", "3....Series handicap",
                            "4....Game 1",      "5....Game 2",         "6....Game 3",
                            "7....Games won",   "8....Games bowled"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(textAt(p, 8 + i, 30, int(std::string(lines[i]).size())), lines[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(textAt(p, 8 + i, 30, int(std::string(lines[i]).size())), lines[i]);
     EXPECT_EQ(textAt(p, 19, 32, 16), "Old score  12.5 ");
     EXPECT_EQ(foreAt(p, 19, 32), HIGHLIGHT_FORE);
     EXPECT_EQ(backAt(p, 19, 32), HIGHLIGHT_BACK);
@@ -284,7 +323,8 @@ TEST_F(EditScoresTest, BowlerRosterAndScoreScreens) {
     EXPECT_EQ(foreAt(p, 6, 35), HIGHLIGHT_FORE);
     const char* lines[] = {"1..Game 1",  "2..Game 2",       "3..Game 3",   "4..Series",
                            "5..Average", "6..No. of games", "7..Handicap", "8..Grand total"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(textAt(p, 9 + i, 33, int(std::string(lines[i]).size())), lines[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(textAt(p, 9 + i, 33, int(std::string(lines[i]).size())), lines[i]);
     EXPECT_EQ(textAt(p, 24, 32, 16), "Score To Correct");
 
     p.league.teams[1].bowlers[3].average = 166;
@@ -343,19 +383,10 @@ TEST_F(EditScoresTest, SwapExchangesTheRecordAndKeepsThePlace) {
 
     League expected = before;
     expectSwapped(before, expected, 1, 1, 3);
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
+    EXPECT_EQ(differences(p.league, expected), "");
     EXPECT_EQ(p.league.teams[1].bowlers[1].name, "SUB 3");
     EXPECT_EQ(p.league.subs[3].name, "BOWLER 2-1");
     EXPECT_EQ(t.terminal.bells, 0);
-}
-
-TEST_F(EditScoresTest, SwapSubNumberIsRounded) {
-    answer({"4", "1", "2", "1.5"});
-    t.terminal.keys({"x", key::ESCAPE});
-    EXPECT_EQ(editScores(p), Place::mainMenu);
-    League expected = before;
-    expectSwapped(before, expected, 0, 2, 2);
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
 }
 
 TEST_F(EditScoresTest, SwapInAMixedLeagueWithAKeepPeriodAsksTheQuestions) {
@@ -377,7 +408,7 @@ TEST_F(EditScoresTest, SwapInAMixedLeagueWithAKeepPeriodAsksTheQuestions) {
     expected.subs[1].averageMode = 2;
     expected.subs[1].average = 150;
     expected.teams[2].bowlers[3].sex = 2;
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
+    EXPECT_EQ(differences(p.league, expected), "");
     auto asked = [&](const std::string& text) {
         for (const std::string& row : prompts)
             if (row.find(text) != std::string::npos) return true;
@@ -390,11 +421,12 @@ TEST_F(EditScoresTest, SwapInAMixedLeagueWithAKeepPeriodAsksTheQuestions) {
 TEST_F(EditScoresTest, MixedLeagueAsksTheSexOfARenamedBowler) {
     p.league.mixed = 2;
     before = p.league;
-    runThenLeave({"2", "1", "2", "1", "ANNE", "F"});
+    runThenLeave({"2", "1", "1", "1", "ANNE", "F"});
     League expected = before;
-    expected.teams[0].bowlers[2].name = "ANNE";
-    expected.teams[0].bowlers[2].sex = 2;
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
+    expected.teams[0].bowlers[1].name = "ANNE";
+    expected.teams[0].bowlers[1].sex = 2;
+    EXPECT_EQ(differences(p.league, expected), "");
+    EXPECT_EQ(t.terminal.bells, 0);
 }
 
 TEST_F(EditScoresTest, AverageDuringTheKeepPeriodAsksCalculateOrKeep) {
@@ -402,14 +434,16 @@ TEST_F(EditScoresTest, AverageDuringTheKeepPeriodAsksCalculateOrKeep) {
     p.league.keepAverageGames = 9;
     before = p.league;
     bool oldScoreShown = false;
-    t.terminal.onRead = [&] { oldScoreShown |= screenText(p).find("Old score") != std::string::npos; };
+    t.terminal.onRead = [&] {
+        oldScoreShown |= screenText(p).find("Old score") != std::string::npos;
+    };
     runThenLeave({"2", "4", "2", "2", "5", "K", "180", "3", "2", "2", "5", "K", "140"});
     EXPECT_FALSE(oldScoreShown);
     League expected = before;
     expected.teams[3].bowlers[2].averageMode = 2;
     expected.teams[3].bowlers[2].average = 180;
     expected.subs[2].average = 140;
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
+    EXPECT_EQ(differences(p.league, expected), "");
 }
 
 TEST_F(EditScoresTest, OtherValuesDuringTheKeepPeriodAreTypedAsUsual) {
@@ -419,7 +453,7 @@ TEST_F(EditScoresTest, OtherValuesDuringTheKeepPeriodAreTypedAsUsual) {
     runThenLeave({"2", "4", "2", "2", "6", "4"});
     League expected = before;
     expected.teams[3].bowlers[2].gamesBowled = 4;
-    EXPECT_EQ(dumpLeague(p.league), dumpLeague(expected));
+    EXPECT_EQ(differences(p.league, expected), "");
 }
 
 }  // namespace

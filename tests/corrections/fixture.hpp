@@ -37,9 +37,8 @@ inline void fillFixtureLeague(League& league) {
         for (int position = 1; position <= FIXTURE_BOWLERS; ++position) {
             Bowler& b = team.bowlers[position];
             b.name = "BOWLER " + std::to_string(t + 1) + "-" + std::to_string(position);
-            for (float* f : {&b.average, &b.gamesBowled, &b.totalPins, &b.handicap,
-                             &b.handicapCopy, &b.game1, &b.game2, &b.game3, &b.weekSeries,
-                             &b.seriesHandicap})
+            for (float* f : {&b.average, &b.gamesBowled, &b.totalPins, &b.handicap, &b.handicapCopy,
+                             &b.game1, &b.game2, &b.game3, &b.weekSeries, &b.seriesHandicap})
                 *f = distinct();
             b.averageMode = 1;
             b.sex = position == 2 ? 2 : 1;
@@ -48,9 +47,9 @@ inline void fillFixtureLeague(League& league) {
     for (int s = 1; s <= FIXTURE_SUBS; ++s) {
         Sub& sub = league.subs[s];
         sub.name = "SUB " + std::to_string(s);
-        for (float* f : {&sub.average, &sub.gamesBowled, &sub.totalPins, &sub.spareNumber,
-                         &sub.handicap, &sub.handicapCopy, &sub.game1, &sub.game2, &sub.game3,
-                         &sub.weekSeries})
+        for (float* f :
+             {&sub.average, &sub.gamesBowled, &sub.totalPins, &sub.spareNumber, &sub.handicap,
+              &sub.handicapCopy, &sub.game1, &sub.game2, &sub.game3, &sub.weekSeries})
             *f = distinct();
         sub.averageMode = 2;
     }
@@ -86,8 +85,7 @@ inline std::string dumpLeague(const League& league) {
                 << " averageMode=" << b.averageMode << " sex=" << b.sex
                 << " handicap=" << b.handicap << " handicapCopy=" << b.handicapCopy
                 << " game1=" << b.game1 << " game2=" << b.game2 << " game3=" << b.game3
-                << " weekSeries=" << b.weekSeries << " seriesHandicap=" << b.seriesHandicap
-                << '\n';
+                << " weekSeries=" << b.weekSeries << " seriesHandicap=" << b.seriesHandicap << '\n';
         }
     }
     for (int s = 0; s <= MAX_SUBS; ++s) {
@@ -103,6 +101,24 @@ inline std::string dumpLeague(const League& league) {
         out << "high " << e << " " << league.highGames[e].highGameName << '='
             << league.highGames[e].highGameScore << '\n';
     return out.str();
+}
+
+// The lines in which two dumps differ, as "was:" and "now:" pairs; empty when equal.
+inline std::string differences(const std::string& actual, const std::string& expected) {
+    std::istringstream a(actual), e(expected);
+    std::string lineA, lineE, out;
+    while (true) {
+        bool moreA = bool(std::getline(a, lineA)), moreE = bool(std::getline(e, lineE));
+        if (!moreA && !moreE) break;
+        if (!moreA) lineA.clear();
+        if (!moreE) lineE.clear();
+        if (lineA != lineE) out += "expected: " + lineE + "\n  actual: " + lineA + "\n";
+    }
+    return out;
+}
+
+inline std::string differences(const League& actual, const League& expected) {
+    return differences(dumpLeague(actual), dumpLeague(expected));
 }
 
 }  // namespace tenpin::test
