@@ -1,7 +1,6 @@
 // The "Modify scores" dialogue: one correction at a time, back to its menu.
 #include "corrections/edit_scores.hpp"
 
-#include <cstdio>
 #include <optional>
 
 #include "corrections/prompts.hpp"
@@ -118,9 +117,9 @@ std::optional<int> askMenuChoice(Program& p) {
 
 // Step 3: the team's roster, as the position question and after a swap.
 void drawRoster(Program& p, int t) {
-    char spec[9];
-    std::snprintf(spec, sizeof spec, "1025%02d55", p.league.bowlersPerTeam + 10);
-    box(p, spec);
+    int bottom = p.league.bowlersPerTeam + 10;
+    p.boxSpec = "1025" + std::string(1, char('0' + bottom / 10)) + char('0' + bottom % 10) + "55";
+    drawBox(p);
     for (int position = 1; position <= p.league.bowlersPerTeam; ++position) {
         locate(p, position + 10, 30);
         writeNumber(p, position);
