@@ -20,8 +20,7 @@ int lastSub(const League& league) {
     return std::clamp(int(roundHalfEven(league.subCount)), 0, MAX_SUBS);
 }
 
-// Both records carry the same average fields; the two handicap rules differ
-// only in when the average is worked out and when the handicap follows it.
+// The last steps of both handicap rules: never below 0, and the copy follows.
 template <typename Record>
 void settleHandicap(Record& r) {
     if (r.handicap <= 0) r.handicap = 0;
