@@ -314,6 +314,31 @@ std::optional<int> askScoreChoice(Program& p, const std::string& question) {
     }
 }
 
+// The sex question of a corrected bowler. Escape here goes back to the menu
+// like every other prompt of the dialogue (the sex stays as it was): leaving
+// for the files menu would strand the unsaved week there.
+// Returns false on Escape.
+bool askSexOfCorrected(Program& p, int t, int position) {
+    Bowler& who = bowler(p, t, position);
+    for (;;) {
+        userColours(p);
+        clearScreen(p);
+        box(p, "12281352");
+        centred(p, 13, who.name);
+        escPrompt(p, "Male or Female(M-F)");
+        if (!readField(p, 1)) return false;
+        if (p.fieldText == "M" || p.fieldText == "m") {
+            who.sex = 1;
+            return true;
+        }
+        if (p.fieldText == "F" || p.fieldText == "f") {
+            who.sex = 2;
+            return true;
+        }
+        bell(p);
+    }
+}
+
 // Step 4, choice 2: a bowler's name or one of the bowler's values.
 void changeBowlerName(Program& p, int t, int position) {
     Bowler& who = bowler(p, t, position);
@@ -328,7 +353,7 @@ void changeBowlerName(Program& p, int t, int position) {
         bell(p);
     }
     who.name = p.fieldText;
-    if (mixedLeague(p)) askSex(p, t, position);
+    if (mixedLeague(p)) askSexOfCorrected(p, t, position);
 }
 
 void changeBowlerScore(Program& p, int t, int position) {
@@ -465,11 +490,14 @@ void swapSubForBowler(Program& p) {
     }
 
     exchangeRecords(bowler(p, *t, *position), p.league.subs[s]);
+    // The questions leave fieldMarker "E" when they are answered with Escape.
     if (keepPeriod(p)) {
         askBowlerAverageChoice(p, *t, *position);
+        if (p.fieldMarker == "E") return;
         askSubAverageChoice(p, s);
+        if (p.fieldMarker == "E") return;
     }
-    if (mixedLeague(p)) askSex(p, *t, *position);
+    if (mixedLeague(p) && !askSexOfCorrected(p, *t, *position)) return;
 
     userColours(p);
     clearScreen(p);

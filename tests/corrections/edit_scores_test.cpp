@@ -456,5 +456,70 @@ TEST_F(EditScoresTest, OtherValuesDuringTheKeepPeriodAreTypedAsUsual) {
     EXPECT_EQ(differences(p.league, expected), "");
 }
 
+// Escape at the questions asked after a correction goes back to the menu: the
+// correction already made stays, the question's own field keeps its value.
+struct QuestionEscapeCase {
+    const char* what;
+    int16_t mixed, keepAverageOn;
+    std::vector<std::string> answers;
+    std::function<void(const League& before, League& expected)> change;
+};
+
+const QuestionEscapeCase QUESTION_ESCAPES[] = {
+    {"sex of a renamed bowler",
+     2,
+     1,
+     {"2", "2", "1", "1", "ROSE", ESC},
+     [](const League&, League& l) { l.teams[1].bowlers[1].name = "ROSE"; }},
+    {"sex after a swap",
+     2,
+     1,
+     {"4", "1", "3", "2", ESC},
+     [](const League& b, League& l) { expectSwapped(b, l, 0, 3, 2); }},
+    {"average of the new bowler after a swap",
+     1,
+     2,
+     {"4", "1", "3", "2", ESC},
+     [](const League& b, League& l) { expectSwapped(b, l, 0, 3, 2); }},
+    {"average of the old bowler after a swap",
+     2,
+     2,
+     {"4", "1", "3", "2", "K", "150", ESC},
+     [](const League& b, League& l) {
+         expectSwapped(b, l, 0, 3, 2);
+         l.teams[0].bowlers[3].averageMode = 2;
+         l.teams[0].bowlers[3].average = 150;
+     }},
+    {"bowler's average during the keep period",
+     1,
+     2,
+     {"2", "1", "1", "2", "5", ESC},
+     [](const League&, League&) {}},
+    {"sub's average during the keep period",
+     1,
+     2,
+     {"3", "1", "2", "5", "K", ESC},
+     [](const League&, League&) {}},
+};
+
+TEST_F(EditScoresTest, EscapeAtAQuestionAfterACorrectionGoesBackToTheMenu) {
+    for (const QuestionEscapeCase& c : QUESTION_ESCAPES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.league.mixed = c.mixed;
+        p.league.keepAverageOn = c.keepAverageOn;
+        p.league.keepAverageGames = c.keepAverageOn == 2 ? 9 : 0;
+        League start = p.league;
+        League expected = start;
+        c.change(start, expected);
+        rowThreeAtEachKey.clear();
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tenpin::test
