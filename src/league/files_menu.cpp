@@ -2,7 +2,6 @@
 #include "league/files_menu.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "league/league_file.hpp"
@@ -35,11 +34,11 @@ bool isLeagueFile(const std::string& name) {
 // Puts the handler for the listing in force and the general one back after
 // it, also when the listing's failure leaves for another place.
 class CommandHandlerInForce {
-public:
+   public:
     explicit CommandHandlerInForce(Program& p) : p_(p) { p_.errorHandler = ErrorHandler::command; }
     ~CommandHandlerInForce() { p_.errorHandler = ErrorHandler::general; }
 
-private:
+   private:
     Program& p_;
 };
 
@@ -69,8 +68,12 @@ struct FilesMenu {
     int entryCount() const { return int(fileEntries.size()) - 1; }
 };
 
-int entryRow(int k) { return 3 + (k + 1) / 2; }
-int entryColumn(int k) { return k % 2 == 1 ? 20 : 45; }
+int entryRow(int k) {
+    return 3 + (k + 1) / 2;
+}
+int entryColumn(int k) {
+    return k % 2 == 1 ? 20 : 45;
+}
 
 std::string shownName(const std::string& entry, int k) {
     return entry.substr(0, k % 2 == 1 ? LEFT_ROOM : RIGHT_ROOM);
@@ -85,9 +88,8 @@ void drawFilesMenu(Program& p, const FilesMenu& menu) {
     clearScreen(p);
     // Counted as the listing counted them, with its closing line.
     int n = menu.entryCount() + 1;
-    char bottom[3];
-    std::snprintf(bottom, sizeof bottom, "%02d", n / 2 + 3);
-    p.boxSpec = std::string("0106") + bottom + "76";
+    int bottom = n / 2 + 3;
+    p.boxSpec = "0106" + std::string(bottom < 10 ? "0" : "") + std::to_string(bottom) + "76";
     p.separatorRow = 3;
     clearScreen(p);
     drawBox(p);
@@ -139,8 +141,7 @@ int pickEntry(Program& p, const FilesMenu& menu) {
         }
         writeEntry(p, menu, p.menuCursor);
         const std::string& marker = p.fieldMarker;
-        if (marker != "U" && marker != "D" && marker != "L" && marker != "R")
-            return p.menuCursor;
+        if (marker != "U" && marker != "D" && marker != "L" && marker != "R") return p.menuCursor;
         p.menuCursor = int16_t(moveCursor(marker, p.menuCursor, n));
     }
 }

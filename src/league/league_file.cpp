@@ -22,9 +22,15 @@ constexpr int BAD_ITEM = 13;
 
 // --- writing ---
 
-void putText(std::string& out, const std::string& text) { out += text + LINE_END; }
-void putNumber(std::string& out, float value) { out += plainNumber(value) + LINE_END; }
-void putInteger(std::string& out, int16_t value) { out += plainNumber(value) + LINE_END; }
+void putText(std::string& out, const std::string& text) {
+    out += text + LINE_END;
+}
+void putNumber(std::string& out, float value) {
+    out += plainNumber(value) + LINE_END;
+}
+void putInteger(std::string& out, int16_t value) {
+    out += plainNumber(value) + LINE_END;
+}
 
 int subsToWrite(const League& league) {
     double count = roundHalfEven(league.subCount);
@@ -45,7 +51,7 @@ int bowlersToWrite(const League& league) {
 // The lines of a file: LF ends a line, a CR before it is dropped; a last line
 // without a line end still counts.
 class LineReader {
-public:
+   public:
     explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
 
     bool next(std::string_view& line) {
@@ -58,7 +64,7 @@ public:
         return true;
     }
 
-private:
+   private:
     const std::string& bytes_;
     size_t pos_ = 0;
 };
@@ -68,8 +74,12 @@ std::string_view dropLeadingBlanks(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // One number in the item form, with blanks around it: a sign, digits with an
 // optional point, an optional exponent (E or D). Reading stops after it.
@@ -85,8 +95,8 @@ std::optional<double> scanNumber(std::string_view text, size_t& pos) {
         while (pos < text.size() && isDigit(text[pos])) digits += text[pos++], ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' ||
-                              text[pos] == 'd')) {
+    if (pos < text.size() &&
+        (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
         size_t at = pos + 1;
         std::string exponent = "e";
         if (at < text.size() && (text[at] == '-' || text[at] == '+')) exponent += text[at++];
@@ -115,7 +125,7 @@ bool onlyBlanksFrom(std::string_view text, size_t pos) {
 // Reads the stored fields of one file into a league, item by item; the first
 // fault ends it with its error number.
 class LeagueParser {
-public:
+   public:
     LeagueParser(const std::string& bytes, League& league) : lines_(bytes), league_(league) {}
 
     int run() {
@@ -130,8 +140,8 @@ public:
         for (int s = 1; s <= subs; ++s) {
             Sub& sub = league_.subs[s];
             if (int e = text(sub.name)) return e;
-            for (float* value : {&sub.average, &sub.gamesBowled, &sub.totalPins,
-                                 &sub.spareNumber, &sub.averageMode})
+            for (float* value : {&sub.average, &sub.gamesBowled, &sub.totalPins, &sub.spareNumber,
+                                 &sub.averageMode})
                 if (int e = number(*value)) return e;
         }
         for (int t = 0; t <= league_.lastTeam; ++t) {
@@ -150,7 +160,7 @@ public:
         return 0;
     }
 
-private:
+   private:
     int readHeading() {
         std::string_view line;
         if (!lines_.next(line)) return err::PAST_END;
@@ -259,8 +269,7 @@ std::string formatLeagueFile(const League& league) {
     for (int16_t value : {league.handicapBase, league.lastTeam, league.bowlersPerTeam})
         out += plainNumber(value);
     out += plainNumber(league.subCount);
-    for (int16_t value :
-         {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
+    for (int16_t value : {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
         out += plainNumber(value);
     out += plainNumber(league.keepAverageGames);
     out += plainNumber(league.leagueKind);

@@ -188,7 +188,8 @@ const BadFileCase kBadFiles[] = {
     {"six bowlers a team", [](auto& l) { l[1] = " .8  200  1  6  2  14  1  2  2  9  1 "; }, 9},
     {"negative bowlers", [](auto& l) { l[1] = " .8  200  1 -1  2  14  1  2  2  9  1 "; }, 9},
     {"31 subs", [](auto& l) { l[1] = " .8  200  1  2  31  14  1  2  2  9  1 "; }, 9},
-    {"30.6 subs round to 31", [](auto& l) { l[1] = " .8  200  1  2  30.6  14  1  2  2  9  1 "; }, 9},
+    {"30.6 subs round to 31", [](auto& l) { l[1] = " .8  200  1  2  30.6  14  1  2  2  9  1 "; },
+     9},
     {"negative subs", [](auto& l) { l[1] = " .8  200  1  2 -1  14  1  2  2  9  1 "; }, 9},
     {"counts checked before the rest is read",
      [](auto& l) {
@@ -205,9 +206,11 @@ const BadFileCase kBadFiles[] = {
     {"a number with a tail", [](auto& l) { l[3] = " 845x "; }, 13},
     {"an empty number line", [](auto& l) { l[3] = ""; }, 13},
     {"a score beyond an integer", [](auto& l) { l[3] = " 40000 "; }, 6},
-    {"a base beyond an integer", [](auto& l) { l[1] = " .8  99999  1  2  2  14  1  2  2  9  1 "; }, 6},
+    {"a base beyond an integer", [](auto& l) { l[1] = " .8  99999  1  2  2  14  1  2  2  9  1 "; },
+     6},
     {"a total beyond a number", [](auto& l) { l[77] = " 1E300 "; }, 6},
-    {"a factor beyond a double", [](auto& l) { l[1] = " 1E999  200  1  2  2  14  1  2  2  9  1 "; }, 6},
+    {"a factor beyond a double", [](auto& l) { l[1] = " 1E999  200  1  2  2  14  1  2  2  9  1 "; },
+     6},
 };
 
 TEST(LeagueFile, AFaultyFileLeavesTheLeagueAsItWas) {
@@ -238,7 +241,7 @@ TEST(LeagueFile, JunkIsRefused) {
 }
 
 class LeagueFileProgram : public ::testing::Test {
-protected:
+   protected:
     TestProgram t;
     Program& p = t.p;
 };
@@ -356,7 +359,7 @@ TEST_F(LeagueFileProgram, AFileThatCannotBeReadShowsTheErrorAndKeepsTheLeague) {
         t.terminal.keys({"1"});
         EXPECT_FALSE(readLeagueFile(p, "BAD.LGD")) << c.what;
         EXPECT_NE(screenText(p).find(c.shown), std::string::npos) << c.what << "\n"
-                                                                 << screenText(p);
+                                                                  << screenText(p);
         EXPECT_EQ(formatLeagueFile(p.league), formatLeagueFile(busyLeague())) << c.what;
     }
 }
