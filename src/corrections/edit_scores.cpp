@@ -1,6 +1,7 @@
 // The "Modify scores" dialogue: one correction at a time, back to its menu.
 #include "corrections/edit_scores.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "corrections/prompts.hpp"
@@ -74,7 +75,7 @@ int teamCount(const Program& p) {
     return p.league.lastTeam + 1;
 }
 int subCount(const Program& p) {
-    return int(roundHalfEven(p.league.subCount));
+    return std::clamp(int(roundHalfEven(p.league.subCount)), 0, MAX_SUBS);
 }
 bool keepPeriod(const Program& p) {
     return p.league.keepAverageOn == 2;
