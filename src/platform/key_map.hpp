@@ -1,0 +1,15 @@
+// The keys of the terminal in the program's form: one character, or a 0 byte
+// and the PC scan code.
+#pragma once
+
+#include <string>
+
+namespace tenpin {
+
+// The program's key for what curses read: a function key (`isFunctionKey`,
+// `code` a KEY_ value) or a typed character (`code` its Unicode). Empty when
+// the key has no place in the program (a character code page 437 lacks, a
+// terminal key the PC keyboard does not have).
+std::string keyFromTerminal(bool isFunctionKey, unsigned code);
+
+}  // namespace tenpin

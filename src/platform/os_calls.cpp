@@ -1,0 +1,145 @@
+#include "platform/os_calls.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tenpin {
+
+int PosixOsCalls::open(const char* path, int flags, mode_t mode) {
+    int fd;
+    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+ssize_t PosixOsCalls::read(int fd, void* buffer, size_t count) {
+    ssize_t n;
+    do n = ::read(fd, buffer, count);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+ssize_t PosixOsCalls::write(int fd, const void* buffer, size_t count) {
+    ssize_t n;
+    do n = ::write(fd, buffer, count);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+int PosixOsCalls::fsync(int fd) {
+    return ::fsync(fd);
+}
+
+// Linux closes the descriptor even when close reports a failure, so it is
+// never retried.
+int PosixOsCalls::close(int fd) {
+    return ::close(fd);
+}
+
+int PosixOsCalls::rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+
+int PosixOsCalls::unlink(const char* path) {
+    return ::unlink(path);
+}
+
+int PosixOsCalls::access(const char* path, int mode) {
+    return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+int PosixOsCalls::stat(const char* path, struct stat* info) {
+    return ::stat(path, info);
+}
+
+int PosixOsCalls::chdir(const char* path) {
+    return ::chdir(path);
+}
+
+int PosixOsCalls::listNames(const char* path, std::vector<std::string>& names) {
+    DIR* dir = ::opendir(path);
+    if (!dir) return -1;
+    names.clear();
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    int failure = errno;
+    ::closedir(dir);
+    if (failure) {
+        errno = failure;
+        return -1;
+    }
+    return 0;
+}
+
+void PosixOsCalls::syncDirectory(const char* path) {
+    int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool FailingOsCalls::fails() {
+    if (++calls != failAt) return false;
+    errno = failErrno;
+    return true;
+}
+
+int FailingOsCalls::open(const char* path, int flags, mode_t mode) {
+    return fails() ? -1 : PosixOsCalls::open(path, flags, mode);
+}
+
+ssize_t FailingOsCalls::read(int fd, void* buffer, size_t count) {
+    return fails() ? -1 : PosixOsCalls::read(fd, buffer, count);
+}
+
+ssize_t FailingOsCalls::write(int fd, const void* buffer, size_t count) {
+    return fails() ? -1 : PosixOsCalls::write(fd, buffer, count);
+}
+
+int FailingOsCalls::fsync(int fd) {
+    return fails() ? -1 : PosixOsCalls::fsync(fd);
+}
+
+int FailingOsCalls::close(int fd) {
+    if (!fails()) return PosixOsCalls::close(fd);
+    // A failing close still releases the descriptor, as the real one does.
+    int failure = errno;
+    PosixOsCalls::close(fd);
+    errno = failure;
+    return -1;
+}
+
+int FailingOsCalls::rename(const char* from, const char* to) {
+    return fails() ? -1 : PosixOsCalls::rename(from, to);
+}
+
+int FailingOsCalls::unlink(const char* path) {
+    return fails() ? -1 : PosixOsCalls::unlink(path);
+}
+
+int FailingOsCalls::access(const char* path, int mode) {
+    return fails() ? -1 : PosixOsCalls::access(path, mode);
+}
+
+int FailingOsCalls::stat(const char* path, struct stat* info) {
+    return fails() ? -1 : PosixOsCalls::stat(path, info);
+}
+
+int FailingOsCalls::chdir(const char* path) {
+    return fails() ? -1 : PosixOsCalls::chdir(path);
+}
+
+int FailingOsCalls::listNames(const char* path, std::vector<std::string>& names) {
+    return fails() ? -1 : PosixOsCalls::listNames(path, names);
+}
+
+}  // namespace tenpin

@@ -1,0 +1,24 @@
+#include "platform/real_clock.hpp"
+
+#include <time.h>
+
+namespace tenpin {
+
+float RealClock::secondsSinceMidnight() {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local;
+    localtime_r(&now.tv_sec, &local);
+    double seconds =
+        local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+    bool dayTurned = seconds < lastReading;
+    lastReading = seconds;
+    return dayTurned ? 0.0f : float(seconds);
+}
+
+void RealClock::sleepBriefly() {
+    timespec pause{0, 50'000'000};
+    nanosleep(&pause, nullptr);
+}
+
+}  // namespace tenpin
