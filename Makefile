@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-unit test-asan install bench clean
+.PHONY: all deps build build-asan run test install soak clean
 
 all: build
 
@@ -25,6 +25,9 @@ run: build
 test: build build-asan
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
+
+soak: build-asan
+	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo
 
 install: build
 	install -d $(DESTDIR)$(PREFIX)/bin
