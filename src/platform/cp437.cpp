@@ -40,8 +40,6 @@ const std::unordered_map<char32_t, uint8_t>& inverse() {
         // Typed control characters keep their codes.
         for (int i = 0; i < 32; ++i) m[char32_t(i)] = uint8_t(i);
         m[U'\x7f'] = 127;
-        // Byte 0 also shows as a blank; a typed blank is byte 32.
-        m[U' '] = 32;
         return m;
     }();
     return map;
