@@ -14,7 +14,7 @@
 
 #include "league/league_file.hpp"
 #include "platform/posix_file_system.hpp"
-#include "support/driver.hpp"
+#include "support/journey.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin {
@@ -22,6 +22,10 @@ namespace {
 
 using test::CapturePrinter;
 using test::Driver;
+using test::Sheet;
+using test::SheetRow;
+using test::SetupAnswers;
+using test::WeekAnswers;
 using test::FakeClock;
 using test::FakeTerminal;
 using test::screenText;
@@ -106,43 +110,17 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
     }
 
     // The setup, through its screens.
-    script = [&](Driver& d) {
-        d.expect("F I L E S  M E N U");
-        d.keys({key::LEFT, key::ENTER});  // from CHANGE DRIVE / DIRECTORY to STARTUP
-        d.expect("Numbers are forground");
-        d.line("15");
-        d.line("1");
-        d.expect("This is your color combination");
-        d.key(key::ENTER);
-        d.expect("[ Startup ]");
-        d.line("RIVERSIDE THURSDAY LEAGUE");
-        d.line("ANNA PRESIDENT");
-        d.line("BEN SECRETARY");
-        d.line("CITY BOWLING ASSOCIATION");
-        d.line("n");    // not a scratch league
-        d.line("90");   // handicap %
-        d.line("220");  // subtracted from
-        d.line("n");    // not mixed
-        d.line("0");    // no kept averages
-        d.line("36");
-        d.line("5");
-        d.expect("Is this correct (Y/n)? ");
-        d.key("y");
-        d.expect("[ Team Name ]");
-        for (int t = 0; t < TEAMS; ++t) d.line(teams[t].name);
-        d.key("y");
-        for (int t = 0; t < TEAMS; ++t) {
-            d.expect("[ " + teams[t].name + " ]");
-            for (int b = 1; b <= BOWLERS; ++b) d.line(bowlers[t][b].name);
-            d.key("y");
-        }
-        d.expect("Printer page eject (Y/n)");
-        d.key("y");
-        d.expect("Startup complete");
-        d.key("x");
-        d.expect("START.LGD");
-        d.key(key::ESCAPE);
-    };
+    SetupAnswers setup{"RIVERSIDE THURSDAY LEAGUE", "ANNA PRESIDENT", "BEN SECRETARY",
+                       "CITY BOWLING ASSOCIATION"};
+    setup.percent = 90;
+    setup.base = BASE;
+    setup.pageEject = true;
+    for (int t = 0; t < TEAMS; ++t) {
+        setup.teams.push_back(teams[t].name);
+        setup.bowlers.emplace_back();
+        for (int b = 1; b <= BOWLERS; ++b) setup.bowlers.back().push_back(bowlers[t][b].name);
+    }
+    script = [&](Driver& d) { typeSetup(d, setup); };
     run();
     ASSERT_TRUE(std::filesystem::exists(folder / "START.LGD"));
 
@@ -194,74 +172,28 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
             if (lane == blindLane) rows[0].g[1] = -(120 + int(rng() % 40));
         }
 
-        script = [&](Driver& d) {
-            d.expect("F I L E S  M E N U");
-            d.key(key::ENTER);  // the newest file is highlighted
-            d.expect("M A I M  M E N U");
-            d.line("1");
-            d.expect("Date Bowled");
-            d.line(month + " " + day + " 2026");
-            d.key(key::ENTER);
-            d.expect("[ Pair Teams ]");
-            for (int lane = 0; lane < TEAMS; ++lane) d.line(std::to_string(lanes[lane] + 1));
-            d.expect("[ Opponents ]");
-            d.key("y");
-            for (int lane = 0; lane < TEAMS; ++lane) {
-                auto& rows = sheets[lane];
-                int subCount = int(rows.size()) - BOWLERS;
-                d.expect("How many subs?");
-                d.line(subCount ? std::to_string(subCount) : "");
-                for (int k = 0; k < subCount; ++k) {
-                    const Row& row = rows[BOWLERS + k];
-                    if (subCountAtStart > 0) {
-                        d.expect("S U B   L I S T");
-                        d.line(row.newSub ? "0" : std::to_string(row.subNumber));
-                    }
-                    if (row.newSub) {
-                        d.expect("Input new subs name");
-                        d.line(subs[row.subNumber].name);
-                    }
-                }
-                d.expect("Blind scores must be a negative number");
-                auto typeRow = [&](const Row& row, bool offered) {
-                    if (offered) d.key(key::ENTER);
-                    for (int g : row.g) d.line(std::to_string(g));
-                };
-                for (const Row& row : rows) {
-                    Record& r = row.isSub ? subs[row.subNumber] : *row.record;
-                    typeRow(row, r.games == 0);
-                }
-                d.expect("Is this correct (Y/n)? ");
-                if (week == correctionWeek && lane == 3) {
-                    d.key("n");
-                    d.expect("2...SCORES ONLY (1/2)");
-                    d.line("2");
-                    Record& r = *rows[0].record;
-                    if (r.games == 0) d.key(key::ENTER);
-                    rows[0].g[0] = 299;
-                    d.line("299");
-                    d.key(key::ESCAPE);
-                    d.expect("Is this correct (Y/n)? ");
-                }
-                d.key("y");
+        WeekAnswers answers;
+        answers.date = month + " " + day + " 2026";
+        for (int team : lanes) answers.lanes.push_back(team + 1);
+        answers.subListShown = subCountAtStart > 0;
+        answers.printReports = true;
+        answers.month = month;
+        answers.day = day;
+        for (int lane = 0; lane < TEAMS; ++lane) {
+            Sheet sheet;
+            for (const Row& row : sheets[lane]) {
+                const Record& r = row.isSub ? subs[row.subNumber] : *row.record;
+                SheetRow typed{{row.g[0], row.g[1], row.g[2]}, r.games == 0};
+                sheet.rows.push_back(typed);
+                if (row.isSub) sheet.subs.push_back({row.subNumber, row.newSub, subs[row.subNumber].name});
             }
-            d.expect("M A I M  M E N U");
-            d.line("2");
-            d.expect("Press ESC to abort, any other key to continue");
-            d.key("x");
-            d.expect("M A I M  M E N U");
-            d.line("5");
-            d.expect("Press ESC to abort, any other key to continue");
-            d.key("x");
-            d.expect("M A I M  M E N U");
-            d.line("3");
-            d.expect("Enter a three character Month");
-            d.type(month);
-            d.key(key::ENTER);
-            d.line(day);
-            d.expect("M A I M  M E N U");
-            d.line("7");
-        };
+            if (week == correctionWeek && lane == 3) {
+                sheet.correctedFirstGame = 299;
+                sheets[lane][0].g[0] = 299;
+            }
+            answers.sheets.push_back(sheet);
+        }
+        script = [&](Driver& d) { typeWeek(d, answers); };
         run();
         ASSERT_FALSE(HasFailure()) << "week " << week;
 
