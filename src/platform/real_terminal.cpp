@@ -206,6 +206,7 @@ RealTerminal::~RealTerminal() {
 }
 
 void RealTerminal::setUpColours() {
+    blinks = (termattrs() & A_BLINK) != 0;
     if (!has_colors() || start_color() == ERR) return;
     if (COLORS >= 16 && COLOR_PAIRS >= 16 * 8)
         colourMode = ColourMode::sixteen;
@@ -226,7 +227,6 @@ void RealTerminal::setUpColours() {
             init_pair(pair, curses, CURSES_COLOUR[back]);
         }
     }
-    blinks = (termattrs() & A_BLINK) != 0;
 }
 
 short RealTerminal::pairOf(int fore, int back) const {
