@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-asan run test test-unit test-asan install soak bench clean build-fuzz
+.PHONY: all deps build build-asan build-fuzz run test install soak clean
 
 all: build
 
