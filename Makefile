@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test install soak clean
+.PHONY: all deps build build-asan build-fuzz run test install soak bench clean
 
 all: build
 
