@@ -163,8 +163,7 @@ chtype fallbackGlyph(int byte) {
 
 RealTerminal::RealTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        throw TerminalUnavailable(
-            "it runs only in a terminal (standard input or output is not one)");
+        throw TerminalUnavailable("needs a terminal: standard input or output is not one");
     std::setlocale(LC_ALL, "");
     if (tcgetattr(STDIN_FILENO, &savedModes) == 0) modesSaved = true;
     if (resizePipe[0] < 0 && pipe2(resizePipe, O_CLOEXEC | O_NONBLOCK) < 0)
@@ -176,7 +175,7 @@ RealTerminal::RealTerminal() {
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* type = std::getenv("TERM");
         throw TerminalUnavailable(std::string("unknown terminal type \"") + (type ? type : "") +
-                                  "\" (set TERM to the terminal's type)");
+                                  "\"");
     }
     raw();
     noecho();
