@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-asan run test install soak clean
+.PHONY: all deps build build-asan build-fuzz run test install soak bench clean
 
 all: build
 
@@ -22,9 +22,15 @@ run: build
 	@mkdir -p leagues
 	@cd leagues && ../build/tenpin
 
-test: build build-asan
+test: build build-asan build-fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
+	@fuzz/run.sh build-fuzz/league_file_fuzz 30 fuzz/seeds
+
+# The league file reader under libFuzzer (clang).
+build-fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz
 
 soak: build-asan
 	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo
@@ -34,4 +40,4 @@ install: build
 	install -m 755 build/tenpin $(DESTDIR)$(PREFIX)/bin/tenpin
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-fuzz

@@ -1,12 +1,218 @@
-// Not built yet: placeholder until this function lands.
+// The files menu: league files of the current directory, the change of directory.
 #include "league/files_menu.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "league/league_file.hpp"
+#include "screen/field_editor.hpp"
+#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
-Place showFilesMenu(Program&) {
-    return Place::mainMenu;
+namespace {
+
+constexpr int MAX_LEAGUE_FILES = 36;
+const std::string STARTUP_ENTRY = "STARTUP";
+const std::string CHANGE_ENTRY = "CHANGE DRIVE / DIRECTORY";
+// Room on a row for a name: up to the next column, up to the box's border.
+constexpr int LEFT_ROOM = 24;
+constexpr int RIGHT_ROOM = 30;
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
 }
-Place changeDirectory(Program&) {
+
+bool isLeagueFile(const std::string& name) {
+    std::string upper = upperCase(name);
+    return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".LGD") == 0 &&
+           upper.compare(0, 4, "TEMP") != 0;
+}
+
+// Puts the handler for the listing in force and the general one back after
+// it, also when the listing's failure leaves for another place.
+class CommandHandlerInForce {
+   public:
+    explicit CommandHandlerInForce(Program& p) : p_(p) { p_.errorHandler = ErrorHandler::command; }
+    ~CommandHandlerInForce() { p_.errorHandler = ErrorHandler::general; }
+
+   private:
+    Program& p_;
+};
+
+// The league files of the current directory, oldest first. Empty when the
+// listing failed and the user went on.
+std::vector<std::string> listLeagueFiles(Program& p) {
+    std::vector<DirEntry> entries;
+    {
+        CommandHandlerInForce handler(p);
+        if (int e = p.files.listDirectory(entries)) {
+            raiseError(p, e);
+            return {};
+        }
+    }
+    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
+                                                  : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    for (const DirEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
+
+struct FilesMenu {
+    std::vector<std::string> fileEntries{"", STARTUP_ENTRY, CHANGE_ENTRY};  // 1..N
+    int entryCount() const { return int(fileEntries.size()) - 1; }
+};
+
+int entryRow(int k) {
+    return 3 + (k + 1) / 2;
+}
+int entryColumn(int k) {
+    return k % 2 == 1 ? 20 : 45;
+}
+
+std::string shownName(const std::string& entry, int k) {
+    return entry.substr(0, k % 2 == 1 ? LEFT_ROOM : RIGHT_ROOM);
+}
+
+void writeEntry(Program& p, const FilesMenu& menu, int k) {
+    writeAt(p, entryRow(k), entryColumn(k), shownName(menu.fileEntries[k], k));
+}
+
+void drawFilesMenu(Program& p, const FilesMenu& menu) {
+    setColours(p, 15, 1);
+    clearScreen(p);
+    // Counted as the listing counted them, with its closing line.
+    int n = menu.entryCount() + 1;
+    int bottom = n / 2 + 3;
+    p.boxSpec = "0106" + std::string(bottom < 10 ? "0" : "") + std::to_string(bottom) + "76";
+    p.separatorRow = 3;
+    clearScreen(p);
+    drawBox(p);
+
+    highlightColours(p);
+    p.messageRow = 2;
+    p.messageText = "F I L E S  M E N U";
+    showMessage(p);
+
+    setColours(p, 15, 1);
+    for (int k = 1; 2 * k - 1 <= n - 1; ++k) {
+        writeEntry(p, menu, 2 * k - 1);
+        // The right column shows only names from "A" on, as it always has.
+        if (2 * k <= menu.entryCount() && !menu.fileEntries[2 * k].empty() &&
+            static_cast<unsigned char>(menu.fileEntries[2 * k][0]) >= 'A')
+            writeEntry(p, menu, 2 * k);
+    }
+
+    p.boxSpec = "23052477";
+    drawBox(p);
+    highlightColours(p);
+    writeAt(p, 24, 7, "Use arrow keys to select file, Press Enter to accept or ESC");
+    writeText(p, " To abort");
+    setColours(p, 15, 1);
+}
+
+int moveCursor(const std::string& marker, int k, int n) {
+    if (marker == "U") return k == 1 ? n - 1 : k == 2 ? n : k - 2;
+    if (marker == "D") return k == n ? 2 : k == n - 1 ? 1 : k + 2;
+    if (marker == "L") return k == 1 ? n : k - 1;
+    return k == n ? 1 : k + 1;  // "R"
+}
+
+// Highlights entries until one is chosen; 0 when the user pressed Escape.
+int pickEntry(Program& p, const FilesMenu& menu) {
+    int n = menu.entryCount();
+    p.menuCursor = int16_t(n);
+    for (;;) {
+        setColours(p, 1, 15);
+        writeEntry(p, menu, p.menuCursor);
+        locate(p, entryRow(p.menuCursor), entryColumn(p.menuCursor));
+        setColours(p, 15, 1);
+        for (;;) {
+            waitFieldKey(p);
+            if (p.fieldKey == key::ESCAPE) return 0;
+            if (p.fieldKey == key::ENTER) return p.menuCursor;
+            if (p.fieldKey.size() > 1) break;
+            bell(p);
+        }
+        writeEntry(p, menu, p.menuCursor);
+        const std::string& marker = p.fieldMarker;
+        if (marker != "U" && marker != "D" && marker != "L" && marker != "R") return p.menuCursor;
+        p.menuCursor = int16_t(moveCursor(marker, p.menuCursor, n));
+    }
+}
+
+Place openLeagueFile(Program& p, const std::string& name) {
+    p.boxSpec = "10291350";
+    clearScreen(p);
+    drawBox(p);
+    p.messageRow = 11;
+    p.messageText = "Please Stand By";
+    showMessage(p);
+    p.messageRow = 12;
+    p.messageText = "Data  from";
+    showMessage(p);
+    writeAt(p, 13, 36, name.substr(0, 3));
+    if (name.size() > 3) writeAt(p, 13, 40, name.substr(3, 2));
+    readLeagueFile(p, name);
+    return Place::refreshThenMainMenu;
+}
+
+}  // namespace
+
+Place showFilesMenu(Program& p) {
+    FilesMenu menu;
+    std::vector<std::string> names = listLeagueFiles(p);
+    if (int(names.size()) > MAX_LEAGUE_FILES) {
+        clearScreen(p);
+        p.messageRow = 12;
+        p.messageText = "Too many files 36 *.LGD is the maximum";
+        showMessage(p);
+        waitAnyKey(p);
+        return Place::endProgram;
+    }
+    menu.fileEntries.insert(menu.fileEntries.end(), names.begin(), names.end());
+
+    drawFilesMenu(p, menu);
+    int chosen = pickEntry(p, menu);
+    if (chosen == 0) {
+        setColours(p, 7, 0);
+        clearScreen(p);
+        return Place::endProgram;
+    }
+    setColours(p, 15, 1);
+    clearScreen(p);
+    if (chosen == 1) return Place::leagueSetup;
+    if (chosen == 2) return Place::changeDirectory;
+    return openLeagueFile(p, menu.fileEntries[chosen]);
+}
+
+Place changeDirectory(Program& p) {
+    clearScreen(p);
+    p.promptText = "Enter Drive A: B: C: or Path";
+    showEscPrompt(p);
+    writeAt(p, 10, 10, "Enter Path ");
+    p.fieldWidth = 40;
+    editField(p);
+    if (p.fieldMarker == "E") return Place::filesMenu;
+
+    std::string answer = p.fieldText;
+    std::string drive = upperCase(answer);
+    if (answer.empty()) return Place::filesMenu;
+    if (drive == "A:" || drive == "B:") {
+        raiseError(p, err::PATH_NOT_FOUND);
+        return Place::filesMenu;
+    }
+    std::string path = answer;
+    if (drive == "C:" || answer == "~")
+        path = p.files.homeDirectory();
+    else if (answer.rfind("~/", 0) == 0)
+        path = p.files.homeDirectory() + answer.substr(1);
+    if (int e = p.files.changeDirectory(path)) raiseError(p, e);
     return Place::filesMenu;
 }
 

@@ -1,21 +1,351 @@
-// Not built yet: placeholder until this function lands.
+// League files: the text layout, its writer and its reader.
 #include "league/league_file.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "screen/numbers.hpp"
+#include "setup/setup_completion.hpp"
+#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
-std::string formatLeagueFile(const League&) {
-    return {};
+namespace {
+
+const std::string LINE_END = "\r\n";
+// Type mismatch: a line that does not hold the item the layout puts there.
+constexpr int BAD_ITEM = 13;
+
+// --- writing ---
+
+void putText(std::string& out, const std::string& text) {
+    out += text + LINE_END;
 }
-int parseLeagueFile(const std::string&, League&) {
-    return 62;
+void putNumber(std::string& out, float value) {
+    out += plainNumber(value) + LINE_END;
 }
+void putInteger(std::string& out, int16_t value) {
+    out += plainNumber(value) + LINE_END;
+}
+
+// The counts that the file gives and its loops follow: the league's, held to
+// the room the league has, so that every file written can be read back.
+int16_t subsToWrite(const League& league) {
+    double count = roundHalfEven(league.subCount);
+    if (!(count > 0)) return 0;
+    return count > MAX_SUBS ? MAX_SUBS : int16_t(count);
+}
+
+int16_t lastTeamToWrite(const League& league) {
+    return std::clamp<int16_t>(league.lastTeam, 0, MAX_TEAMS - 1);
+}
+
+int16_t bowlersToWrite(const League& league) {
+    return std::clamp<int16_t>(league.bowlersPerTeam, 0, MAX_BOWLERS);
+}
+
+// --- reading ---
+
+// The lines of a file: LF ends a line, a CR before it is dropped; a last line
+// without a line end still counts.
+class LineReader {
+   public:
+    explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
+
+    bool next(std::string_view& line) {
+        if (pos_ >= bytes_.size()) return false;
+        size_t end = bytes_.find('\n', pos_);
+        if (end == std::string::npos) end = bytes_.size();
+        line = std::string_view(bytes_).substr(pos_, end - pos_);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        pos_ = end + 1;
+        return true;
+    }
+
+   private:
+    const std::string& bytes_;
+    size_t pos_ = 0;
+};
+
+std::string_view dropLeadingBlanks(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// One number in the item form, with blanks around it: a sign, digits with an
+// optional point, an optional exponent (E or D). Reading stops after it.
+std::optional<double> scanNumber(std::string_view text, size_t& pos) {
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    std::string digits;
+    size_t mantissaDigits = 0;
+    while (pos < text.size() && isDigit(text[pos])) digits += text[pos++], ++mantissaDigits;
+    if (pos < text.size() && text[pos] == '.') {
+        digits += text[pos++];
+        while (pos < text.size() && isDigit(text[pos])) digits += text[pos++], ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (pos < text.size() &&
+        (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+        size_t at = pos + 1;
+        std::string exponent = "e";
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) exponent += text[at++];
+        size_t exponentDigits = 0;
+        while (at < text.size() && isDigit(text[at])) exponent += text[at++], ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+        digits += exponent;
+        pos = at;
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond a double either way: no league value, reported as an overflow.
+        value = std::numeric_limits<double>::infinity();
+    } else if (ec != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+bool onlyBlanksFrom(std::string_view text, size_t pos) {
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    return pos == text.size();
+}
+
+// Reads the stored fields of one file into a league, item by item; the first
+// fault ends it with its error number.
+class LeagueParser {
+   public:
+    LeagueParser(const std::string& bytes, League& league) : lines_(bytes), league_(league) {}
+
+    int run() {
+        if (int e = readHeading()) return e;
+        if (int e = readSettings()) return e;
+        for (int i = 1; i <= HIGH_GAME_ENTRIES; ++i) {
+            HighGameEntry& entry = league_.highGames[i];
+            if (int e = text(entry.highGameName)) return e;
+            if (int e = integer(entry.highGameScore)) return e;
+        }
+        int subs = int(roundHalfEven(league_.subCount));
+        for (int s = 1; s <= subs; ++s) {
+            Sub& sub = league_.subs[s];
+            if (int e = text(sub.name)) return e;
+            for (float* value : {&sub.average, &sub.gamesBowled, &sub.totalPins, &sub.spareNumber,
+                                 &sub.averageMode})
+                if (int e = number(*value)) return e;
+        }
+        for (int t = 0; t <= league_.lastTeam; ++t) {
+            Team& team = league_.teams[t];
+            if (int e = text(team.name)) return e;
+            for (float* value : {&team.grandTotal, &team.gamesBowled, &team.gamesWon})
+                if (int e = number(*value)) return e;
+            for (int b = 1; b <= league_.bowlersPerTeam; ++b) {
+                Bowler& bowler = team.bowlers[b];
+                if (int e = text(bowler.name)) return e;
+                for (float* value : {&bowler.average, &bowler.gamesBowled, &bowler.totalPins,
+                                     &bowler.averageMode, &bowler.sex})
+                    if (int e = number(*value)) return e;
+            }
+        }
+        return 0;
+    }
+
+   private:
+    int readHeading() {
+        std::string_view line;
+        if (!lines_.next(line)) return err::PAST_END;
+        std::vector<std::string_view> texts;
+        for (size_t start = 0;;) {
+            size_t comma = line.find(',', start);
+            texts.push_back(line.substr(start, comma - start));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+        if (texts.size() != 6) return BAD_ITEM;
+        std::string* fields[] = {&league_.pageEject,       &league_.leagueName,
+                                 &league_.leaguePresident, &league_.leagueSecretary,
+                                 &league_.association,     &league_.dateBowled};
+        for (int i = 0; i < 6; ++i) *fields[i] = std::string(dropLeadingBlanks(texts[i]));
+        return 0;
+    }
+
+    int readSettings() {
+        std::string_view line;
+        if (!lines_.next(line)) return err::PAST_END;
+        double values[11];
+        size_t pos = 0;
+        for (double& value : values) {
+            std::optional<double> read = scanNumber(line, pos);
+            if (!read) return BAD_ITEM;
+            value = *read;
+        }
+        if (!onlyBlanksFrom(line, pos)) return BAD_ITEM;
+
+        League& l = league_;
+        if (!std::isfinite(values[0])) return err::OVERFLOW_;
+        l.handicapFactor = values[0];
+        int16_t* integers[] = {&l.handicapBase, &l.lastTeam,   &l.bowlersPerTeam, nullptr,
+                               &l.foreColour,   &l.backColour, &l.keepAverageOn,  &l.mixed};
+        for (int i = 1; i <= 8; ++i) {
+            if (!integers[i - 1]) continue;
+            std::optional<int16_t> stored = toInt16(values[i]);
+            if (!stored) return err::OVERFLOW_;
+            *integers[i - 1] = *stored;
+        }
+        float* numbers[] = {&l.subCount, &l.keepAverageGames, &l.leagueKind};
+        const int numberAt[] = {4, 9, 10};
+        for (int i = 0; i < 3; ++i)
+            if (int e = toFloat(values[numberAt[i]], *numbers[i])) return e;
+
+        // The counts decide how much follows: the league must have room for it.
+        double subs = roundHalfEven(l.subCount);
+        if (l.lastTeam < 0 || l.lastTeam >= MAX_TEAMS || l.bowlersPerTeam < 0 ||
+            l.bowlersPerTeam > MAX_BOWLERS || !(subs >= 0 && subs <= MAX_SUBS))
+            return err::SUBSCRIPT;
+        return 0;
+    }
+
+    static int toFloat(double value, float& out) {
+        if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
+            return err::OVERFLOW_;
+        out = float(value);
+        return 0;
+    }
+
+    int text(std::string& out) {
+        std::string_view line;
+        if (!lines_.next(line)) return err::PAST_END;
+        out = std::string(dropLeadingBlanks(line));
+        return 0;
+    }
+
+    int numberLine(double& value) {
+        std::string_view line;
+        if (!lines_.next(line)) return err::PAST_END;
+        size_t pos = 0;
+        std::optional<double> read = scanNumber(line, pos);
+        if (!read || !onlyBlanksFrom(line, pos)) return BAD_ITEM;
+        value = *read;
+        return 0;
+    }
+
+    int number(float& out) {
+        double value = 0;
+        if (int e = numberLine(value)) return e;
+        return toFloat(value, out);
+    }
+
+    int integer(int16_t& out) {
+        double value = 0;
+        if (int e = numberLine(value)) return e;
+        std::optional<int16_t> stored = toInt16(value);
+        if (!stored) return err::OVERFLOW_;
+        out = *stored;
+        return 0;
+    }
+
+    LineReader lines_;
+    League& league_;
+};
+
+}  // namespace
+
+std::string formatLeagueFile(const League& league) {
+    std::string out;
+    out += league.pageEject + ',' + league.leagueName + ',' + league.leaguePresident + ',' +
+           league.leagueSecretary + ',' + league.association + ',' + league.dateBowled + LINE_END;
+
+    out += plainNumber64(league.handicapFactor);
+    for (int16_t value : {league.handicapBase, lastTeamToWrite(league), bowlersToWrite(league)})
+        out += plainNumber(value);
+    out += plainNumber(subsToWrite(league) == roundHalfEven(league.subCount) ? league.subCount
+                                                                             : subsToWrite(league));
+    for (int16_t value : {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
+        out += plainNumber(value);
+    out += plainNumber(league.keepAverageGames);
+    out += plainNumber(league.leagueKind);
+    out += LINE_END;
+
+    for (int i = 1; i <= HIGH_GAME_ENTRIES; ++i) {
+        putText(out, league.highGames[i].highGameName);
+        putInteger(out, league.highGames[i].highGameScore);
+    }
+    for (int s = 1; s <= subsToWrite(league); ++s) {
+        const Sub& sub = league.subs[s];
+        putText(out, sub.name);
+        for (float value :
+             {sub.average, sub.gamesBowled, sub.totalPins, sub.spareNumber, sub.averageMode})
+            putNumber(out, value);
+    }
+    for (int t = 0; t <= lastTeamToWrite(league); ++t) {
+        const Team& team = league.teams[t];
+        putText(out, team.name);
+        for (float value : {team.grandTotal, team.gamesBowled, team.gamesWon})
+            putNumber(out, value);
+        for (int b = 1; b <= bowlersToWrite(league); ++b) {
+            const Bowler& bowler = team.bowlers[b];
+            putText(out, bowler.name);
+            for (float value : {bowler.average, bowler.gamesBowled, bowler.totalPins,
+                                bowler.averageMode, bowler.sex})
+                putNumber(out, value);
+        }
+    }
+    return out;
+}
+
+int parseLeagueFile(const std::string& bytes, League& league) {
+    League copy = league;
+    if (int e = LeagueParser(bytes, copy).run()) return e;
+    league = std::move(copy);
+    return 0;
+}
+
 Place writeLeagueFile(Program& p) {
-    bell(p);
+    userColours(p);
+    clearScreen(p);
+    p.boxSpec = "12341346";
+    drawBox(p);
+    p.messageRow = 13;
+    p.messageText = "Stand by";
+    highlightColours(p);
+    showMessage(p);
+    userColours(p);
+
+    if (int e = p.files.writeFileAtomic(p.leagueFileName, formatLeagueFile(p.league))) {
+        raiseError(p, e);
+        // Going on after a failed write: the league is still unsaved.
+        return Place::mainMenu;
+    }
+    p.saveState = 2;
+    p.recalcOnInput = 2;
+    if (p.leagueFileName == "START.LGD") return showSetupComplete(p);
     return Place::mainMenu;
 }
-bool readLeagueFile(Program& p, const std::string&) {
-    bell(p);
-    return false;
+
+bool readLeagueFile(Program& p, const std::string& name) {
+    std::string bytes;
+    if (int e = p.files.readFile(name, bytes)) {
+        raiseError(p, e);
+        return false;
+    }
+    if (int e = parseLeagueFile(bytes, p.league)) {
+        raiseError(p, e);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tenpin

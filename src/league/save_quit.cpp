@@ -1,18 +1,100 @@
-// Not built yet: placeholder until this function lands.
+// Save Data, Quit and the unsaved-data question.
 #include "league/save_quit.hpp"
+
+#include <cctype>
+#include <string_view>
+
+#include "league/league_file.hpp"
+#include "screen/field_editor.hpp"
+#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
-Place saveWeek(Program& p) {
-    bell(p);
-    return Place::mainMenu;
+namespace {
+
+// Letters, digits and the marks a DOS file name could hold; nothing that
+// could lead the name out of the current directory.
+bool allowedInFileName(unsigned char c) {
+    static constexpr std::string_view MARKS = "!#$%&'()-@^_{}~";
+    return (c < 128 && std::isalnum(c)) || MARKS.find(char(c)) != std::string_view::npos;
 }
-Place quitProgram(Program& p) {
-    clearScreen(p);
-    return Place::endProgram;
-}
-bool askDiscardChanges(Program&) {
+
+bool allowedFileName(const std::string& text) {
+    for (unsigned char c : text)
+        if (!allowedInFileName(c)) return false;
     return true;
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
+}
+
+}  // namespace
+
+Place saveWeek(Program& p) {
+    userColours(p);
+    clearScreen(p);
+    highlightColours(p);
+    p.messageRow = 23;
+    p.messageText = "[ Press ESC to abort ]";
+    showMessage(p);
+    p.messageRow = 12;
+    p.messageText = "Enter a three character Month  ";
+    showMessage(p);
+
+    userColours(p);
+    p.fieldWidth = 3;
+    editField(p);
+    if (p.fieldMarker == "E" || p.fieldText.size() < 3) {
+        bell(p);
+        return Place::mainMenu;
+    }
+    std::string month = p.fieldText;
+    p.leagueFileName = month;
+
+    highlightColours(p);
+    p.messageRow = 13;
+    p.messageText = "Date Bowled ";
+    showMessage(p);
+    p.fieldWidth = 2;
+    editField(p);
+    if (p.fieldMarker == "E") {
+        bell(p);
+        return Place::mainMenu;
+    }
+    std::string day = "00" + p.fieldText;
+    day = day.substr(day.size() - 2);
+
+    // The name is checked before anything is written.
+    if (!allowedFileName(month + day)) {
+        raiseError(p, err::BAD_FILENAME);
+        return Place::mainMenu;
+    }
+    p.leagueFileName += day + ".LGD";
+    return writeLeagueFile(p);
+}
+
+bool askDiscardChanges(Program& p) {
+    clearScreen(p);
+    locate(p, 23, 10);
+    highlightColours(p);
+    writeText(p, " Warning!!! Data has not been save and will be lost, Continue anyway (y/N)  ");
+    userColours(p);
+    p.fieldWidth = 1;
+    editField(p);
+    if (upperCase(p.fieldText) != "Y") return false;
+    clearScreen(p);
+    return true;
+}
+
+Place quitProgram(Program& p) {
+    if (p.saveState == 2) {
+        clearScreen(p);
+        return Place::endProgram;
+    }
+    return askDiscardChanges(p) ? Place::endProgram : Place::mainMenu;
 }
 
 }  // namespace tenpin

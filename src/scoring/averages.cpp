@@ -1,16 +1,179 @@
-// Not built yet: placeholder until this function lands.
 #include "scoring/averages.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "screen/field_editor.hpp"
+#include "screen/numbers.hpp"
 
 namespace tenpin {
 
-void refreshAveragesAndHandicaps(Program&) {}
-void computeBowlerHandicap(Program&, int, int) {}
-void computeSubHandicap(Program&, int) {}
-void askBowlerAverageChoice(Program&, int, int) {}
-void askSubAverageChoice(Program&, int) {}
-bool askAverageChoice(Program&) {
-    return false;
+namespace {
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
 }
-void askSex(Program&, int, int) {}
+
+int lastSub(const League& league) {
+    return std::clamp(int(roundHalfEven(league.subCount)), 0, MAX_SUBS);
+}
+
+// The last steps of both handicap rules: never below 0, and the copy follows.
+template <typename Record>
+void settleHandicap(Record& r) {
+    if (r.handicap <= 0) r.handicap = 0;
+    r.handicapCopy = r.handicap;
+}
+
+float calculatedAverage(float totalPins, float gamesBowled) {
+    return std::trunc(double(totalPins) / double(gamesBowled));
+}
+
+void drawQuestionBox(Program& p, const std::string& name) {
+    p.boxSpec = "12281352";
+    drawBox(p);
+    p.messageRow = 13;
+    p.messageText = name;
+    showMessage(p);
+}
+
+template <typename Record>
+void storeAverageChoice(Program& p, Record& r) {
+    if (!askAverageChoice(p)) return;
+    r.averageMode = p.averageChoice;
+    if (p.averageChoice == 2) r.average = p.keptAverage;
+}
+
+}  // namespace
+
+float handicapOf(const League& league, float average) {
+    // A 64-bit significand holds the product of the whole difference and the
+    // stored factor exactly, so 70 % of 50 stays just below 35 and gives 34.
+    long double product =
+        (static_cast<long double>(league.handicapBase) - static_cast<long double>(average)) *
+        static_cast<long double>(league.handicapFactor);
+    return static_cast<float>(std::trunc(product));
+}
+
+void computeBowlerHandicap(Program& p, int t, int position) {
+    Bowler& b = p.league.teams[t].bowlers[position];
+    if (b.averageMode == 2) {
+        b.handicap = handicapOf(p.league, b.average);
+    } else if (b.gamesBowled != 0) {
+        b.average = calculatedAverage(b.totalPins, b.gamesBowled);
+        if (b.average != 0) b.handicap = handicapOf(p.league, b.average);
+    }
+    settleHandicap(b);
+}
+
+void computeSubHandicap(Program& p, int s) {
+    Sub& sub = p.league.subs[s];
+    if (sub.averageMode != 2 && sub.gamesBowled != 0)
+        sub.average = calculatedAverage(sub.totalPins, sub.gamesBowled);
+    if (sub.average != 0) sub.handicap = handicapOf(p.league, sub.average);
+    settleHandicap(sub);
+}
+
+bool askAverageChoice(Program& p) {
+    for (;;) {
+        drawQuestionBox(p, p.averageChoiceName);
+        p.fieldWidth = 1;
+        p.promptText = "Calculate/Keep average(C/K)";
+        showEscPrompt(p);
+        editField(p);
+        if (p.fieldMarker == "E") return false;
+        std::string answer = upper(p.fieldText);
+        if (answer == "C") {
+            p.averageChoice = 1;
+            return true;
+        }
+        if (answer == "K") break;
+        bell(p);
+    }
+    for (;;) {
+        p.promptText = "AVERAGE";
+        showEscPrompt(p);
+        p.fieldWidth = 3;
+        editField(p);
+        if (p.fieldMarker == "E") return false;
+        double value = readNumber(p.fieldText);
+        if (value != 0) {
+            p.keptAverage = static_cast<float>(value);
+            p.averageChoice = 2;
+            return true;
+        }
+        bell(p);
+    }
+}
+
+void askBowlerAverageChoice(Program& p, int t, int position) {
+    Bowler& b = p.league.teams[t].bowlers[position];
+    userColours(p);
+    clearScreen(p);
+    p.averageChoiceName = b.name;
+    storeAverageChoice(p, b);
+}
+
+void askSubAverageChoice(Program& p, int s) {
+    Sub& sub = p.league.subs[s];
+    userColours(p);
+    clearScreen(p);
+    p.averageChoiceName = sub.name;
+    storeAverageChoice(p, sub);
+}
+
+void askSex(Program& p, int t, int position) {
+    Bowler& b = p.league.teams[t].bowlers[position];
+    for (;;) {
+        userColours(p);
+        clearScreen(p);
+        drawQuestionBox(p, b.name);
+        p.promptText = "Male or Female(M-F)";
+        showEscPrompt(p);
+        p.fieldWidth = 1;
+        editField(p);
+        if (p.fieldMarker == "E") goTo(Place::filesMenu);
+        std::string answer = upper(p.fieldText);
+        if (answer == "M") {
+            b.sex = 1;
+            return;
+        }
+        if (answer == "F") {
+            b.sex = 2;
+            return;
+        }
+        bell(p);
+    }
+}
+
+void refreshAveragesAndHandicaps(Program& p) {
+    League& league = p.league;
+    p.standingsSorted = 0;
+    p.savedSubCount = league.subCount;
+    bool keepPeriod = league.keepAverageOn != 1;
+    for (int t = 0; t <= league.lastTeam; ++t) {
+        for (int position = 1; position <= league.bowlersPerTeam; ++position) {
+            Bowler& b = league.teams[t].bowlers[position];
+            if (league.mixed != 1 && b.sex != 1 && b.sex != 2) askSex(p, t, position);
+            if (keepPeriod) {
+                if (b.gamesBowled >= league.keepAverageGames)
+                    b.averageMode = 1;
+                else if (b.averageMode == 0)
+                    askBowlerAverageChoice(p, t, position);
+            }
+            computeBowlerHandicap(p, t, position);
+        }
+    }
+    for (int s = 1; s <= lastSub(league); ++s) {
+        Sub& sub = league.subs[s];
+        if (keepPeriod) {
+            if (sub.gamesBowled >= league.keepAverageGames) sub.averageMode = 1;
+            if (sub.averageMode == 0) askSubAverageChoice(p, s);
+        }
+        computeSubHandicap(p, s);
+    }
+}
 
 }  // namespace tenpin

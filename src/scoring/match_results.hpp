@@ -1,4 +1,4 @@
-// Posting of the week: season totals, high games, games won.
+// The week's scoring loop and its posting: season totals, high games, games won.
 #pragma once
 
 #include <string>
@@ -7,11 +7,13 @@
 
 namespace tenpin {
 
-// The week's lanes from `laneIndex` on, then the week's end.
+// Takes the sheets of the lanes from `laneIndex` to the last, posting each
+// as it is accepted, then ends the week; goes on at the main menu.
 Place runWeekScoring(Program& p, int laneIndex);
-// Posts the accepted sheet of the team on p.laneIndex.
+// Posts the accepted sheet of the team on p.laneIndex into the season totals
+// of its bowlers and substitutes.
 void postTeamResults(Program& p);
-// Offers one result to the record whose first place is entry g.
+// Offers score S of holder `name` to the record whose first place is entry g.
 void offerHighGame(Program& p, int g, float score, const std::string& name);
 
 }  // namespace tenpin

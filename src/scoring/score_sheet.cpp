@@ -1,8 +1,309 @@
-// Not built yet: placeholder until this function lands.
 #include "scoring/score_sheet.hpp"
+
+#include <cmath>
+
+#include "scoring/substitutes.hpp"
+#include "screen/field_editor.hpp"
+#include "screen/numbers.hpp"
+#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
-void enterScoreSheet(Program&, int) {}
+namespace {
+
+// The four cells of a sheet row, left to right.
+enum SheetCell { HANDICAP = 0, GAME1 = 1, GAME2 = 2, GAME3 = 3 };
+
+constexpr int FIELD_COLUMN[] = {25, 35, 45, 55};
+constexpr int VALUE_COLUMN[] = {24, 34, 44, 54};
+constexpr int BLANK_COLUMN[] = {0, 38, 48, 58};  // wipes the fourth place of "-160"
+constexpr int TOTAL_COLUMN = 65;
+constexpr int FIRST_GRID_ROW = 6;  // sheet row p stands on screen row p + 6
+constexpr double HIGHEST_GAME = 300;
+const char* const BLIND_HINT =
+    "Blind scores must be a negative number, example -160 , arrow keys to move";
+
+// The sheet being entered: team t with n rows.
+struct Sheet {
+    Program& p;
+    int t;
+    int n;
+    bool handicapLeague;
+    Bowler& row(int r) { return p.league.teams[t].bowlers[r]; }
+    Team& team() { return p.league.teams[t]; }
+};
+
+float& cellValue(Bowler& bowler, int cell) {
+    switch (cell) {
+        case HANDICAP:
+            return bowler.handicap;
+        case GAME1:
+            return bowler.game1;
+        case GAME2:
+            return bowler.game2;
+        default:
+            return bowler.game3;
+    }
+}
+
+void showValue(Program& p, int row, int column, double value) {
+    writeAt(p, row, column, formatNumber(value, FMT_4));
+}
+
+// The frame, headings, names and empty cells.
+void buildGrid(Sheet& s) {
+    Program& p = s.p;
+    League& league = p.league;
+    clearScreen(p);
+    p.fieldMarker.clear();
+    lineEnd(p);
+    p.boxSpec = "01012479";
+    drawBox(p);
+    p.separatorRow = 2;
+    drawSeparator(p);
+    highlightColours(p);
+    p.messageRow = 2;
+    p.messageText = "[ " + s.team().name + " ]";
+    showMessage(p);
+    userColours(p);
+    p.separatorRow = 23;
+    drawSeparator(p);
+    p.separatorRow = 6;
+    drawSeparator(p);
+    showBlindHint(p);
+    writeAt(p, 4, 15, "                    1st       2nd       3rd      total");
+    writeAt(p, 5, 15, "        Handicap.  game      game      game       pins");
+    lineEnd(p);
+    s.n = league.bowlersPerTeam + int(roundHalfEven(s.team().subsThisWeek));
+    p.separatorRow = float(s.n + 7);
+    drawSeparator(p);
+    for (int r = 1; r <= s.n; ++r) {
+        Bowler& bowler = s.row(r);
+        if (r > league.bowlersPerTeam) {
+            const Sub& sub = league.subs[int(roundHalfEven(p.slotSub[r - league.bowlersPerTeam]))];
+            bowler.name = sub.name;
+            bowler.handicap = sub.handicap;
+            bowler.average = sub.average;
+        }
+        writeAt(p, r + FIRST_GRID_ROW, 4, bowler.name);
+        for (int cell = s.handicapLeague ? HANDICAP : GAME1; cell <= GAME3; ++cell)
+            writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell], "___");
+    }
+}
+
+void editCell(Sheet& s, int r, int cell) {
+    Program& p = s.p;
+    locate(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell]);
+    userColours(p);
+    p.fieldWidth = 3;
+    editField(p);
+    p.cellText = p.fieldText;
+    if (!p.fieldMarker.empty())
+        showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[cell], cellValue(s.row(r), cell));
+}
+
+// Arriving at a row: a bowler with a handicap or an average starts in the 1st game.
+int arriveAt(Sheet& s, int r) {
+    Program& p = s.p;
+    p.cellText.clear();
+    Bowler& bowler = s.row(r);
+    if (bowler.handicap > 0 || bowler.average > 0) {
+        showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[HANDICAP], bowler.handicap);
+        return GAME1;
+    }
+    return HANDICAP;
+}
+
+// The cells from row 1 until Escape or the end of the last row.
+void runCellLoop(Sheet& s) {
+    Program& p = s.p;
+    int r = 1;
+    int cell = arriveAt(s, r);
+    for (;;) {
+        editCell(s, r, cell);
+        const std::string marker = p.fieldMarker;
+        if (marker == "E") return;
+        if (marker == "U") {
+            if (r > 1) --r;
+            continue;
+        }
+        if (marker == "D") {
+            if (r < s.n) ++r;
+            continue;
+        }
+        if (marker == "L") {
+            if (cell == GAME1 && !s.handicapLeague) {
+                // A scratch league has no handicap cell: Left goes back a row.
+                if (r > 1) --r;
+                cell = GAME3;
+            } else if (cell != HANDICAP) {
+                --cell;
+            }
+            continue;
+        }
+        bool rowDone = false;
+        if (marker == "R") {
+            if (cell < GAME3)
+                ++cell;
+            else
+                rowDone = true;
+        } else {
+            double value = readNumber(p.cellText);
+            // A negative game is a blind score; a negative handicap is a slip.
+            if (value > HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
+                bell(p);
+                continue;
+            }
+            Bowler& bowler = s.row(r);
+            float& stored = cellValue(bowler, cell);
+            if (!p.cellText.empty()) stored = float(value);
+            showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[cell], stored);
+            if (BLANK_COLUMN[cell] != 0) writeAt(p, r + FIRST_GRID_ROW, BLANK_COLUMN[cell], " ");
+            if (cell < GAME3) {
+                ++cell;
+            } else {
+                if (bowler.game1 == 0 && bowler.game2 == 0 && bowler.game3 == 0) {
+                    bowler.handicap = 0;
+                    if (s.handicapLeague)
+                        showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[HANDICAP], 0);
+                }
+                rowDone = true;
+            }
+        }
+        if (rowDone) {
+            if (r == s.n) return;
+            ++r;
+            cell = arriveAt(s, r);
+        }
+    }
+}
+
+// The rows' series and the team's three total lines.
+void totalSheet(Sheet& s) {
+    Program& p = s.p;
+    Team& team = s.team();
+    float* handicapPins[] = {&team.handicapPins1, &team.handicapPins2, &team.handicapPins3};
+    double scratchSums[3] = {0, 0, 0};
+    for (int r = 1; r <= s.n; ++r) {
+        Bowler& bowler = s.row(r);
+        const float games[3] = {bowler.game1, bowler.game2, bowler.game3};
+        for (int j = 0; j < 3; ++j) {
+            if (games[j] != 0) *handicapPins[j] += bowler.handicap;
+            scratchSums[j] += std::fabs(games[j]);
+        }
+        bowler.weekSeries = std::fabs(games[0]) + std::fabs(games[1]) + std::fabs(games[2]);
+        showValue(p, r + FIRST_GRID_ROW, TOTAL_COLUMN, bowler.weekSeries);
+    }
+    int16_t scratch[3];
+    for (int j = 0; j < 3; ++j) scratch[j] = storeInt16(p, scratchSums[j]);
+
+    const int scratchLine = s.n + 8;
+    if (s.handicapLeague) showValue(p, scratchLine, VALUE_COLUMN[HANDICAP], team.handicapPins1);
+    for (int j = 0; j < 3; ++j) showValue(p, scratchLine, VALUE_COLUMN[GAME1 + j], scratch[j]);
+    team.seriesScratch = float(scratch[0] + scratch[1] + scratch[2]);
+    showValue(p, scratchLine, TOTAL_COLUMN, team.seriesScratch);
+    team.handicapPinsSeries = team.handicapPins1 + team.handicapPins2 + team.handicapPins3;
+
+    if (s.handicapLeague) {
+        const int handicapLine = scratchLine + 1;
+        showValue(p, handicapLine, VALUE_COLUMN[HANDICAP], team.handicapPins2);
+        for (int j = 0; j < 3; ++j)
+            showValue(p, handicapLine, VALUE_COLUMN[GAME1 + j], *handicapPins[j]);
+        showValue(p, handicapLine, TOTAL_COLUMN, team.handicapPinsSeries);
+
+        const int withHandicapLine = scratchLine + 2;
+        showValue(p, withHandicapLine, VALUE_COLUMN[HANDICAP], team.handicapPins3);
+        int16_t withHandicap[3];
+        for (int j = 0; j < 3; ++j) {
+            withHandicap[j] = storeInt16(p, double(scratch[j]) + *handicapPins[j]);
+            showValue(p, withHandicapLine, VALUE_COLUMN[GAME1 + j], withHandicap[j]);
+        }
+        team.seriesHandicap = float(withHandicap[0] + withHandicap[1] + withHandicap[2]);
+        showValue(p, withHandicapLine, TOTAL_COLUMN, team.seriesHandicap);
+    }
+    team.game1 = scratch[0];
+    team.game2 = scratch[1];
+    team.game3 = scratch[2];
+}
+
+enum class Verdict { accepted, subsAndScores, scoresOnly };
+
+// "Is this correct", and for N the correction menu.
+Verdict confirmSheet(Program& p) {
+    for (;;) {
+        writeAt(p, 22, 26, std::string(26, ' '));
+        p.questionText = "Is this correct (Y/n)? ";
+        askKey(p);
+        if (p.fieldText == "Y") {
+            p.sheetReentered = 0;
+            return Verdict::accepted;
+        }
+        if (p.fieldText == "N") break;
+        bell(p);
+    }
+    for (;;) {
+        p.boxSpec = "22252455";
+        p.sheetReentered = 1;
+        drawBox(p);
+        highlightColours(p);
+        writeAt(p, 23, 28, "  1...SUBS AND SCORES   ");
+        writeAt(p, 24, 28, "  2...SCORES ONLY (1/2) ");
+        userColours(p);
+        p.fieldWidth = 1;
+        editField(p);
+        showBlindHint(p);
+        // However the field ended, an empty answer is the first choice.
+        if (p.fieldText.empty() || p.fieldText == "1") return Verdict::subsAndScores;
+        if (p.fieldText == "2") return Verdict::scoresOnly;
+        bell(p);
+    }
+}
+
+}  // namespace
+
+void showBlindHint(Program& p) {
+    writeAt(p, 21, 22, std::string(35, ' '));
+    writeAt(p, 22, 22, std::string(35, ' '));
+    writeAt(p, 23, 25, std::string(35, char(205)));
+    lineEnd(p);
+    writeAt(p, 25, 25, std::string(35, char(205)));
+    p.messageRow = 24;
+    p.messageText = BLIND_HINT;
+    showMessage(p);
+    userColours(p);
+}
+
+void enterScoreSheet(Program& p, int laneIndex) {
+    League& league = p.league;
+    const int t = p.laneTeam[laneIndex];
+    Team& team = league.teams[t];
+    // Every row starts the week empty: a substitute row's games of an earlier
+    // week would otherwise stand unseen behind its empty cells.
+    for (int r = 1; r <= SHEET_ROWS; ++r) {
+        team.bowlers[r].game1 = 0;
+        team.bowlers[r].game2 = 0;
+        team.bowlers[r].game3 = 0;
+    }
+    const SubSnapshot snapshot = takeSubSnapshot(p, t);
+    Sheet s{p, t, 0, league.leagueKind == 1};
+    for (;;) {
+        chooseSubstitutes(p, t, snapshot);
+        buildGrid(s);
+        Verdict verdict;
+        do {
+            if (p.sheetReentered == 1) {
+                highlightColours(p);
+                writeAt(p, 23, 28, "[ Press ESC to total ]");
+            }
+            userColours(p);
+            team.handicapPins1 = team.handicapPins2 = team.handicapPins3 = 0;
+            team.handicapPinsSeries = 0;
+            runCellLoop(s);
+            totalSheet(s);
+            verdict = confirmSheet(p);
+        } while (verdict == Verdict::scoresOnly);
+        if (verdict == Verdict::accepted) return;
+    }
+}
 
 }  // namespace tenpin

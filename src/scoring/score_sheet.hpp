@@ -11,4 +11,7 @@ namespace tenpin {
 // secretary has accepted it (the sheet cannot be abandoned).
 void enterScoreSheet(Program& p, int laneIndex);
 
+// The blind-score hint on row 24; wipes the foot box and repairs the frame under it.
+void showBlindHint(Program& p);
+
 }  // namespace tenpin

@@ -7,7 +7,9 @@
 
 namespace tenpin {
 
-// Fills the standings rows by games won and pins; standingsSorted becomes 1.
+// Unless standingsSorted is already 1: copies every team into the standings
+// rows and orders them by games won x 100000 + pins, highest first, showing
+// "Sorting" meanwhile; leaves a cleared screen and standingsSorted 1.
 void sortStandings(Program& p);
 
 }  // namespace tenpin

@@ -1,9 +1,192 @@
-// Not built yet: placeholder until this function lands.
 #include "scoring/substitutes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scoring/averages.hpp"
+#include "screen/field_editor.hpp"
+#include "screen/numbers.hpp"
 
 namespace tenpin {
 
-void chooseSubstitutes(Program&, int) {}
-void showSubList(Program&) {}
+namespace {
+
+const char* const SUB_NOT_LISTED = "Sub not listed ";
+// The prompt for a new substitute stays above the foot box (rows 23 to 25).
+constexpr int LAST_NEW_SUB_ROW = 22;
+
+std::string twoDigits(int value) {
+    std::string digits = std::to_string(value);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
+}
+
+bool isWhole(double value) {
+    return value == std::floor(value);
+}
+
+// How a step of the dialogue ended: Escape starts the dialogue again.
+enum class Outcome { done, refused, restart };
+
+void highlighted(Program& p, int row, const std::string& text) {
+    highlightColours(p);
+    p.messageRow = int16_t(row);
+    p.messageText = text;
+    showMessage(p);
+    userColours(p);
+}
+
+// The team's regular bowlers in their box; the counts go back to the snapshot.
+void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
+    League& league = p.league;
+    clearScreen(p);
+    p.boxSpec = "0325" + twoDigits(league.bowlersPerTeam + 5) + "55";
+    p.separatorRow = 5;
+    drawBox(p);
+    highlighted(p, 4, league.teams[t].name);
+    p.fieldMarker.clear();
+    league.subCount = snapshot.subCount;
+    league.teams[t].subsThisWeek = snapshot.subsThisWeek;
+    p.savedSubCount = snapshot.savedSubCount;
+    for (int position = 1; position <= league.bowlersPerTeam; ++position) {
+        p.messageRow = int16_t(5 + position);
+        p.messageText = league.teams[t].bowlers[position].name;
+        showMessage(p);
+    }
+    lineEnd(p);
+    lineEnd(p);
+}
+
+// The count of substitutes, refused with the bell when it is not a whole
+// number from 0 to bowlersPerTeam.
+Outcome askSubCount(Program& p, int t) {
+    League& league = p.league;
+    p.boxSpec = "22182360";
+    drawBox(p);
+    highlighted(p, 23, "How many subs? <ENTER> for no subs ");
+    p.fieldWidth = 2;
+    editField(p);
+    double count = readNumber(p.fieldText);
+    league.teams[t].subsThisWeek = float(count);
+    lineEnd(p);
+    if (p.fieldMarker == "E") return Outcome::restart;
+    if (count > league.bowlersPerTeam || count < 0 || !isWhole(count)) {
+        bell(p);
+        return Outcome::refused;
+    }
+    return Outcome::done;
+}
+
+// A new substitute for slot k; refused with the bell when the list is full.
+Outcome addNewSub(Program& p, int k) {
+    League& league = p.league;
+    if (p.savedSubCount >= MAX_SUBS) {
+        bell(p);
+        return Outcome::refused;
+    }
+    clearScreen(p);
+    p.savedSubCount += 1;
+    int n = int(roundHalfEven(p.savedSubCount));
+    p.boxSpec = "23202460";
+    drawBox(p);
+    highlighted(p, 24, "Press ESC to restart this function");
+    highlightColours(p);
+    writeAt(p, std::min(10 + n, LAST_NEW_SUB_ROW), 20, "Input new subs name ");
+    userColours(p);
+    p.fieldWidth = 20;
+    editField(p);
+    lineEnd(p);
+    if (p.fieldMarker == "E") return Outcome::restart;
+    // The entry may still hold a substitute dropped by an abandoned attempt.
+    league.subs[n] = Sub{};
+    league.subs[n].name = upperCase(p.fieldText);
+    p.slotSub[k] = float(n);
+    if (league.keepAverageOn == 2) askSubAverageChoice(p, n);
+    Sub& sub = league.subs[n];
+    // The sheet shows a kept average's handicap unclamped; the next refresh clamps it.
+    if (sub.averageMode == 2) sub.handicap = handicapOf(league, sub.average);
+    return Outcome::done;
+}
+
+// Slot k: a number from the list, one added this week, or a new substitute.
+Outcome chooseSlot(Program& p, int k) {
+    League& league = p.league;
+    p.subListFirst = 0;
+    showSubList(p);
+    bool askNumber = league.subCount > 0;
+    for (;;) {
+        if (!askNumber) {
+            Outcome added = addNewSub(p, k);
+            if (added != Outcome::refused) return added;
+            askNumber = true;  // the list is full: only a number can be taken
+        }
+        lineEnd(p);
+        p.boxSpec = "22282356";
+        drawBox(p);
+        highlightColours(p);
+        writeAt(p, 23, 30, "Input sub #" + plainNumber(float(k)) + "'s number");
+        userColours(p);
+        p.fieldWidth = 2;
+        editField(p);
+        if (p.fieldMarker == "E") return Outcome::restart;
+        double number = readNumber(p.fieldText);
+        if (number == 0) {
+            askNumber = false;
+            continue;
+        }
+        if (number < 1 || number > p.savedSubCount || !isWhole(number)) {
+            bell(p);
+            continue;
+        }
+        p.slotSub[k] = float(number);
+        return Outcome::done;
+    }
+}
+
+}  // namespace
+
+SubSnapshot takeSubSnapshot(const Program& p, int t) {
+    return {float(roundHalfEven(p.league.subCount)),
+            float(roundHalfEven(p.league.teams[t].subsThisWeek)),
+            float(roundHalfEven(p.savedSubCount))};
+}
+
+void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
+    League& league = p.league;
+    for (;;) {
+        showTeamBowlers(p, t, snapshot);
+        if (askSubCount(p, t) != Outcome::done) continue;
+        int count = int(league.teams[t].subsThisWeek);
+        if (count == 0) return;
+        if (league.subCount > 0) league.subs[0].name = SUB_NOT_LISTED;
+        int k = 1;
+        while (k <= count && chooseSlot(p, k) == Outcome::done) ++k;
+        if (k > count) return;
+    }
+}
+
+void showSubList(Program& p) {
+    League& league = p.league;
+    clearScreen(p);
+    int n = int(roundHalfEven(league.subCount));
+    int r = (n + n % 2) / 2 + 4 - p.subListFirst;
+    p.boxSpec = "0110" + twoDigits(r) + "70";
+    p.separatorRow = 3;
+    drawBox(p);
+    highlighted(p, 2, "S U B   L I S T");
+    int row = 4;
+    for (int s = p.subListFirst; s <= n; s += 2, ++row) {
+        writeAt(p, row, 15, formatNumber(s, FMT_2) + "..." + league.subs[s].name);
+        if (s + 1 <= n) {
+            writeAt(p, row, 45, formatNumber(s + 1, FMT_2) + "..." + league.subs[s + 1].name);
+        }
+        lineEnd(p);
+    }
+}
 
 }  // namespace tenpin

@@ -1,4 +1,4 @@
-// Substitute selection at the start of a team's score sheet.
+// Substitute selection at the start of a team's score sheet, and the sub list.
 #pragma once
 
 #include <string>
@@ -7,8 +7,22 @@
 
 namespace tenpin {
 
-void chooseSubstitutes(Program& p, int t);
-// The sub list from subCount and subListFirst.
+// The counts taken when a team's sheet is opened; every restart of the sheet
+// puts them back, dropping the substitutes the abandoned attempt added.
+struct SubSnapshot {
+    float subCount = 0;
+    float subsThisWeek = 0;
+    float savedSubCount = 0;
+};
+SubSnapshot takeSubSnapshot(const Program& p, int t);
+
+// How many substitutes team t uses and which ones: sets subsThisWeek and
+// slotSub(1..count); adds new substitutes after savedSubCount. Escape at any
+// prompt starts the dialogue again from the snapshot.
+void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot);
+
+// The sub list screen: entries subListFirst, subListFirst + 2, ... up to
+// subCount on the left, the next number beside each on the right.
 void showSubList(Program& p);
 
 }  // namespace tenpin

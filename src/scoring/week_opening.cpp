@@ -1,12 +1,145 @@
-// Not built yet: placeholder until this function lands.
 #include "scoring/week_opening.hpp"
+
+#include <cmath>
+
+#include "league/save_quit.hpp"
+#include "scoring/averages.hpp"
+#include "scoring/match_results.hpp"
+#include "screen/field_editor.hpp"
+#include "screen/numbers.hpp"
 
 namespace tenpin {
 
-Place openWeek(Program& p) {
-    bell(p);
-    return Place::mainMenu;
+namespace {
+
+std::string twoDigits(int value) {
+    return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10);
 }
-void showTeamList(Program&) {}
+
+void writeHighlighted(Program& p, int row, int column, const std::string& text) {
+    highlightColours(p);
+    writeAt(p, row, column, text);
+}
+
+// Steps 2 to 4: the date bowled and its confirmation. False on Escape.
+bool askDateBowled(Program& p) {
+    for (;;) {
+        p.standingsSorted = 0;
+        p.saveState = 1;
+        clearScreen(p);
+        if (p.recalcOnInput == 2) {
+            refreshAveragesAndHandicaps(p);
+            clearScreen(p);
+        }
+        p.boxSpec = "09251055";
+        drawBox(p);
+        writeHighlighted(p, 10, 27, "Date Bowled ");
+        userColours(p);
+        p.fieldWidth = 15;
+        editField(p);
+        p.league.dateBowled = p.fieldText;
+
+        p.promptText = "Is this correct (Y/n)? ";
+        showEscPrompt(p);
+        p.fieldWidth = 1;
+        editField(p);
+        if (p.fieldMarker == "E") return false;
+        if (p.fieldText != "N" && p.fieldText != "n") return true;
+    }
+}
+
+// One lane's question, asked until it names a team in range that no earlier
+// lane of this pairing has: a team entered twice would be posted twice.
+int askLaneTeam(Program& p, int lane) {
+    for (;;) {
+        p.boxSpec = "22242357";
+        drawBox(p);
+        writeHighlighted(p, 23, 27, "What team bowl on lane ");
+        writeNumber(p, lane + 1);
+        userColours(p);
+        p.fieldWidth = 2;
+        editField(p);
+        double team = roundHalfEven(readNumber(p.fieldText) - 1);
+        bool inRange = team >= 0 && team <= p.league.lastTeam;
+        bool taken = false;
+        for (int earlier = 0; inRange && earlier < lane; ++earlier)
+            if (p.laneTeam[earlier] == team) taken = true;
+        if (inRange && !taken) return int(team);
+        bell(p);
+    }
+}
+
+// Steps 5 to 8: every lane, then the opponents until Y.
+void pairTeams(Program& p) {
+    for (;;) {
+        clearScreen(p);
+        p.teamListTitle = "[ Pair Teams ]";
+        showTeamList(p);
+        for (int lane = 0; lane <= p.league.lastTeam; ++lane)
+            p.laneTeam[lane] = int16_t(askLaneTeam(p, lane));
+
+        p.teamListTitle = "[ Opponents ]";
+        p.showOpponents = 1;
+        showTeamList(p);
+        p.questionText = "Is this correct (Y/n)? ";
+        for (;;) {
+            askKey(p);
+            locate(p, 23, 52);
+            if (p.fieldText == "N") break;
+            if (p.fieldText == "Y") return;
+            bell(p);
+        }
+    }
+}
+
+void writeTeam(Program& p, int row, int column, int team) {
+    locate(p, row, column);
+    writeNumber(p, team + 1);
+    writeText(p, p.league.teams[team].name);
+}
+
+}  // namespace
+
+Place openWeek(Program& p) {
+    if (p.saveState == 1 && !askDiscardChanges(p)) return Place::mainMenu;
+    if (!askDateBowled(p)) {
+        p.saveState = 0;
+        return Place::mainMenu;
+    }
+    pairTeams(p);
+
+    clearScreen(p);
+    int subs = int(roundHalfEven(p.league.subCount));
+    for (int s = 1; s <= subs && s <= MAX_SUBS; ++s) {
+        Sub& sub = p.league.subs[s];
+        sub.game1 = sub.game2 = sub.game3 = 0;
+    }
+    p.lastLane = p.league.lastTeam;
+    return runWeekScoring(p, 0);
+}
+
+void showTeamList(Program& p) {
+    clearScreen(p);
+    int rows = int(roundHalfEven((p.league.lastTeam + 1) / 2.0 + 2));
+    p.boxSpec = "0205" + twoDigits(rows) + "75";
+    drawBox(p);
+    highlightColours(p);
+    p.messageText = p.teamListTitle;
+    p.messageRow = 2;
+    showMessage(p);
+    userColours(p);
+    for (int k = 0; k <= p.league.lastTeam; k += 2) {
+        int row = 3 + k / 2;
+        if (p.showOpponents == 0) {
+            writeTeam(p, row, 15, k);
+            writeTeam(p, row, 45, k + 1);
+        } else {
+            writeTeam(p, row, 15, p.laneTeam[k]);
+            writeTeam(p, row, 45, p.laneTeam[k + 1]);
+        }
+    }
+    p.showOpponents = 0;
+    lineEnd(p);
+}
 
 }  // namespace tenpin
