@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-asan build-fuzz run test install soak bench clean
+.PHONY: all deps build build-asan build-fuzz run test install soak bench demo clean
 
 all: build
 
@@ -18,9 +18,23 @@ build-asan: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTENPIN_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
+# The first run gets the demo league, its weeks in the order they were bowled.
 run: build
-	@mkdir -p leagues
+	@if [ ! -d leagues ]; then \
+	    mkdir -p leagues && \
+	    for f in START JAN05 JAN12 JAN19; do cp examples/demo/$$f.LGD leagues/; done && \
+	    touch -d '2027-01-01 12:00' leagues/START.LGD && \
+	    touch -d '2027-01-05 22:00' leagues/JAN05.LGD && \
+	    touch -d '2027-01-12 22:00' leagues/JAN12.LGD && \
+	    touch -d '2027-01-19 22:00' leagues/JAN19.LGD; \
+	fi
 	@cd leagues && ../build/tenpin
+
+# Makes the demo league again by typing it into the program.
+demo: build
+	@rm -f examples/demo/*.LGD
+	@mkdir -p examples/demo
+	@build/tenpin_make_demo examples/demo
 
 test: build build-asan build-fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)

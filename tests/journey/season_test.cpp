@@ -2,33 +2,32 @@
 // weeks, each opened, paired, typed, printed, saved and loaded again. The
 // test keeps its own tally of what it typed and checks the league against it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "league/league_file.hpp"
 #include "platform/posix_file_system.hpp"
-#include "support/journey.hpp"
 #include "support/fakes.hpp"
+#include "support/journey.hpp"
 
 namespace tenpin {
 namespace {
 
 using test::CapturePrinter;
 using test::Driver;
-using test::Sheet;
-using test::SheetRow;
-using test::SetupAnswers;
-using test::WeekAnswers;
 using test::FakeClock;
 using test::FakeTerminal;
 using test::screenText;
+using test::SetupAnswers;
+using test::Sheet;
+using test::SheetRow;
+using test::WeekAnswers;
 
 constexpr int TEAMS = 36;
 constexpr int BOWLERS = 5;
@@ -36,7 +35,9 @@ constexpr int WEEKS = 34;
 constexpr int BASE = 220;
 
 // Handicap at 90 % of 220, worked out in whole numbers.
-int handicapOf(int average) { return average < BASE ? (BASE - average) * 9 / 10 : 0; }
+int handicapOf(int average) {
+    return average < BASE ? (BASE - average) * 9 / 10 : 0;
+}
 
 struct Record {
     std::string name;
@@ -55,7 +56,7 @@ struct TeamTally {
 
 // The season's league files go into a real temporary directory.
 class Season : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         home = std::filesystem::current_path();
         char pattern[] = "/tmp/tenpin-season-XXXXXX";
@@ -100,8 +101,8 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
     std::mt19937 rng(20261222);
     std::vector<TeamTally> teams(TEAMS);
     std::vector<std::vector<Record>> bowlers(TEAMS, std::vector<Record>(BOWLERS + 1));
-    std::vector<Record> subs(1);  // subs[1..]
-    std::map<int, int> bestOffer;   // high-game entry g -> best score offered
+    std::vector<Record> subs(1);   // subs[1..]
+    std::map<int, int> bestOffer;  // high-game entry g -> best score offered
 
     for (int t = 0; t < TEAMS; ++t) {
         teams[t].name = "TEAM " + std::to_string(t + 1) + " PINS";
@@ -110,8 +111,11 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
     }
 
     // The setup, through its screens.
-    SetupAnswers setup{"RIVERSIDE THURSDAY LEAGUE", "ANNA PRESIDENT", "BEN SECRETARY",
-                       "CITY BOWLING ASSOCIATION"};
+    SetupAnswers setup;
+    setup.leagueName = "RIVERSIDE THURSDAY LEAGUE";
+    setup.president = "ANNA PRESIDENT";
+    setup.secretary = "BEN SECRETARY";
+    setup.association = "CITY BOWLING ASSOCIATION";
     setup.percent = 90;
     setup.base = BASE;
     setup.pageEject = true;
@@ -139,12 +143,20 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
         int blindLane = int(rng() % TEAMS);
         std::set<int> subsUsed;
 
-        struct Row { Record* record; bool isSub; int subNumber; bool newSub; int g[3]; int handicap; };
+        struct Row {
+            Record* record;
+            bool isSub;
+            int subNumber;
+            bool newSub;
+            int g[3];
+            int handicap;
+        };
         std::vector<std::vector<Row>> sheets(TEAMS);
         for (int lane = 0; lane < TEAMS; ++lane) {
             int t = lanes[lane];
             auto& rows = sheets[lane];
-            for (int b = 1; b <= BOWLERS; ++b) rows.push_back({&bowlers[t][b], false, 0, false, {}, 0});
+            for (int b = 1; b <= BOWLERS; ++b)
+                rows.push_back({&bowlers[t][b], false, 0, false, {}, 0});
             int subCount = rng() % 6 == 0 ? 1 + int(rng() % 2) : 0;
             for (int k = 0; k < subCount; ++k) {
                 bool canAdd = subs.size() - 1 < MAX_SUBS;
@@ -185,7 +197,8 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
                 const Record& r = row.isSub ? subs[row.subNumber] : *row.record;
                 SheetRow typed{{row.g[0], row.g[1], row.g[2]}, r.games == 0};
                 sheet.rows.push_back(typed);
-                if (row.isSub) sheet.subs.push_back({row.subNumber, row.newSub, subs[row.subNumber].name});
+                if (row.isSub)
+                    sheet.subs.push_back({row.subNumber, row.newSub, subs[row.subNumber].name});
             }
             if (week == correctionWeek && lane == 3) {
                 sheet.correctedFirstGame = 299;
@@ -282,8 +295,9 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
     std::vector<double> keys;
     for (int i = 0; i < TEAMS; ++i) {
         const StandingRow& row = lastStandings[i];
-        auto it = std::find_if(teams.begin(), teams.end(),
-                               [&](const TeamTally& tally) { return tally.name == row.standingTeamName; });
+        auto it = std::find_if(teams.begin(), teams.end(), [&](const TeamTally& tally) {
+            return tally.name == row.standingTeamName;
+        });
         ASSERT_NE(it, teams.end()) << row.standingTeamName;
         keys.push_back(it->won * 100000 + double(it->pins));
     }
@@ -292,7 +306,9 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
     // The first place of every record holds the best score offered.
     for (auto [g, best] : bestOffer) {
         EXPECT_EQ(last.highGames[g].highGameScore, best) << "entry " << g;
-        if (g >= 13) EXPECT_EQ(last.highGames[g + 12].highGameScore, best) << "entry " << g + 12;
+        if (g >= 13) {
+            EXPECT_EQ(last.highGames[g + 12].highGameScore, best) << "entry " << g + 12;
+        }
     }
 
     // Both reports of every week were printed.

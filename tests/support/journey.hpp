@@ -24,19 +24,19 @@ struct SetupAnswers {
 void typeSetup(Driver& d, const SetupAnswers& a);
 
 struct SubChoice {
-    int number = 0;       // the sub's number on the list
-    bool isNew = false;   // added this week by name
+    int number = 0;      // the sub's number on the list
+    bool isNew = false;  // added this week by name
     std::string name;
 };
 
 struct SheetRow {
-    int games[3] = {0, 0, 0};  // negative: a blind score
-    bool handicapCell = false; // offered to a row with neither handicap nor average
+    int games[3] = {0, 0, 0};   // negative: a blind score
+    bool handicapCell = false;  // offered to a row with neither handicap nor average
 };
 
 struct Sheet {
     std::vector<SubChoice> subs;
-    std::vector<SheetRow> rows;  // regulars, then the subs
+    std::vector<SheetRow> rows;   // regulars, then the subs
     int correctedFirstGame = -1;  // set: corrected through "2...SCORES ONLY"
 };
 
@@ -47,7 +47,7 @@ struct WeekAnswers {
     bool subListShown = true;   // false while the list is empty
     std::string sexes;          // "M"/"F" for each question of the averages pass
     bool printReports = false;
-    std::string month, day;     // the week's file name
+    std::string month, day;  // the week's file name
 };
 
 // From the files menu (newest file highlighted) through the week, its save
