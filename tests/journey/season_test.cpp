@@ -71,22 +71,11 @@ class Season : public ::testing::Test {
 
     // One run of the program from the files menu over the shared files.
     void run() {
-        FakeTerminal terminal;
-        CapturePrinter printer;
-        FakeClock clock;
-        Program p(terminal, files, printer, clock);
-        Driver driver(terminal, p);
-        script(driver);
-        try {
-            runProgram(p, Place::filesMenu);
-        } catch (const test::OutOfKeys&) {
-            FAIL() << "the program asked for more keys:\n" << screenText(p);
-        }
-        EXPECT_EQ(driver.problem(), "");
-        EXPECT_TRUE(driver.finished()) << screenText(p);
-        jobs.insert(jobs.end(), printer.jobs.begin(), printer.jobs.end());
-        last = p.league;
-        lastStandings = p.standings;
+        test::RunResult result = test::runScript(files, script);
+        EXPECT_EQ(result.problem, "");
+        jobs.insert(jobs.end(), result.printed.begin(), result.printed.end());
+        last = result.league;
+        lastStandings = result.standings;
     }
 
     std::function<void(Driver&)> script;

@@ -104,18 +104,7 @@ std::string makeDemoLeague(const std::filesystem::path& folder) {
     std::string problem;
 
     auto run = [&](const std::function<void(Driver&)>& script) {
-        FakeTerminal terminal;
-        CapturePrinter printer;
-        FakeClock clock;
-        Program p(terminal, files, printer, clock);
-        Driver driver(terminal, p);
-        script(driver);
-        try {
-            runProgram(p, Place::filesMenu);
-        } catch (const OutOfKeys&) {
-            if (problem.empty()) problem = "the program asked for more keys:\n" + screenText(p);
-        }
-        if (problem.empty() && !driver.problem().empty()) problem = driver.problem();
+        if (problem.empty()) problem = runScript(files, script).problem;
     };
 
     SetupAnswers setup;

@@ -106,4 +106,29 @@ void typeWeek(Driver& d, const WeekAnswers& w) {
     d.line("7");
 }
 
+RunResult runScript(FileSystem& files, const std::function<void(Driver&)>& script) {
+    FakeTerminal terminal;
+    CapturePrinter printer;
+    FakeClock clock;
+    Program p(terminal, files, printer, clock);
+    RunResult result;
+    {
+        Driver driver(terminal, p);
+        script(driver);
+        try {
+            runProgram(p, Place::filesMenu);
+        } catch (const OutOfKeys&) {
+            result.problem = "the program asked for more keys:\n" + screenText(p);
+        }
+        if (!driver.problem().empty())
+            result.problem = driver.problem();
+        else if (result.problem.empty() && !driver.finished())
+            result.problem = "the program ended before the script:\n" + screenText(p);
+    }
+    result.league = p.league;
+    result.standings = p.standings;
+    result.printed = printer.jobs;
+    return result;
+}
+
 }  // namespace tenpin::test

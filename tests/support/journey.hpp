@@ -2,6 +2,7 @@
 // scripts for the Driver.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,16 @@ struct WeekAnswers {
 // From the files menu (newest file highlighted) through the week, its save
 // and Quit.
 void typeWeek(Driver& d, const WeekAnswers& w);
+
+// What one run of the program left.
+struct RunResult {
+    std::string problem;  // empty, or where the script and the program parted
+    League league;
+    std::array<StandingRow, TEAM_SLOTS> standings;
+    std::vector<std::string> printed;  // the finished print jobs
+};
+
+// Runs the program from the files menu over `files`, typing `script`.
+RunResult runScript(FileSystem& files, const std::function<void(Driver&)>& script);
 
 }  // namespace tenpin::test
