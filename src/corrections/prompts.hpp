@@ -10,8 +10,8 @@
 
 namespace tenpin::corrections {
 
-inline void box(Program& p, const char* spec) {
-    p.boxSpec = spec;
+inline void box(Program& p, const char* boxSpec) {
+    p.boxSpec = boxSpec;
     drawBox(p);
 }
 

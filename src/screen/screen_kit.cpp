@@ -104,9 +104,9 @@ void present(Screen& s) {
 
 namespace {
 
-int pairAt(const std::string& spec, int index) {
+int pairAt(const std::string& boxSpec, int index) {
     auto digit = [&](int i) {
-        return i < int(spec.size()) && std::isdigit((unsigned char)spec[i]) ? spec[i] - '0' : 0;
+        return i < int(boxSpec.size()) && std::isdigit((unsigned char)boxSpec[i]) ? boxSpec[i] - '0' : 0;
     };
     return digit(index) * 10 + digit(index + 1);
 }
