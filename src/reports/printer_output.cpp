@@ -1,12 +1,111 @@
-// Not built yet: placeholder until this function lands.
 #include "reports/printer_output.hpp"
+
+#include <algorithm>
+
+#include "scoring/standings.hpp"
+#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
-bool checkPrinter(Program&) {
-    return false;
+namespace {
+
+// A failure while a report prints: the handler's screens must not be echoed
+// to the printer. When the user goes on ("Try to continue"), the sheet goes on
+// as it was, echo included.
+void raisePrinterFailure(Program& p, int number) {
+    int16_t echo = p.printerEcho;
+    p.printerEcho = 0;
+    raiseError(p, number);
+    p.printerEcho = echo;
 }
-void printSheetHeading(Program&) {}
-void ejectPage(Program&) {}
+
+}  // namespace
+
+void printNumber(Program& p, float value) {
+    printText(p, plainNumber(value));
+}
+
+void printFormatted(Program& p, double value, Fmt format) {
+    printText(p, formatNumber(value, format));
+}
+
+void printCentred(Program& p, const std::string& text, int centre) {
+    double half = roundHalfEven(static_cast<double>(text.size()) / 2);
+    // A text longer than twice its centre would otherwise open an empty line.
+    int column = std::max(1, centre - static_cast<int>(half));
+    tabTo(p, column);
+    printText(p, text);
+}
+
+bool checkPrinter(Program& p) {
+    p.boxSpec = "09151067";
+    drawBox(p);
+    writeAt(p, 10, 18, "Press ESC to abort, any other key to continue ");
+    waitAnyKey(p);
+    clearScreen(p);
+    lineEnd(p);
+    if (p.lastKey == key::ESCAPE) return false;
+
+    sortStandings(p);
+
+    p.boxSpec = "11331248";
+    drawBox(p);
+    writeAt(p, 12, 34, "Check Printer");
+    lineEnd(p);
+    return true;
+}
+
+void printSheetHeading(Program& p) {
+    const League& league = p.league;
+    p.printerEcho = 1;
+    p.messageText = league.leagueName;
+    showMessage(p);
+
+    // Same width as "Check Printer", which it replaces.
+    writeAt(p, 12, 34, "   Printing  ");
+    lineEnd(p);
+
+    p.messageText = league.leaguePresident;
+    showMessage(p);
+    p.messageText = league.leagueSecretary;
+    showMessage(p);
+
+    // Printed even when both texts are empty.
+    printCentred(p, league.association, 40);
+    tabTo(p, 60);
+    printText(p, league.dateBowled);
+    printLineEnd(p);
+
+    printLineEnd(p);
+}
+
+void ejectPage(Program& p) {
+    // Exactly "Y": a hand-made "y" is no request for a form feed.
+    if (p.league.pageEject == "Y") printText(p, "\f");
+    // Closes a line that the substitutes left open, or adds an empty one.
+    printLineEnd(p);
+    clearScreen(p);
+    p.printerEcho = 0;
+    endPrintJob(p);
+}
+
+void endPrintJob(Program& p) {
+    int failure = p.printer.endJob();
+    if (failure != 0) raisePrinterFailure(p, failure);
+}
+
+ReportRun::ReportRun(Program& p) : p(p), savedRaise(p.raise) {
+    // Every report is a job of its own, starting at the left margin.
+    p.printColumn = 1;
+    p.printerEcho = 0;
+    p.raise = [&p](int number) { raisePrinterFailure(p, number); };
+}
+
+ReportRun::~ReportRun() {
+    p.raise = savedRaise;
+    if (done) return;
+    p.printerEcho = 0;
+    p.printer.abandonJob();
+}
 
 }  // namespace tenpin

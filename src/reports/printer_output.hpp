@@ -1,16 +1,51 @@
-// What both printed sheets share: the printer check, the heading, the page end.
+// What both printed sheets share: numbers and centred texts on paper, the
+// printer check, the standing sheet's heading and page end, and the job.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "screen/numbers.hpp"
 #include "shell/program.hpp"
 
 namespace tenpin {
 
-// Returns true to print; false when the user pressed Escape.
+// The plain form on paper: blank or "-", the number, blank.
+void printNumber(Program& p, float value);
+// Rounded to a whole number, right-aligned in the format's width; "%" and the
+// whole number when it does not fit.
+void printFormatted(Program& p, double value, Fmt format);
+// `text` from column centre - L/2 (halves to even; never left of column 1).
+void printCentred(Program& p, const std::string& text, int centre);
+
+// Returns true to print; false when the user pressed Escape. Sorts the
+// standings when they are due and leaves the "Check Printer" box on screen.
 bool checkPrinter(Program& p);
+// The heading lines of the standing sheet; printerEcho is 1 afterwards.
 void printSheetHeading(Program& p);
 // Ends the standing sheet and the job; printerEcho becomes 0.
 void ejectPage(Program& p);
+// Hands the finished report to the printer; a refusal is raised as an error.
+void endPrintJob(Program& p);
+
+// One report from the printer check to the main menu. While it lives, a
+// printer failure reaches the error handler with printerEcho at 0 (so the
+// handler's screens stay on the screen); a report that does not come to
+// `completed()` (Escape, or a failure that leaves for a menu) abandons its job.
+class ReportRun {
+   public:
+    explicit ReportRun(Program& p);
+    ~ReportRun();
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
+
+    // The job has been ended with endPrintJob.
+    void completed() { done = true; }
+
+   private:
+    Program& p;
+    std::function<void(int)> savedRaise;
+    bool done = false;
+};
 
 }  // namespace tenpin

@@ -1,12 +1,12 @@
 // Main menu 2: the weekly standing sheet.
 #pragma once
 
-#include <string>
-
 #include "shell/program.hpp"
 
 namespace tenpin {
 
+// Prints the heading, standings, high games, rosters and substitutes after
+// the printer check; always goes on at the main menu.
 Place printStandingSheet(Program& p);
 
 }  // namespace tenpin

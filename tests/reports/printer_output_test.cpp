@@ -1,0 +1,242 @@
+#include "reports/printer_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "reports/handicap_sheet.hpp"
+#include "reports/report_fixtures.hpp"
+#include "reports/standing_sheet.hpp"
+#include "support/fakes.hpp"
+
+namespace tenpin::test {
+namespace {
+
+struct CentreCase {
+    std::size_t length;
+    int centre, column;
+};
+const CentreCase kCentres[] = {
+    {1, 40, 40},
+    {3, 40, 38},
+    {5, 40, 38},
+    {7, 40, 36},
+    {18, 40, 31},
+    {30, 40, 25},
+    {77, 40, 2},
+    {3, 20, 18},
+    {5, 20, 18},
+    {6, 20, 17},
+    {30, 20, 5},
+    {5, 60, 58},
+    {20, 60, 50},
+    // Too long for its centre: from column 1, on the same line.
+    {50, 20, 1},
+    {0, 40, 40},
+};
+
+TEST(PrinterOutput, PrintCentredStartsAtCentreLessHalfTheLength) {
+    for (const CentreCase& c : kCentres) {
+        SCOPED_TRACE(std::to_string(c.length) + " on " + std::to_string(c.centre));
+        TestProgram t;
+        printCentred(t.p, std::string(c.length, 'X'), c.centre);
+        printLineEnd(t.p);
+        EXPECT_EQ(t.printer.current,
+                  std::string(c.column - 1, ' ') + std::string(c.length, 'X') + "\r\n");
+    }
+}
+
+TEST(PrinterOutput, CentringFollowsWhatTheLineHoldsAlready) {
+    TestProgram t;
+    printText(t.p, std::string(30, 'A'));
+    printCentred(t.p, "ABCDE", 20);  // column 18 passed: next line
+    printCentred(t.p, "XY", 60);
+    printLineEnd(t.p);
+    EXPECT_EQ(t.printer.current, std::string(30, 'A') + "\r\n" + std::string(17, ' ') + "ABCDE" +
+                                     std::string(36, ' ') + "XY\r\n");
+}
+
+struct NumberCase {
+    float value;
+    std::string plain;
+};
+const NumberCase kNumbers[] = {{12, " 12 "}, {12.5, " 12.5 "}, {0.5, " .5 "},
+                               {0, " 0 "},   {-5, "-5 "},      {2.5, " 2.5 "}};
+
+TEST(PrinterOutput, PrintNumberSendsThePlainFormAndMovesTheColumn) {
+    for (const NumberCase& c : kNumbers) {
+        SCOPED_TRACE(c.plain);
+        TestProgram t;
+        printNumber(t.p, c.value);
+        tabTo(t.p, 10);
+        printText(t.p, "|");
+        EXPECT_EQ(t.printer.current, c.plain + std::string(9 - c.plain.size(), ' ') + "|");
+    }
+}
+
+struct FormatCase {
+    double value;
+    Fmt format;
+    std::string text;
+};
+const FormatCase kFormats[] = {
+    {7, FMT_3, "  7"},
+    {1234, FMT_3, "%1234"},
+    {-5, FMT_3, " -5"},
+    {-100, FMT_3, "%-100"},
+    {99, FMT_2, "99"},
+    {100, FMT_2, "%100"},
+    {0, FMT_4, "   0"},
+    {99999, FMT_5, "99999"},
+    {100000, FMT_5, "%100000"},
+    {11850, FMT_6, " 11850"},
+    {1234567, FMT_6, "%1234567"},
+};
+
+TEST(PrinterOutput, PrintFormattedRightAlignsOrMarksTheOverflow) {
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(c.text);
+        TestProgram t;
+        printFormatted(t.p, c.value, c.format);
+        EXPECT_EQ(t.printer.current, c.text);
+        EXPECT_EQ(t.p.printColumn, 1 + int(c.text.size()));
+    }
+}
+
+// A printer that fails with `error` at its `failAt`-th send.
+class FailingPrinter : public Printer {
+   public:
+    int send(const std::string& bytes) override {
+        if (++sends == failAt) return error;
+        current += bytes;
+        return 0;
+    }
+    int endJob() override {
+        jobs.push_back(current);
+        current.clear();
+        return 0;
+    }
+    void abandonJob() override {
+        ++abandoned;
+        current.clear();
+    }
+    int failAt = 0, error = 27, sends = 0, abandoned = 0;
+    std::string current;
+    std::vector<std::string> jobs;
+};
+
+using Sheet = Place (*)(Program&);
+
+struct FailureCase {
+    const char* name;
+    Sheet sheet;
+    int failAtSend;
+    bool failEndJob;
+};
+const FailureCase kFailures[] = {
+    {"standing sheet, first heading line", printStandingSheet, 1, false},
+    {"standing sheet, third heading line", printStandingSheet, 3, false},
+    {"standing sheet, in the rosters", printStandingSheet, 120, false},
+    {"standing sheet, the job end", printStandingSheet, 0, true},
+    {"handicap sheet, heading", printHandicapSheet, 1, false},
+    {"handicap sheet, a bowler line", printHandicapSheet, 20, false},
+    {"handicap sheet, the job end", printHandicapSheet, 0, true},
+};
+
+TEST(PrinterOutput, APrinterThatFailsShowsPrinterNotOnlineAndTheMainMenu) {
+    for (const FailureCase& c : kFailures) {
+        SCOPED_TRACE(c.name);
+        TestProgram t;
+        handicapLeague(t.p);
+        t.printer.failAtSend = c.failAtSend;
+        t.printer.failEndJob = c.failEndJob;
+        int16_t echoAtHandler = -1;
+        std::string retryRow;
+        int reads = 0;
+        t.terminal.onRead = [&] {
+            if (++reads != 2) return;
+            echoAtHandler = t.p.printerEcho;
+            retryRow = textAt(t.p, 14, 30, 22);
+        };
+        t.terminal.keys({"\r", "x"});
+        EXPECT_EQ(jumpOf([&] { c.sheet(t.p); }), Place::mainMenu);
+        EXPECT_EQ(textAt(t.p, 13, 30, 18), "Printer not online");
+        EXPECT_EQ(retryRow, "Press any key to retry");
+        EXPECT_EQ(echoAtHandler, 0);
+        EXPECT_EQ(t.p.printerEcho, 0);
+        EXPECT_TRUE(t.printer.jobs.empty());
+        EXPECT_EQ(t.printer.current, "");
+        if (c.failAtSend != 0) {
+            EXPECT_EQ(t.printer.sends, c.failAtSend);
+        }
+
+        // The next report starts afresh: a whole sheet, from column 1.
+        t.printer.failAtSend = 0;
+        t.printer.failEndJob = false;
+        t.terminal.keys({"\r"});
+        EXPECT_EQ(c.sheet(t.p), Place::mainMenu);
+        ASSERT_EQ(t.printer.jobs.size(), 1u);
+        const std::string& job = t.printer.jobs[0];
+        if (c.sheet == printStandingSheet) {
+            EXPECT_EQ(job, golden("standing_sheet_handicap.txt", job));
+        } else {
+            EXPECT_EQ(job.substr(0, 6), "BOWLER");
+        }
+    }
+}
+
+// An unexpected printer error lets the user go on with the next item or leave.
+struct UnexpectedCase {
+    int failAt;
+    std::string answer;
+    bool completes;
+};
+const UnexpectedCase kUnexpected[] = {
+    {1, "1", true}, {40, "1", true}, {1, "2", false}, {40, "3", false}};
+
+TEST(PrinterOutput, AnUnexpectedPrinterErrorOffersToGoOn) {
+    for (const UnexpectedCase& c : kUnexpected) {
+        SCOPED_TRACE(std::to_string(c.failAt) + " answered " + c.answer);
+        FakeTerminal terminal;
+        MemoryFileSystem files;
+        FailingPrinter printer;
+        FakeClock clock;
+        Program p{terminal, files, printer, clock};
+        handicapLeague(p);
+        printer.failAt = c.failAt;
+        int16_t echoAtHandler = -1;
+        std::string handlerScreen;
+        int reads = 0;
+        terminal.onRead = [&] {
+            if (++reads != 2) return;
+            echoAtHandler = p.printerEcho;
+            handlerScreen = screenText(p);
+        };
+        terminal.keys({"\r", c.answer});
+        if (c.completes) {
+            EXPECT_EQ(printStandingSheet(p), Place::mainMenu);
+            ASSERT_EQ(printer.jobs.size(), 1u);
+            EXPECT_EQ(printer.abandoned, 0);
+            // Only the failed item is missing; the sheet still ends with its page end.
+            std::vector<std::string> lines = printedLines(printer.jobs[0]);
+            EXPECT_EQ(lines.back().back(), '\f');
+            if (c.failAt == 1) {
+                // The blanks before the league name were the failed item.
+                EXPECT_EQ(lines[0], "MONDAY NIGHT MIXED");
+                EXPECT_EQ(lines[1], lineOf({{35, "JOHN SMITH"}}));
+            }
+        } else {
+            Place place = jumpOf([&] { printStandingSheet(p); });
+            EXPECT_EQ(place, c.answer == "2" ? Place::mainMenu : Place::endProgram);
+            EXPECT_TRUE(printer.jobs.empty());
+            EXPECT_EQ(printer.abandoned, 1);
+        }
+        EXPECT_EQ(echoAtHandler, 0);
+        EXPECT_EQ(p.printerEcho, 0);
+        // The handler's text went to the screen.
+        EXPECT_NE(handlerScreen.find("It is error number  27"), std::string::npos) << handlerScreen;
+    }
+}
+
+}  // namespace
+}  // namespace tenpin::test
