@@ -36,7 +36,8 @@ constexpr std::array<char32_t, 256> TABLE = {
 const std::unordered_map<char32_t, uint8_t>& inverse() {
     static const auto map = [] {
         std::unordered_map<char32_t, uint8_t> m;
-        for (int i = 255; i >= 0; --i) m[TABLE[i]] = uint8_t(i);
+        // Byte 0 shows as a blank too; a typed blank is byte 32.
+        for (int i = 255; i >= 1; --i) m[TABLE[i]] = uint8_t(i);
         // Typed control characters keep their codes.
         for (int i = 0; i < 32; ++i) m[char32_t(i)] = uint8_t(i);
         m[U'\x7f'] = 127;

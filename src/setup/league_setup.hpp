@@ -7,6 +7,8 @@
 
 namespace tenpin {
 
+// Runs the setup from the colour page to the writing of START.LGD; returns the
+// files menu when it is abandoned, else where the completion goes on.
 Place runLeagueSetup(Program& p);
 
 }  // namespace tenpin

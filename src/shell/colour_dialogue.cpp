@@ -1,10 +1,122 @@
-// Not built yet: placeholder until this function lands.
 #include "shell/colour_dialogue.hpp"
+
+#include <cstdio>
+
+#include "screen/field_editor.hpp"
+#include "screen/numbers.hpp"
+#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
+namespace {
+
+constexpr int CHART_ROW = 4;
+constexpr int LAST_FORE = 15;
+constexpr int LAST_BACK = 7;
+
+// Escape at a number question: during setup (the files menu's first entry was
+// chosen) the files menu is next, otherwise the main menu.
+[[noreturn]] void leaveColourDialogue(Program& p, int fore, int back) {
+    p.league.foreColour = int16_t(fore);
+    p.league.backColour = int16_t(back);
+    goTo(p.menuCursor == 1 ? Place::filesMenu : Place::mainMenu);
+}
+
+void showCentred(Program& p, int row, const std::string& text) {
+    p.messageRow = int16_t(row);
+    p.messageText = text;
+    showMessage(p);
+}
+
+// Steps 1 to 4: every combination, each cell showing its own foreground number.
+void drawChart(Program& p) {
+    setColours(p, 7, 0);
+    clearScreen(p);
+    showCentred(p, 2, "Numbers are forground, Blocks are background");
+    showCentred(p, 3, "So if you want a white on blue, Enter 15 then 1");
+    for (int fore = 0; fore <= LAST_FORE; ++fore) {
+        locate(p, CHART_ROW + fore, 1);
+        char cell[16];
+        std::snprintf(cell, sizeof cell, "%7d ", fore);
+        for (int back = 0; back <= LAST_BACK; ++back) {
+            setColours(p, fore, back);
+            writeText(p, cell);
+        }
+    }
+    setColours(p, 7, 0);
+    writeAt(p, 20, 1, "     0      1       2       3       4       5       6       7  background");
+    lineEnd(p);
+    lineEnd(p);
+    // The chart's counters end at 7 on 0: the questions are asked in those colours.
+    p.league.foreColour = 7;
+    p.league.backColour = 0;
+}
+
+void askForeground(Program& p) {
+    for (;;) {
+        p.promptText = "Forground Color (0-15) ";
+        showEscPrompt(p);
+        p.fieldWidth = 2;
+        editField(p);
+        if (p.fieldMarker == "E") leaveColourDialogue(p, 15, 1);
+        double fore = readNumber(p.fieldText);
+        if (fore >= 0 && fore <= LAST_FORE) {
+            p.league.foreColour = storeInt16(p, fore);
+            return;
+        }
+    }
+}
+
+// Step 7: shown over whatever the screen holds.
+void refuseColours(Program& p) {
+    setColours(p, 7, 0);
+    showCentred(p, 10, " Forground and background can't be the same color");
+    p.promptText = " Press Any Key";
+    showEscPrompt(p);
+    waitAnyKey(p);
+}
+
+// False when the background was refused and the dialogue starts again.
+bool askBackground(Program& p) {
+    p.promptText = "Background Color (0-7) ";
+    showEscPrompt(p);
+    p.fieldWidth = 1;
+    editField(p);
+    if (p.fieldMarker == "E") leaveColourDialogue(p, 7, 0);
+    double back = readNumber(p.fieldText);
+    if (back < 0 || back > LAST_BACK) {
+        bell(p);
+        refuseColours(p);
+        return false;
+    }
+    p.league.backColour = storeInt16(p, back);
+    if (p.league.backColour == p.league.foreColour) {
+        clearScreen(p);
+        refuseColours(p);
+        return false;
+    }
+    return true;
+}
+
+// Step 8: true when the user keeps the combination.
+bool confirmColours(Program& p) {
+    clearScreen(p);
+    userColours(p);
+    showCentred(p, 10, "This is your color combination, OKAY? (Y/n) ");
+    p.fieldWidth = 1;
+    editField(p);
+    return p.fieldText != "N" && p.fieldText != "n";
+}
+
+}  // namespace
+
 void runColourDialogue(Program& p) {
-    bell(p);
+    for (;;) {
+        drawChart(p);
+        askForeground(p);
+        if (!askBackground(p)) continue;
+        if (confirmColours(p)) return;
+    }
 }
 
 }  // namespace tenpin
