@@ -1,11 +1,535 @@
-// Not built yet: placeholder until this function lands.
+// The "Modify scores" dialogue: one correction at a time, back to its menu.
 #include "corrections/edit_scores.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "corrections/prompts.hpp"
+#include "scoring/averages.hpp"
+#include "scoring/substitutes.hpp"
+#include "scoring/week_opening.hpp"
 
 namespace tenpin {
 
+using namespace corrections;
+
+namespace {
+
+const char* const TEAM_SCORE_LINES[] = {
+    "1....Grand total", "2....Series scratch", "3....Series handicap", "4....Game 1",
+    "5....Game 2",      "6....Game 3",         "7....Games won",       "8....Games bowled",
+};
+
+const char* const BOWLER_SCORE_LINES[] = {
+    "1..Game 1",  "2..Game 2",       "3..Game 3",   "4..Series",
+    "5..Average", "6..No. of games", "7..Handicap", "8..Grand total",
+};
+
+constexpr int AVERAGE_CHOICE = 5;
+
+float& teamField(Team& team, int choice) {
+    switch (choice) {
+        case 1:
+            return team.grandTotal;
+        case 2:
+            return team.seriesScratch;
+        case 3:
+            return team.seriesHandicap;
+        case 4:
+            return team.game1;
+        case 5:
+            return team.game2;
+        case 6:
+            return team.game3;
+        case 7:
+            return team.gamesWon;
+        default:
+            return team.gamesBowled;
+    }
+}
+
+// The bowler and sub score menu names the same fields of both.
+template <typename Person>
+float& scoreField(Person& who, int choice) {
+    switch (choice) {
+        case 1:
+            return who.game1;
+        case 2:
+            return who.game2;
+        case 3:
+            return who.game3;
+        case 4:
+            return who.weekSeries;
+        case 5:
+            return who.average;
+        case 6:
+            return who.gamesBowled;
+        case 7:
+            return who.handicapCopy;
+        default:
+            return who.totalPins;
+    }
+}
+
+int teamCount(const Program& p) {
+    return p.league.lastTeam + 1;
+}
+int subCount(const Program& p) {
+    return std::clamp(int(roundHalfEven(p.league.subCount)), 0, MAX_SUBS);
+}
+bool keepPeriod(const Program& p) {
+    return p.league.keepAverageOn == 2;
+}
+bool mixedLeague(const Program& p) {
+    return p.league.mixed == 2;
+}
+Bowler& bowler(Program& p, int t, int position) {
+    return p.league.teams[t].bowlers[position];
+}
+
+void writeNumberAt(Program& p, int row, int column, const std::string& label, double value) {
+    writeAt(p, row, column, label);
+    writeNumber(p, value);
+}
+
+// Step 1: the menu; returns the choice 1 to 5, or nothing on Escape.
+std::optional<int> askMenuChoice(Program& p) {
+    userColours(p);
+    clearScreen(p);
+    p.saveState = 1;
+    p.standingsSorted = 0;
+    box(p, "02300350");
+    centredHighlighted(p, 3, "Modify scores");
+    box(p, "05201062");
+    writeAt(p, 6, 23, "1....Change a team name or score");
+    writeAt(p, 7, 23, "2....Change a bowler's name or score");
+    writeAt(p, 8, 23, "3....Change a sub's name or score ");
+    writeAt(p, 9, 23, "4....Swap a sub for a regular bowler ");
+    writeAt(p, 10, 23, "5....Return to main menu");
+    escPrompt(p, "Enter choice (1-5)");
+    FieldPlace field = fieldHere(p);
+    for (;;) {
+        if (!readFieldAt(p, field, 1)) return std::nullopt;
+        long choice = typedWhole(p);
+        if (choice >= 1 && choice <= 5) return int(choice);
+        bell(p);
+    }
+}
+
+// Step 3: the team's roster, as the position question and after a swap.
+void drawRoster(Program& p, int t) {
+    int bottom = p.league.bowlersPerTeam + 10;
+    p.boxSpec = "1025" + std::string(1, char('0' + bottom / 10)) + char('0' + bottom % 10) + "55";
+    drawBox(p);
+    for (int position = 1; position <= p.league.bowlersPerTeam; ++position) {
+        locate(p, position + 10, 30);
+        writeNumber(p, position);
+        writeText(p, ".. " + bowler(p, t, position).name);
+    }
+}
+
+std::optional<int> pickPosition(Program& p, int t) {
+    drawRoster(p, t);
+    for (;;) {
+        escPrompt(p, "Bowlers No.");
+        if (!readField(p, 2)) return std::nullopt;
+        long position = typedWhole(p);
+        if (position >= 1 && position <= p.league.bowlersPerTeam) return int(position);
+        bell(p);
+    }
+}
+
+// The team number asked over the team list; a wrong number rings or redraws the list.
+std::optional<int> askTeamNumber(Program& p, const std::string& question, bool ringOnWrong) {
+    p.teamListTitle = "[ Teams ]";
+    showTeamList(p);
+    for (;;) {
+        escPrompt(p, question);
+        if (!readField(p, 2)) return std::nullopt;
+        long team = typedWhole(p);
+        if (team >= 1 && team <= teamCount(p)) return int(team) - 1;
+        if (ringOnWrong) {
+            bell(p);
+        } else {
+            p.teamListTitle = "[ Teams ]";
+            showTeamList(p);
+        }
+    }
+}
+
+// The new value of a bowler or sub field: whole and within the 16-bit range.
+std::optional<float> storableWhole(double typed) {
+    std::optional<int16_t> whole = toInt16(typed);
+    if (!whole) return std::nullopt;
+    return float(*whole);
+}
+
+// Step 2, choice 1: a team's name or one of its values.
+void changeTeamName(Program& p, Team& team) {
+    clearScreen(p);
+    box(p, "09301050");
+    centredHighlighted(p, 10, team.name);
+    escPrompt(p, "Team Name");
+    box(p, "14241556");
+    for (;;) {
+        writeAt(p, 15, 26, "New Name ");
+        if (!readField(p, 20)) return;
+        if (p.fieldText.size() >= 2) break;
+        bell(p);
+    }
+    team.name = p.fieldText;
+}
+
+void drawTeamScoreScreen(Program& p, const Team& team) {
+    clearScreen(p);
+    box(p, "04250555");
+    centredHighlighted(p, 5, team.name);
+    box(p, "07251555");
+    for (int line = 0; line < 8; ++line) writeAt(p, 8 + line, 30, TEAM_SCORE_LINES[line]);
+}
+
+void changeTeamValue(Program& p, Team& team, int choice) {
+    float& field = teamField(team, choice);
+    for (;;) {
+        box(p, "18252055");
+        escPrompt(p, "Enter Choice 1-8 ");
+        highlightColours(p);
+        writeNumberAt(p, 19, 32, "Old score ", field);
+        writeAt(p, 20, 32, "New score ");
+        if (!readField(p, 5)) return;
+        double typed = typedValue(p);
+        if (typed != 0 && std::isfinite(float(typed))) {
+            field = float(typed);
+            return;
+        }
+        bell(p);
+    }
+}
+
+void changeTeamGamesBowled(Program& p, Team& team) {
+    box(p, "18252055");
+    escPrompt(p, "Enter new score ");
+    for (;;) {
+        writeNumberAt(p, 19, 32, "Games Bowled ", team.gamesBowled);
+        writeAt(p, 20, 32, "New Games Bowled ");
+        if (!readField(p, 5)) return;
+        double typed = typedValue(p);
+        if (typed != 0 && std::isfinite(float(typed))) {
+            team.gamesBowled = float(typed);
+            return;
+        }
+        bell(p);
+    }
+}
+
+void changeTeamScore(Program& p, Team& team) {
+    drawTeamScoreScreen(p, team);
+    for (;;) {
+        escPrompt(p, "Enter Choice 1-8 ");
+        if (!readField(p, 1)) return;
+        long choice = typedWhole(p);
+        if (choice == 9) {
+            drawTeamScoreScreen(p, team);
+            continue;
+        }
+        if (choice < 1 || choice > 8) {
+            bell(p);
+            continue;
+        }
+        if (choice == 8) {
+            changeTeamGamesBowled(p, team);
+        } else {
+            changeTeamValue(p, team, int(choice));
+        }
+        return;
+    }
+}
+
+void changeTeam(Program& p) {
+    p.teamListTitle = "[ Edit Teams ]";
+    showTeamList(p);
+    int t = 0;
+    for (;;) {
+        box(p, "22242458");
+        highlightColours(p);
+        centred(p, 23, "[ Press ESC to abort ]");
+        centred(p, 24, "Team which needs correcting ");
+        userColours(p);
+        if (!readField(p, 2) || typedValue(p) == 0) return;
+        long team = typedWhole(p);
+        if (team >= 1 && team <= teamCount(p)) {
+            t = int(team) - 1;
+            break;
+        }
+    }
+    Team& team = p.league.teams[t];
+
+    clearScreen(p);
+    box(p, "02300350");
+    centredHighlighted(p, 3, team.name);
+    box(p, "10251255");
+    writeAt(p, 11, 33, "1...Name");
+    writeAt(p, 12, 33, "2...Score");
+    escPrompt(p, "<1) Name Or <2> Score (1-2)");
+    FieldPlace field = fieldHere(p);
+    for (;;) {
+        if (!readFieldAt(p, field, 1)) return;
+        if (p.fieldText.empty() || typedWhole(p) == 1) return changeTeamName(p, team);
+        if (typedWhole(p) == 2) return changeTeamScore(p, team);
+        bell(p);
+    }
+}
+
+// The old value, the new one and its storing, for a bowler or sub field.
+template <typename Person>
+void changeWholeValue(Program& p, Person& who, int choice, bool zeroAllowed, int row) {
+    float& field = scoreField(who, choice);
+    for (;;) {
+        writeNumberAt(p, row, 32, "Old score ", field);
+        writeAt(p, row + 1, 32, "New score ");
+        if (!readField(p, 5)) return;
+        double typed = typedValue(p);
+        std::optional<float> whole = storableWhole(typed);
+        if ((typed != 0 || zeroAllowed) && whole) {
+            field = *whole;
+            return;
+        }
+        bell(p);
+    }
+}
+
+// The bowler and sub score menu under the name.
+void drawScoreMenu(Program& p, const std::string& name) {
+    box(p, "08301650");
+    centredHighlighted(p, 6, name);
+    for (int line = 0; line < 8; ++line) writeAt(p, 9 + line, 33, BOWLER_SCORE_LINES[line]);
+}
+
+std::optional<int> askScoreChoice(Program& p, const std::string& question) {
+    for (;;) {
+        escPrompt(p, question);
+        if (!readField(p, 1)) return std::nullopt;
+        long choice = typedWhole(p);
+        if (choice >= 1 && choice <= 8) return int(choice);
+        bell(p);
+    }
+}
+
+// The sex question of a corrected bowler. Escape here goes back to the menu
+// like every other prompt of the dialogue (the sex stays as it was): leaving
+// for the files menu would strand the unsaved week there.
+// Returns false on Escape.
+bool askSexOfCorrected(Program& p, int t, int position) {
+    Bowler& who = bowler(p, t, position);
+    for (;;) {
+        userColours(p);
+        clearScreen(p);
+        box(p, "12281352");
+        centred(p, 13, who.name);
+        escPrompt(p, "Male or Female(M-F)");
+        if (!readField(p, 1)) return false;
+        if (p.fieldText == "M" || p.fieldText == "m") {
+            who.sex = 1;
+            return true;
+        }
+        if (p.fieldText == "F" || p.fieldText == "f") {
+            who.sex = 2;
+            return true;
+        }
+        bell(p);
+    }
+}
+
+// Step 4, choice 2: a bowler's name or one of the bowler's values.
+void changeBowlerName(Program& p, int t, int position) {
+    Bowler& who = bowler(p, t, position);
+    clearScreen(p);
+    for (;;) {
+        escPrompt(p, "Enter New Name");
+        centred(p, 10, who.name);
+        box(p, "11251258");
+        writeAt(p, 12, 27, "New Name ");
+        if (!readField(p, 20)) return;
+        if (!p.fieldText.empty()) break;
+        bell(p);
+    }
+    who.name = p.fieldText;
+    if (mixedLeague(p)) askSexOfCorrected(p, t, position);
+}
+
+void changeBowlerScore(Program& p, int t, int position) {
+    Bowler& who = bowler(p, t, position);
+    clearScreen(p);
+    centred(p, 6, who.name);
+    drawScoreMenu(p, who.name);
+    std::optional<int> choice = askScoreChoice(p, "Score To Correct");
+    if (!choice) return;
+    if (*choice == AVERAGE_CHOICE && keepPeriod(p)) return askBowlerAverageChoice(p, t, position);
+    clearScreen(p);
+    escPrompt(p, "Enter new score");
+    centred(p, 10, who.name);
+    box(p, "11301350");
+    changeWholeValue(p, who, *choice, false, 12);
+}
+
+void changeBowler(Program& p) {
+    std::optional<int> t = askTeamNumber(p, "Bowlers Team Number", true);
+    if (!t) return;
+    clearScreen(p);
+    std::optional<int> position = pickPosition(p, *t);
+    if (!position) return;
+    clearScreen(p);
+    centred(p, 8, bowler(p, *t, *position).name);
+    for (;;) {
+        escPrompt(p, "Enter Choice ");
+        box(p, "09301150");
+        writeAt(p, 10, 32, "1..Change name");
+        writeAt(p, 11, 32, "2..Change score");
+        escPrompt(p, "Enter Choice ");
+        if (!readField(p, 1)) return;
+        if (typedWhole(p) == 1 || typedValue(p) < 0) return changeBowlerName(p, *t, *position);
+        if (typedWhole(p) == 2) return changeBowlerScore(p, *t, *position);
+        bell(p);
+    }
+}
+
+// Step 5, choice 3: a sub's name or one of the sub's values.
+std::optional<int> askSubNumber(Program& p) {
+    for (;;) {
+        clearScreen(p);
+        p.subListFirst = 1;
+        showSubList(p);
+        for (;;) {
+            escPrompt(p, "Subs Number ");
+            if (!readField(p, 2)) return std::nullopt;
+            if (typedValue(p) != 0) break;
+            bell(p);
+        }
+        long s = typedWhole(p);
+        if (s >= 1 && s <= subCount(p)) return int(s);
+    }
+}
+
+void changeSubName(Program& p, Sub& sub) {
+    box(p, "14241556");
+    for (;;) {
+        writeAt(p, 15, 26, "New Name ");
+        if (!readField(p, 20)) return;
+        if (!p.fieldText.empty()) break;
+        bell(p);
+    }
+    sub.name = p.fieldText;
+}
+
+void changeSubScore(Program& p, int s) {
+    Sub& sub = p.league.subs[s];
+    clearScreen(p);
+    centred(p, 6, sub.name);
+    drawScoreMenu(p, sub.name);
+    std::optional<int> choice = askScoreChoice(p, "Enter Choice");
+    if (!choice) return;
+    box(p, "18252055");
+    if (*choice == AVERAGE_CHOICE && keepPeriod(p)) {
+        writeNumberAt(p, 19, 32, "Old score ", scoreField(sub, *choice));
+        writeAt(p, 20, 32, "New score ");
+        return askSubAverageChoice(p, s);
+    }
+    changeWholeValue(p, sub, *choice, true, 19);
+}
+
+void changeSub(Program& p) {
+    std::optional<int> s = askSubNumber(p);
+    if (!s) return;
+    Sub& sub = p.league.subs[*s];
+    clearScreen(p);
+    centred(p, 8, sub.name);
+    box(p, "10251255");
+    writeAt(p, 11, 33, "1...Name");
+    writeAt(p, 12, 33, "2...Score");
+    for (;;) {
+        escPrompt(p, "<1) Name Or <2> Score (1-2)");
+        if (!readField(p, 1)) return;
+        if (typedWhole(p) == 1 || typedValue(p) < 0) return changeSubName(p, sub);
+        if (typedWhole(p) == 2) return changeSubScore(p, *s);
+        bell(p);
+    }
+}
+
+// Step 6, choice 4: the sub takes the position's place and record, and the
+// bowler goes to the sub list; what belongs to the place itself stays.
+void exchangeRecords(Bowler& regular, Sub& sub) {
+    std::swap(regular.name, sub.name);
+    std::swap(regular.handicap, sub.handicap);
+    std::swap(regular.game1, sub.game1);
+    std::swap(regular.game2, sub.game2);
+    std::swap(regular.game3, sub.game3);
+    std::swap(regular.weekSeries, sub.weekSeries);
+    std::swap(regular.average, sub.average);
+    std::swap(regular.gamesBowled, sub.gamesBowled);
+    std::swap(regular.handicapCopy, sub.handicapCopy);
+    std::swap(regular.totalPins, sub.totalPins);
+}
+
+void swapSubForBowler(Program& p) {
+    std::optional<int> t = askTeamNumber(p, "Bowlers team number ", false);
+    if (!t) return;
+    clearScreen(p);
+    std::optional<int> position = pickPosition(p, *t);
+    if (!position) return;
+    p.subListFirst = 1;
+    showSubList(p);
+    int s = 0;
+    for (;;) {
+        escPrompt(p, "Subs number ");
+        if (!readField(p, 2)) return;
+        long typed = typedWhole(p);
+        if (typedValue(p) != 0 && typed >= 1 && typed <= subCount(p)) {
+            s = int(typed);
+            break;
+        }
+        bell(p);
+    }
+
+    exchangeRecords(bowler(p, *t, *position), p.league.subs[s]);
+    // The questions leave fieldMarker "E" when they are answered with Escape.
+    if (keepPeriod(p)) {
+        askBowlerAverageChoice(p, *t, *position);
+        if (p.fieldMarker == "E") return;
+        askSubAverageChoice(p, s);
+        if (p.fieldMarker == "E") return;
+    }
+    if (mixedLeague(p) && !askSexOfCorrected(p, *t, *position)) return;
+
+    userColours(p);
+    clearScreen(p);
+    drawRoster(p, *t);
+    escPrompt(p, "Press Any Key ");
+    waitAnyKey(p);
+}
+
+}  // namespace
+
 Place editScores(Program& p) {
-    bell(p);
-    return Place::mainMenu;
+    for (;;) {
+        std::optional<int> choice = askMenuChoice(p);
+        if (!choice) return Place::mainMenu;
+        switch (*choice) {
+            case 1:
+                changeTeam(p);
+                break;
+            case 2:
+                changeBowler(p);
+                break;
+            case 3:
+                changeSub(p);
+                break;
+            case 4:
+                swapSubForBowler(p);
+                break;
+            default:
+                return Place::refreshThenMainMenu;
+        }
+    }
 }
 
 }  // namespace tenpin

@@ -1,0 +1,69 @@
+// Drawing and reading steps shared by the correction dialogues.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "screen/field_editor.hpp"
+#include "screen/numbers.hpp"
+#include "shell/program.hpp"
+
+namespace tenpin::corrections {
+
+inline void box(Program& p, const char* spec) {
+    p.boxSpec = spec;
+    drawBox(p);
+}
+
+// Centred in the current colours.
+inline void centred(Program& p, int row, const std::string& text) {
+    p.messageRow = int16_t(row);
+    p.messageText = text;
+    showMessage(p);
+}
+
+inline void centredHighlighted(Program& p, int row, const std::string& text) {
+    highlightColours(p);
+    centred(p, row, text);
+    userColours(p);
+}
+
+inline void escPrompt(Program& p, const std::string& text) {
+    p.promptText = text;
+    showEscPrompt(p);
+}
+
+// Reads a field of `width` at the cursor, in the user's colours; false on Escape.
+inline bool readField(Program& p, int width) {
+    userColours(p);
+    p.fieldWidth = int16_t(width);
+    editField(p);
+    userColours(p);
+    return p.fieldMarker != "E";
+}
+
+// Reads the field again at the same place, after a refused answer.
+struct FieldPlace {
+    int row, column;
+};
+inline FieldPlace fieldHere(const Program& p) {
+    return {p.model.cursorRow, p.model.cursorColumn};
+}
+inline bool readFieldAt(Program& p, FieldPlace at, int width) {
+    locate(p, at.row, at.column);
+    return readField(p, width);
+}
+
+inline double typedValue(const Program& p) {
+    return readNumber(p.fieldText);
+}
+
+// The typed number as a choice or an index, rounded half to even; a number
+// far outside every choice (or not finite) gives a value no choice has.
+inline long typedWhole(const Program& p) {
+    double v = typedValue(p);
+    if (!std::isfinite(v) || std::fabs(v) > 1e6) return -1000000;
+    return long(roundHalfEven(v));
+}
+
+}  // namespace tenpin::corrections

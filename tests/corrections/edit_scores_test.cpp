@@ -1,0 +1,525 @@
+#include "corrections/edit_scores.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "corrections/fixture.hpp"
+#include "support/fakes.hpp"
+
+namespace tenpin::test {
+namespace {
+
+const std::string ESC = "<ESC>";
+
+class EditScoresTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        fillFixtureLeague(p.league);
+        p.saveState = 2;
+        p.standingsSorted = 1;
+        before = p.league;
+        t.terminal.onRead = [this] { rowThreeAtEachKey.push_back(screenRow(p, 3)); };
+    }
+
+    // Each answer is typed and ended with Enter; ESC stands for the Escape key.
+    void answer(const std::vector<std::string>& answers) {
+        for (const std::string& a : answers) {
+            if (a == ESC) {
+                t.terminal.keys({key::ESCAPE});
+            } else {
+                t.terminal.line(a);
+            }
+        }
+    }
+
+    // Runs the dialogue over `answers`, then Escape at the menu.
+    Place runThenLeave(const std::vector<std::string>& answers) {
+        answer(answers);
+        t.terminal.keys({key::ESCAPE});
+        return editScores(p);
+    }
+
+    // Runs the dialogue until its keys run out, to look at the screen it waits on.
+    void runUntilWaiting(const std::vector<std::string>& answers) {
+        answer(answers);
+        EXPECT_THROW(editScores(p), OutOfKeys);
+    }
+
+    bool menuShownAtLastKey() const {
+        return !rowThreeAtEachKey.empty() &&
+               rowThreeAtEachKey.back().find("Modify scores") != std::string::npos;
+    }
+
+    TestProgram t;
+    Program& p = t.p;
+    League before;
+    std::vector<std::string> rowThreeAtEachKey;
+};
+
+TEST_F(EditScoresTest, MenuScreen) {
+    runUntilWaiting({"7"});
+    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.standingsSorted, 0);
+    EXPECT_EQ(textAt(p, 3, 34, 13), "Modify scores");
+    EXPECT_EQ(foreAt(p, 3, 34), HIGHLIGHT_FORE);
+    EXPECT_EQ(backAt(p, 3, 34), HIGHLIGHT_BACK);
+    EXPECT_EQ(textAt(p, 2, 30, 1), "╔");
+    EXPECT_EQ(textAt(p, 5, 20, 1), "╔");
+    EXPECT_EQ(textAt(p, 11, 20, 1), "╚");
+    const char* lines[] = {"1....Change a team name or score",
+                           "2....Change a bowler's name or score",
+                           "3....Change a sub's name or score",
+                           "4....Swap a sub for a regular bowler", "5....Return to main menu"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(textAt(p, 6 + i, 23, int(std::string(lines[i]).size())), lines[i]);
+    EXPECT_EQ(foreAt(p, 6, 23), p.league.foreColour);
+    EXPECT_EQ(backAt(p, 6, 23), p.league.backColour);
+    EXPECT_EQ(textAt(p, 24, 31, 18), "Enter choice (1-5)");
+    // A wrong choice rings and the field is read again where it was.
+    EXPECT_EQ(t.terminal.bells, 1);
+    EXPECT_EQ(textAt(p, 24, 49, 1), "█");
+    EXPECT_EQ(p.model.cursorRow, 24);
+    EXPECT_EQ(p.model.cursorColumn, 49);
+}
+
+TEST_F(EditScoresTest, ReturnToMainMenuRefreshesEscapeDoesNot) {
+    t.terminal.line("5");
+    EXPECT_EQ(editScores(p), Place::refreshThenMainMenu);
+    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.standingsSorted, 0);
+
+    t.terminal.keys({key::ESCAPE});
+    EXPECT_EQ(editScores(p), Place::mainMenu);
+    EXPECT_EQ(differences(p.league, before), "");
+}
+
+// One correction each: the answers after the menu, and the one field it must change.
+struct FieldCase {
+    const char* what;
+    std::vector<std::string> answers;
+    std::function<void(League&)> change;
+};
+
+const FieldCase FIELD_CASES[] = {
+    // Team values are kept as typed.
+    {"team name",
+     {"1", "2", "1", "THE PIN PALS"},
+     [](League& l) { l.teams[1].name = "THE PIN PALS"; }},
+    {"team name on empty choice", {"1", "2", "", "AB"}, [](League& l) { l.teams[1].name = "AB"; }},
+    {"team grand total",
+     {"1", "2", "2", "1", "12.5"},
+     [](League& l) { l.teams[1].grandTotal = 12.5; }},
+    {"team series scratch",
+     {"1", "1", "2", "2", "1650"},
+     [](League& l) { l.teams[0].seriesScratch = 1650; }},
+    {"team series handicap",
+     {"1", "4", "2", "3", "-7"},
+     [](League& l) { l.teams[3].seriesHandicap = -7; }},
+    {"team game 1", {"1", "2", "2", "4", "610"}, [](League& l) { l.teams[1].game1 = 610; }},
+    {"team game 2", {"1", "2", "2", "5", "13.5"}, [](League& l) { l.teams[1].game2 = 13.5; }},
+    {"team game 3", {"1", "2", "2", "6", "598"}, [](League& l) { l.teams[1].game3 = 598; }},
+    {"team games won", {"1", "3", "2", "7", "10.5"}, [](League& l) { l.teams[2].gamesWon = 10.5; }},
+    {"team games bowled",
+     {"1", "3", "2", "8", "27"},
+     [](League& l) { l.teams[2].gamesBowled = 27; }},
+    {"team value after a redraw",
+     {"1", "2", "2", "9", "1", "99999"},
+     [](League& l) { l.teams[1].grandTotal = 99999; }},
+    // Bowler values are rounded half to even.
+    {"bowler name", {"2", "3", "2", "1", "J"}, [](League& l) { l.teams[2].bowlers[2].name = "J"; }},
+    {"bowler name on a negative choice",
+     {"2", "1", "3", "-1", "MARY"},
+     [](League& l) { l.teams[0].bowlers[3].name = "MARY"; }},
+    {"bowler game 1",
+     {"2", "3", "2", "2", "1", "12.5"},
+     [](League& l) { l.teams[2].bowlers[2].game1 = 12; }},
+    {"bowler game 2",
+     {"2", "3", "2", "2", "2", "13.5"},
+     [](League& l) { l.teams[2].bowlers[2].game2 = 14; }},
+    {"bowler game 3",
+     {"2", "3", "2", "2", "3", "-3.5"},
+     [](League& l) { l.teams[2].bowlers[2].game3 = -4; }},
+    {"bowler series",
+     {"2", "3", "2", "2", "4", "560"},
+     [](League& l) { l.teams[2].bowlers[2].weekSeries = 560; }},
+    {"bowler average",
+     {"2", "3", "2", "2", "5", "171"},
+     [](League& l) { l.teams[2].bowlers[2].average = 171; }},
+    {"bowler games bowled",
+     {"2", "4", "1", "2", "6", "33"},
+     [](League& l) { l.teams[3].bowlers[1].gamesBowled = 33; }},
+    {"bowler handicap",
+     {"2", "4", "3", "2", "7", "21"},
+     [](League& l) { l.teams[3].bowlers[3].handicapCopy = 21; }},
+    {"bowler grand total",
+     {"2", "1", "1", "2", "8", "32767"},
+     [](League& l) { l.teams[0].bowlers[1].totalPins = 32767; }},
+    // Sub values are rounded too, and 0 is a value for a sub.
+    {"sub name", {"3", "2", "1", "K"}, [](League& l) { l.subs[2].name = "K"; }},
+    {"sub name on a negative choice",
+     {"3", "3", "-2", "JONES"},
+     [](League& l) { l.subs[3].name = "JONES"; }},
+    {"sub game 1", {"3", "2", "2", "1", "0"}, [](League& l) { l.subs[2].game1 = 0; }},
+    {"sub game 2", {"3", "2", "2", "2", ""}, [](League& l) { l.subs[2].game2 = 0; }},
+    {"sub game 3", {"3", "2", "2", "3", "12.5"}, [](League& l) { l.subs[2].game3 = 12; }},
+    {"sub series", {"3", "1", "2", "4", "13.5"}, [](League& l) { l.subs[1].weekSeries = 14; }},
+    {"sub average", {"3", "1", "2", "5", "144"}, [](League& l) { l.subs[1].average = 144; }},
+    {"sub games bowled", {"3", "3", "2", "6", "9"}, [](League& l) { l.subs[3].gamesBowled = 9; }},
+    {"sub handicap", {"3", "3", "2", "7", "-5"}, [](League& l) { l.subs[3].handicapCopy = -5; }},
+    {"sub grand total",
+     {"3", "3", "2", "8", "1234"},
+     [](League& l) { l.subs[3].totalPins = 1234; }},
+};
+
+TEST_F(EditScoresTest, EachCorrectionChangesOnlyItsField) {
+    for (const FieldCase& c : FIELD_CASES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.saveState = 2;
+        p.standingsSorted = 1;
+        rowThreeAtEachKey.clear();
+        League expected = p.league;
+        c.change(expected);
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_EQ(t.terminal.bells, 0);
+        EXPECT_EQ(p.saveState, 1);
+        EXPECT_EQ(p.standingsSorted, 0);
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+// Answers that are refused or abandoned: the bells they ring, nothing stored,
+// and back at the menu for its Escape.
+struct RefusalCase {
+    const char* what;
+    std::vector<std::string> answers;
+    int bells;
+};
+
+const RefusalCase REFUSALS[] = {
+    {"menu choices out of range", {"0", "6", "", "a", "-1"}, 5},
+    {"team number 0 leaves quietly", {"1", "0"}, 0},
+    {"empty team number leaves quietly", {"1", ""}, 0},
+    {"team number past the last redraws quietly", {"1", "5", "-1", ESC}, 0},
+    {"escape at the team number", {"1", ESC}, 0},
+    {"team name or score choice", {"1", "2", "3", "0", ESC}, 2},
+    {"team name too short", {"1", "2", "1", "A", "", ESC}, 2},
+    {"team score choice", {"1", "2", "2", "0", "", "a", "9", ESC}, 3},
+    {"team value 0 or empty", {"1", "2", "2", "1", "0", "", ESC}, 2},
+    {"team games bowled 0", {"1", "2", "2", "8", "0", ESC}, 1},
+    {"escape at a team's new score", {"1", "2", "2", "4", ESC}, 0},
+    {"bowler's team number", {"2", "0", "5", "", ESC}, 3},
+    {"bowler position", {"2", "1", "0", "4", "", ESC}, 3},
+    {"escape at the bowler position", {"2", "1", ESC}, 0},
+    {"bowler name or score choice", {"2", "1", "1", "3", "0", "", ESC}, 3},
+    {"bowler name empty", {"2", "1", "1", "1", "", ESC}, 1},
+    {"bowler score choice", {"2", "1", "1", "2", "9", "0", ESC}, 2},
+    {"bowler value 0, empty or beyond 16 bits",
+     {"2", "1", "1", "2", "1", "0", "", "32768", "99999", ESC},
+     4},
+    {"escape at a bowler's new score", {"2", "1", "1", "2", "8", ESC}, 0},
+    {"sub number 0 rings, past the last redraws", {"3", "0", "", "4", ESC}, 2},
+    {"sub name or score choice", {"3", "1", "0", "3", "", ESC}, 3},
+    {"sub name empty", {"3", "1", "1", "", ESC}, 1},
+    {"sub score choice", {"3", "1", "2", "9", "0", ESC}, 2},
+    {"sub value beyond 16 bits", {"3", "1", "2", "1", "32768", ESC}, 1},
+    {"escape at a sub's new score", {"3", "1", "2", "6", ESC}, 0},
+    {"swap team number redraws quietly", {"4", "0", "5", "", ESC}, 0},
+    {"swap position", {"4", "1", "4", ESC}, 1},
+    {"swap sub number", {"4", "1", "1", "0", "", "4", ".5", ESC}, 4},
+};
+
+TEST_F(EditScoresTest, RefusedAndAbandonedAnswersStoreNothing) {
+    for (const RefusalCase& c : REFUSALS) {
+        SCOPED_TRACE(c.what);
+        t.terminal.bells = 0;
+        p.saveState = 2;
+        p.standingsSorted = 1;
+        rowThreeAtEachKey.clear();
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_EQ(t.terminal.bells, c.bells);
+        EXPECT_EQ(differences(p.league, before), "");
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_EQ(p.saveState, 1);
+        EXPECT_EQ(p.standingsSorted, 0);
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+TEST_F(EditScoresTest, TeamChoicePromptAndNameScreen) {
+    runUntilWaiting({"1"});
+    EXPECT_EQ(textAt(p, 23, 29, 22), "[ Press ESC to abort ]");
+    EXPECT_EQ(textAt(p, 24, 26, 28), "Team which needs correcting ");
+    EXPECT_EQ(foreAt(p, 24, 26), HIGHLIGHT_FORE);
+    EXPECT_EQ(textAt(p, 22, 24, 1), "╔");
+    EXPECT_EQ(textAt(p, 24, 54, 1), "█");
+
+    runUntilWaiting({"1", "2"});
+    EXPECT_EQ(textAt(p, 3, 37, 6), "TEAM B");
+    EXPECT_EQ(foreAt(p, 3, 37), HIGHLIGHT_FORE);
+    EXPECT_EQ(textAt(p, 11, 33, 8), "1...Name");
+    EXPECT_EQ(textAt(p, 12, 33, 9), "2...Score");
+    EXPECT_EQ(textAt(p, 24, 26, 27), "<1) Name Or <2> Score (1-2)");
+
+    runUntilWaiting({"1", "2", "1", "Z"});
+    EXPECT_EQ(t.terminal.bells, 1);
+    EXPECT_EQ(textAt(p, 10, 37, 6), "TEAM B");
+    EXPECT_EQ(textAt(p, 24, 36, 9), "Team Name");
+    EXPECT_EQ(textAt(p, 15, 26, 9), "New Name ");
+    EXPECT_EQ(textAt(p, 15, 35, 1), "█");
+}
+
+TEST_F(EditScoresTest, TeamScoreScreenShowsTheOldValueAsStored) {
+    p.league.teams[1].grandTotal = 12.5;
+    runUntilWaiting({"1", "2", "2", "1"});
+    EXPECT_EQ(textAt(p, 5, 37, 6), "TEAM B");
+    const char* lines[] = {"1....Grand total", "2....Series scratch", "3....Series handicap",
+                           "4....Game 1",      "5....Game 2",         "6....Game 3",
+                           "7....Games won",   "8....Games bowled"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(textAt(p, 8 + i, 30, int(std::string(lines[i]).size())), lines[i]);
+    EXPECT_EQ(textAt(p, 19, 32, 16), "Old score  12.5 ");
+    EXPECT_EQ(foreAt(p, 19, 32), HIGHLIGHT_FORE);
+    EXPECT_EQ(backAt(p, 19, 32), HIGHLIGHT_BACK);
+    EXPECT_EQ(textAt(p, 20, 32, 10), "New score ");
+    EXPECT_EQ(textAt(p, 20, 42, 1), "█");
+    EXPECT_EQ(textAt(p, 24, 32, 17), "Enter Choice 1-8 ");
+
+    p.league.teams[1].gamesBowled = 21;
+    runUntilWaiting({"1", "2", "2", "8"});
+    EXPECT_EQ(textAt(p, 19, 32, 17), "Games Bowled  21 ");
+    EXPECT_EQ(foreAt(p, 19, 32), p.league.foreColour);
+    EXPECT_EQ(textAt(p, 20, 32, 17), "New Games Bowled ");
+    EXPECT_EQ(textAt(p, 20, 49, 1), "█");
+    EXPECT_EQ(textAt(p, 24, 32, 16), "Enter new score ");
+}
+
+TEST_F(EditScoresTest, BowlerRosterAndScoreScreens) {
+    runUntilWaiting({"2", "2"});
+    EXPECT_EQ(textAt(p, 10, 25, 1), "╔");
+    EXPECT_EQ(textAt(p, 14, 25, 1), "╚");
+    EXPECT_EQ(textAt(p, 10, 54, 1), "╗");
+    EXPECT_EQ(textAt(p, 10, 55, 1), " ");
+    for (int position = 1; position <= 3; ++position)
+        EXPECT_EQ(textAt(p, 10 + position, 30, 16),
+                  " " + std::to_string(position) + " .. BOWLER 2-" + std::to_string(position));
+    EXPECT_EQ(textAt(p, 24, 34, 11), "Bowlers No.");
+
+    runUntilWaiting({"2", "2", "3"});
+    EXPECT_EQ(textAt(p, 8, 35, 10), "BOWLER 2-3");
+    EXPECT_EQ(textAt(p, 10, 32, 14), "1..Change name");
+    EXPECT_EQ(textAt(p, 11, 32, 15), "2..Change score");
+    EXPECT_EQ(textAt(p, 24, 34, 13), "Enter Choice ");
+
+    runUntilWaiting({"2", "2", "3", "2"});
+    EXPECT_EQ(textAt(p, 6, 35, 10), "BOWLER 2-3");
+    EXPECT_EQ(foreAt(p, 6, 35), HIGHLIGHT_FORE);
+    const char* lines[] = {"1..Game 1",  "2..Game 2",       "3..Game 3",   "4..Series",
+                           "5..Average", "6..No. of games", "7..Handicap", "8..Grand total"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(textAt(p, 9 + i, 33, int(std::string(lines[i]).size())), lines[i]);
+    EXPECT_EQ(textAt(p, 24, 32, 16), "Score To Correct");
+
+    p.league.teams[1].bowlers[3].average = 166;
+    runUntilWaiting({"2", "2", "3", "2", "5"});
+    EXPECT_EQ(textAt(p, 10, 35, 10), "BOWLER 2-3");
+    EXPECT_EQ(textAt(p, 12, 32, 15), "Old score  166 ");
+    EXPECT_EQ(foreAt(p, 12, 32), p.league.foreColour);
+    EXPECT_EQ(textAt(p, 13, 32, 10), "New score ");
+    EXPECT_EQ(textAt(p, 13, 42, 1), "█");
+    EXPECT_EQ(textAt(p, 24, 32, 15), "Enter new score");
+}
+
+TEST_F(EditScoresTest, SubScoreScreenShowsTheOldValue) {
+    p.league.subs[2].totalPins = 1498;
+    runUntilWaiting({"3", "2", "2", "8"});
+    EXPECT_EQ(textAt(p, 6, 38, 5), "SUB 2");
+    EXPECT_EQ(textAt(p, 9, 33, 9), "1..Game 1");
+    EXPECT_EQ(textAt(p, 19, 32, 16), "Old score  1498 ");
+    EXPECT_EQ(textAt(p, 20, 32, 10), "New score ");
+    EXPECT_EQ(textAt(p, 20, 42, 1), "█");
+}
+
+// The sub takes the bowler's place with its own record; the place keeps
+// what belongs to it, and the sub's entry keeps its own mode and spare number.
+void expectSwapped(const League& before, League& expected, int t, int position, int s) {
+    const Bowler& b = before.teams[t].bowlers[position];
+    const Sub& sub = before.subs[s];
+    Bowler& nb = expected.teams[t].bowlers[position];
+    Sub& ns = expected.subs[s];
+    nb.name = sub.name, ns.name = b.name;
+    nb.handicap = sub.handicap, ns.handicap = b.handicap;
+    nb.game1 = sub.game1, ns.game1 = b.game1;
+    nb.game2 = sub.game2, ns.game2 = b.game2;
+    nb.game3 = sub.game3, ns.game3 = b.game3;
+    nb.weekSeries = sub.weekSeries, ns.weekSeries = b.weekSeries;
+    nb.average = sub.average, ns.average = b.average;
+    nb.gamesBowled = sub.gamesBowled, ns.gamesBowled = b.gamesBowled;
+    nb.handicapCopy = sub.handicapCopy, ns.handicapCopy = b.handicapCopy;
+    nb.totalPins = sub.totalPins, ns.totalPins = b.totalPins;
+}
+
+TEST_F(EditScoresTest, SwapExchangesTheRecordAndKeepsThePlace) {
+    answer({"4", "2", "1", "3"});
+    t.terminal.keys({"x"});
+    bool rosterShown = false;
+    t.terminal.onRead = [&] {
+        if (!t.terminal.pending.empty() && t.terminal.pending.front() == "x") {
+            rosterShown = textAt(p, 11, 30, 11) == " 1 .. SUB 3" &&
+                          textAt(p, 12, 30, 16) == " 2 .. BOWLER 2-2" &&
+                          textAt(p, 24, 33, 14) == "Press Any Key ";
+        }
+    };
+    t.terminal.keys({key::ESCAPE});
+    EXPECT_EQ(editScores(p), Place::mainMenu);
+    EXPECT_TRUE(rosterShown);
+
+    League expected = before;
+    expectSwapped(before, expected, 1, 1, 3);
+    EXPECT_EQ(differences(p.league, expected), "");
+    EXPECT_EQ(p.league.teams[1].bowlers[1].name, "SUB 3");
+    EXPECT_EQ(p.league.subs[3].name, "BOWLER 2-1");
+    EXPECT_EQ(t.terminal.bells, 0);
+}
+
+TEST_F(EditScoresTest, SwapInAMixedLeagueWithAKeepPeriodAsksTheQuestions) {
+    p.league.mixed = 2;
+    p.league.keepAverageOn = 2;
+    p.league.keepAverageGames = 9;
+    before = p.league;
+    std::vector<std::string> prompts;
+    t.terminal.onRead = [&] { prompts.push_back(screenRow(p, 24)); };
+    // The new bowler keeps 170, the old one, now a sub, 150; she is a woman.
+    answer({"4", "3", "3", "1", "K", "170", "K", "150", "F"});
+    t.terminal.keys({"x", key::ESCAPE});
+    EXPECT_EQ(editScores(p), Place::mainMenu);
+
+    League expected = before;
+    expectSwapped(before, expected, 2, 3, 1);
+    expected.teams[2].bowlers[3].averageMode = 2;
+    expected.teams[2].bowlers[3].average = 170;
+    expected.subs[1].averageMode = 2;
+    expected.subs[1].average = 150;
+    expected.teams[2].bowlers[3].sex = 2;
+    EXPECT_EQ(differences(p.league, expected), "");
+    auto asked = [&](const std::string& text) {
+        for (const std::string& row : prompts)
+            if (row.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(asked("Calculate/Keep average(C/K)"));
+    EXPECT_TRUE(asked("Male or Female(M-F)"));
+}
+
+TEST_F(EditScoresTest, MixedLeagueAsksTheSexOfARenamedBowler) {
+    p.league.mixed = 2;
+    before = p.league;
+    runThenLeave({"2", "1", "1", "1", "ANNE", "F"});
+    League expected = before;
+    expected.teams[0].bowlers[1].name = "ANNE";
+    expected.teams[0].bowlers[1].sex = 2;
+    EXPECT_EQ(differences(p.league, expected), "");
+    EXPECT_EQ(t.terminal.bells, 0);
+}
+
+TEST_F(EditScoresTest, AverageDuringTheKeepPeriodAsksCalculateOrKeep) {
+    p.league.keepAverageOn = 2;
+    p.league.keepAverageGames = 9;
+    before = p.league;
+    bool oldScoreShown = false;
+    t.terminal.onRead = [&] {
+        oldScoreShown |= screenText(p).find("Old score") != std::string::npos;
+    };
+    runThenLeave({"2", "4", "2", "2", "5", "K", "180", "3", "2", "2", "5", "K", "140"});
+    EXPECT_FALSE(oldScoreShown);
+    League expected = before;
+    expected.teams[3].bowlers[2].averageMode = 2;
+    expected.teams[3].bowlers[2].average = 180;
+    expected.subs[2].average = 140;
+    EXPECT_EQ(differences(p.league, expected), "");
+}
+
+TEST_F(EditScoresTest, OtherValuesDuringTheKeepPeriodAreTypedAsUsual) {
+    p.league.keepAverageOn = 2;
+    p.league.keepAverageGames = 9;
+    before = p.league;
+    runThenLeave({"2", "4", "2", "2", "6", "4"});
+    League expected = before;
+    expected.teams[3].bowlers[2].gamesBowled = 4;
+    EXPECT_EQ(differences(p.league, expected), "");
+}
+
+// Escape at the questions asked after a correction goes back to the menu: the
+// correction already made stays, the question's own field keeps its value.
+struct QuestionEscapeCase {
+    const char* what;
+    int16_t mixed, keepAverageOn;
+    std::vector<std::string> answers;
+    std::function<void(const League& before, League& expected)> change;
+};
+
+const QuestionEscapeCase QUESTION_ESCAPES[] = {
+    {"sex of a renamed bowler",
+     2,
+     1,
+     {"2", "2", "1", "1", "ROSE", ESC},
+     [](const League&, League& l) { l.teams[1].bowlers[1].name = "ROSE"; }},
+    {"sex after a swap",
+     2,
+     1,
+     {"4", "1", "3", "2", ESC},
+     [](const League& b, League& l) { expectSwapped(b, l, 0, 3, 2); }},
+    {"average of the new bowler after a swap",
+     1,
+     2,
+     {"4", "1", "3", "2", ESC},
+     [](const League& b, League& l) { expectSwapped(b, l, 0, 3, 2); }},
+    {"average of the old bowler after a swap",
+     2,
+     2,
+     {"4", "1", "3", "2", "K", "150", ESC},
+     [](const League& b, League& l) {
+         expectSwapped(b, l, 0, 3, 2);
+         l.teams[0].bowlers[3].averageMode = 2;
+         l.teams[0].bowlers[3].average = 150;
+     }},
+    {"bowler's average during the keep period",
+     1,
+     2,
+     {"2", "1", "1", "2", "5", ESC},
+     [](const League&, League&) {}},
+    {"sub's average during the keep period",
+     1,
+     2,
+     {"3", "1", "2", "5", "K", ESC},
+     [](const League&, League&) {}},
+};
+
+TEST_F(EditScoresTest, EscapeAtAQuestionAfterACorrectionGoesBackToTheMenu) {
+    for (const QuestionEscapeCase& c : QUESTION_ESCAPES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.league.mixed = c.mixed;
+        p.league.keepAverageOn = c.keepAverageOn;
+        p.league.keepAverageGames = c.keepAverageOn == 2 ? 9 : 0;
+        League start = p.league;
+        League expected = start;
+        c.change(start, expected);
+        rowThreeAtEachKey.clear();
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tenpin::test
