@@ -69,6 +69,7 @@ League largestLeague(int weeksBowled) {
     league.leagueKind = 1;
 
     float games = float(3 * weeksBowled);
+    bool bowled = weeksBowled > 0;
     for (int t = 0; t < MAX_TEAMS; ++t) {
         Team& team = league.teams[t];
         team.name = std::string(TEAM_WORDS[t % 12]) + " " + TEAM_WORDS[(t * 5 + t / 12) % 12] +
@@ -76,11 +77,12 @@ League largestLeague(int weeksBowled) {
         for (int p = 1; p <= MAX_BOWLERS; ++p) {
             Bowler& b = team.bowlers[p];
             b.name = personName(t * MAX_BOWLERS + p);
+            b.sex = float(1 + (t + p) % 2);
+            if (!bowled) continue;
             b.average = float(130 + n.next(80));
             b.gamesBowled = games;
             b.totalPins = b.average * games + float(n.next(int(games)));
             b.averageMode = 1;
-            b.sex = float(1 + (t + p) % 2);
             b.handicap = handicapFor(league, b.average);
             b.handicapCopy = b.handicap;
             b.game1 = float(gameNear(n, b.average));
@@ -93,6 +95,7 @@ League largestLeague(int weeksBowled) {
             team.game3 += b.game3;
             team.handicapPins1 += b.handicap;
         }
+        if (!bowled) continue;
         team.handicapPins2 = team.handicapPins3 = team.handicapPins1;
         team.handicapPinsSeries = 3 * team.handicapPins1;
         team.seriesScratch = team.game1 + team.game2 + team.game3;
@@ -104,6 +107,7 @@ League largestLeague(int weeksBowled) {
     for (int s = 1; s <= MAX_SUBS; ++s) {
         Sub& sub = league.subs[s];
         sub.name = personName(200 + s);
+        if (!bowled) continue;
         sub.average = float(120 + n.next(70));
         sub.gamesBowled = float(3 * (1 + n.next(weeksBowled)));
         sub.totalPins = sub.average * sub.gamesBowled;
@@ -111,7 +115,7 @@ League largestLeague(int weeksBowled) {
         sub.handicap = handicapFor(league, sub.average);
         sub.handicapCopy = sub.handicap;
     }
-    for (int e = 1; e <= HIGH_GAME_ENTRIES; ++e) {
+    for (int e = 1; bowled && e <= HIGH_GAME_ENTRIES; ++e) {
         HighGameEntry& entry = league.highGames[e];
         int place = (e - 1) % 3;  // first, second, third
         bool team = e <= 12;
@@ -145,15 +149,26 @@ std::vector<std::string> weekKeys(const League& league, int week) {
     for (int lane = 0; lane < lanes; ++lane) {
         const Team& team = league.teams[lane];
         int subs = lane % 3 == 0 && league.subCount > 0 ? 1 : 0;
+        int sub = subs ? 1 + (lane / 3 + week) % int(league.subCount) : 0;
         if (subs == 0) {
             keys.push_back(key::ENTER);
         } else {
             typeLine(keys, "1");
-            typeLine(keys, std::to_string(1 + (lane / 3 + week) % int(league.subCount)));
+            typeLine(keys, std::to_string(sub));
         }
         for (int row = 1; row <= league.bowlersPerTeam + subs; ++row) {
-            float average = row <= league.bowlersPerTeam ? team.bowlers[row].average : 150;
-            for (int g = 0; g < 3; ++g) typeLine(keys, std::to_string(gameNear(n, average)));
+            float average = 0, handicap = 0;
+            if (row <= league.bowlersPerTeam) {
+                average = team.bowlers[row].average;
+                handicap = team.bowlers[row].handicap;
+            } else {
+                average = league.subs[sub].average;
+                handicap = league.subs[sub].handicap;
+            }
+            // A row with neither starts in its handicap cell: Enter keeps it.
+            if (!(average > 0 || handicap > 0)) keys.push_back(key::ENTER);
+            for (int g = 0; g < 3; ++g)
+                typeLine(keys, std::to_string(gameNear(n, average > 0 ? average : 150)));
         }
         keys.push_back("Y");
     }
