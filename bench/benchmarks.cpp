@@ -145,7 +145,7 @@ void PlainWrite(benchmark::State& state) {
 BENCHMARK(PlainWrite)->UseRealTime();
 
 // The floor of a save that survives a crash: a temporary file written, flushed
-// to disk and renamed over the old one.
+// to disk and renamed over the old one, and the directory flushed.
 void PlainWriteSyncRename(benchmark::State& state) {
     const std::string& bytes = leagueBytes();
     for (auto _ : state) {
@@ -154,6 +154,9 @@ void PlainWriteSyncRename(benchmark::State& state) {
         fsync(fd);
         close(fd);
         std::rename(".out.tmp", OUT_NAME);
+        int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fsync(directory);
+        close(directory);
         if (put != ssize_t(bytes.size())) state.SkipWithError("short write");
     }
     state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));

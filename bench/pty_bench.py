@@ -22,7 +22,7 @@ import time
 ROWS, COLUMNS = 25, 80
 TERM = "xterm-256color"
 # The system calls a program blocks in while it waits for a key.
-WAITING_CALLS = {"7", "271", "23", "270"}  # poll, ppoll, select, pselect6
+WAITING_CALLS = {"0", "7", "271", "23", "270"}  # read, poll, ppoll, select, pselect6
 
 
 class Pen:
@@ -370,7 +370,7 @@ class Sequences:
 class Session:
     """One run of the program in a pseudo-terminal."""
 
-    def __init__(self, binary, directory):
+    def __init__(self, command, directory):
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
         env = dict(os.environ, TERM=TERM, LANG="C.UTF-8", LC_ALL="C.UTF-8")
@@ -380,7 +380,7 @@ class Session:
             os.setsid()
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
-        self.process = subprocess.Popen([binary], stdin=slave, stdout=slave, stderr=slave,
+        self.process = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=slave,
                                         cwd=directory, env=env, preexec_fn=controlling_terminal,
                                         close_fds=True)
         os.close(slave)
@@ -439,6 +439,12 @@ class Session:
             self.drain(False, time.perf_counter(), 0.5)
         self.drain(True, time.perf_counter(), 1.0)
 
+    def cpu_seconds(self):
+        """User and system time the program has used so far."""
+        with open(f"/proc/{self.process.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
     def peak_memory_kib(self):
         with open(f"/proc/{self.process.pid}/status") as f:
             for line in f:
@@ -473,11 +479,17 @@ def percentile(values, p):
 class Recorder:
     """Bytes, minimum and latency of every measured key of one kind."""
 
-    def __init__(self, sequences):
+    def __init__(self, sequences, echo=None):
         self.sequences = sequences
         self.kinds = {}
+        self.echo = echo  # a round-trip session typed between the measured keys
+        self.echo_latencies = []
 
     def key(self, session, kind, key):
+        if self.echo is not None:
+            _, latency = self.echo.send(b"x")
+            if latency is not None:
+                self.echo_latencies.append(latency)
         before = session.screen.snapshot()
         out, latency = session.send(key)
         after = session.screen.snapshot()
@@ -493,7 +505,7 @@ class Recorder:
             entry["latencies"].append(latency)
         return out
 
-    def summary(self):
+    def summary(self, keep_latencies=False):
         result = {}
         for kind, e in self.kinds.items():
             lat = e["latencies"]
@@ -508,6 +520,8 @@ class Recorder:
                 "p99_ms": percentile(lat, 99) * 1000 if lat else None,
                 "max_ms": max(lat) * 1000 if lat else None,
             }
+            if keep_latencies:
+                result[kind]["latencies_all"] = lat
         return result
 
 
@@ -526,11 +540,12 @@ def make_directory(make_league):
     return directory
 
 
-def run(binary, make_league, latency_keys=2000):
+def run(binary, make_league, latency_keys=2000, keep_latencies=False):
     seq = Sequences()
-    rec = Recorder(seq)
     directory = make_directory(make_league)
-    session = Session(binary, directory)
+    echo = echo_session()
+    rec = Recorder(seq, echo)
+    session = Session([binary], directory)
     k = seq.keys
     up, down, left, right = k["kcuu1"], k["kcud1"], k["kcub1"], k["kcuf1"]
     backspace = k["kbs"] or b"\x7f"
@@ -555,6 +570,7 @@ def run(binary, make_league, latency_keys=2000):
 
         # Typing in a field: a date typed and taken back, over and over.
         date = b"JAN 12 1989"
+        cpu = session.cpu_seconds()
         sent = 0
         while sent < latency_keys:
             for ch in date:
@@ -562,6 +578,7 @@ def run(binary, make_league, latency_keys=2000):
             for _ in date:
                 rec.key(session, "field: backspace", backspace)
             sent += 2 * len(date)
+        result["field_cpu_us_per_key"] = (session.cpu_seconds() - cpu) / sent * 1e6
         for ch in date:
             session.send(bytes([ch]))
         session.send(enter)
@@ -580,20 +597,34 @@ def run(binary, make_league, latency_keys=2000):
 
         # The score sheet: games typed, cells left and right, rows down and up.
         pattern = [b"1", b"5", b"0", right, b"1", b"6", b"0", left, down, up]
+        cpu = session.cpu_seconds()
         sent = 0
         while sent < latency_keys:
             for key in pattern:
                 kind = "sheet: type a digit" if len(key) == 1 else "sheet: move a cell"
                 rec.key(session, kind, key)
             sent += len(pattern)
+        result["sheet_cpu_us_per_key"] = (session.cpu_seconds() - cpu) / sent * 1e6
         result["end_vmhwm_kib"] = session.peak_memory_kib()
         result["total_bytes"] = session.written
         result["bells"] = session.screen.bells
     finally:
         session.close()
+        echo.close()
         shutil.rmtree(directory, ignore_errors=True)
-    result["cases"] = rec.summary()
+    result["cases"] = rec.summary(keep_latencies)
+    lat = rec.echo_latencies
+    result["round_trip"] = {"keys": len(lat), "p50_ms": percentile(lat, 50) * 1000,
+                            "p99_ms": percentile(lat, 99) * 1000}
     return result
+
+
+def echo_session():
+    """The floor of a key's latency here: a terminal in raw mode whose program
+    writes back each byte it reads (cat), through the same harness."""
+    session = Session(["/bin/sh", "-c", "stty raw -echo; echo ready; exec cat"], "/")
+    session.wait_for("ready", 10)
+    return session
 
 
 def main():
