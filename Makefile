@@ -3,7 +3,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-asan run test test-unit test-asan install soak bench clean build-fuzz
+.PHONY: all deps build build-asan build-fuzz run test install soak bench demo clean
 
 all: build
 
@@ -18,19 +18,34 @@ build-asan: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTENPIN_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
+# The first run gets the demo league, its weeks in the order they were bowled.
 run: build
-	@mkdir -p leagues
+	@if [ ! -d leagues ]; then \
+	    mkdir -p leagues && \
+	    for f in START JAN05 JAN12 JAN19; do cp examples/demo/$$f.LGD leagues/; done && \
+	    touch -d '2027-01-01 12:00' leagues/START.LGD && \
+	    touch -d '2027-01-05 22:00' leagues/JAN05.LGD && \
+	    touch -d '2027-01-12 22:00' leagues/JAN12.LGD && \
+	    touch -d '2027-01-19 22:00' leagues/JAN19.LGD; \
+	fi
 	@cd leagues && ../build/tenpin
+
+# Makes the demo league again by typing it into the program.
+demo: build
+	@rm -f examples/demo/*.LGD
+	@mkdir -p examples/demo
+	@build/tenpin_make_demo examples/demo
 
 test: build build-asan build-fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 	@fuzz/run.sh build-fuzz/league_file_fuzz 30 fuzz/seeds
+	@fuzz/run.sh build-fuzz/keys_fuzz 30
 
 # The league file reader under libFuzzer (clang).
 build-fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz
+	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz keys_fuzz
 
 soak: build-asan
 	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo

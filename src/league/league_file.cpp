@@ -1,6 +1,7 @@
 // League files: the text layout, its writer and its reader.
 #include "league/league_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,18 +33,20 @@ void putInteger(std::string& out, int16_t value) {
     out += plainNumber(value) + LINE_END;
 }
 
-int subsToWrite(const League& league) {
+// The counts that the file gives and its loops follow: the league's, held to
+// the room the league has, so that every file written can be read back.
+int16_t subsToWrite(const League& league) {
     double count = roundHalfEven(league.subCount);
     if (!(count > 0)) return 0;
-    return count > MAX_SUBS ? MAX_SUBS : int(count);
+    return count > MAX_SUBS ? MAX_SUBS : int16_t(count);
 }
 
-int lastTeamToWrite(const League& league) {
-    return league.lastTeam < MAX_TEAMS ? league.lastTeam : MAX_TEAMS - 1;
+int16_t lastTeamToWrite(const League& league) {
+    return std::clamp<int16_t>(league.lastTeam, 0, MAX_TEAMS - 1);
 }
 
-int bowlersToWrite(const League& league) {
-    return league.bowlersPerTeam < MAX_BOWLERS ? league.bowlersPerTeam : MAX_BOWLERS;
+int16_t bowlersToWrite(const League& league) {
+    return std::clamp<int16_t>(league.bowlersPerTeam, 0, MAX_BOWLERS);
 }
 
 // --- reading ---
@@ -266,9 +269,10 @@ std::string formatLeagueFile(const League& league) {
            league.leagueSecretary + ',' + league.association + ',' + league.dateBowled + LINE_END;
 
     out += plainNumber64(league.handicapFactor);
-    for (int16_t value : {league.handicapBase, league.lastTeam, league.bowlersPerTeam})
+    for (int16_t value : {league.handicapBase, lastTeamToWrite(league), bowlersToWrite(league)})
         out += plainNumber(value);
-    out += plainNumber(league.subCount);
+    out += plainNumber(subsToWrite(league) == roundHalfEven(league.subCount) ? league.subCount
+                                                                             : subsToWrite(league));
     for (int16_t value : {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
         out += plainNumber(value);
     out += plainNumber(league.keepAverageGames);

@@ -9,9 +9,10 @@ namespace tenpin {
 
 // The file's bytes for the league (CR LF line ends, code page 437).
 std::string formatLeagueFile(const League& league);
-// Reads `bytes` into `league`, replacing only what a file holds. Returns 0, or
-// the error number (9 counts out of range, 62 ended early); on error `league`
-// is unchanged.
+// Reads `bytes` into `league`, replacing only the stored fields the file
+// holds. Returns 0, or the error number: 9 a count beyond the league's room,
+// 62 the file ended early, 13 a line that does not hold its item, 6 a number
+// too large for its field. On error `league` is unchanged.
 int parseLeagueFile(const std::string& bytes, League& league);
 
 // Writes the league to leagueFileName with "Stand by" shown; saveState and

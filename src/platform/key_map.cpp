@@ -57,7 +57,7 @@ std::string keyFromTerminal(bool isFunctionKey, unsigned code) {
         case 0:
             return scan(3);  // Ctrl+@ is a special key on the PC
     }
-    if (code < 32) return std::string(1, char(code));
+    if (code < 127) return std::string(1, char(code));  // control keys and ASCII as they are
     // A typed glyph of a control code (a pasted "♪") is not that control key.
     int byte = unicodeToCp437(char32_t(code));
     if (byte < 32 || byte == 127) return "";

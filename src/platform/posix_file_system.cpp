@@ -122,7 +122,7 @@ int PosixFileSystem::writeFileAtomic(const std::string& name, const std::string&
         temp = directory + "/" + TEMP_PREFIX + std::to_string(getpid()) + "-" +
                std::to_string(++tempCounter) + ".tmp";
         fd = os.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-        if (fd < 0 && errno != EEXIST) return errorNumberOf(errno, FileAction::openFile);
+        if (fd < 0 && errno != EEXIST) return errorNumberOf(errno, FileAction::createFile);
     }
     if (fd < 0) return FILE_ACCESS_ERROR;
 

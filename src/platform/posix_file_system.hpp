@@ -9,7 +9,7 @@ namespace tenpin {
 
 // What was being done when a call failed: the same errno means a different
 // thing to the user when a file or a directory is missing.
-enum class FileAction { openFile, readOrWrite, listDirectory, changeDirectory };
+enum class FileAction { openFile, createFile, readOrWrite, listDirectory, changeDirectory };
 
 // The program's error number for a failed call; 75 (path/file access error)
 // for a reason the program has no number of its own for.

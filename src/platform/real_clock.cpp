@@ -9,8 +9,11 @@ float RealClock::secondsSinceMidnight() {
     clock_gettime(CLOCK_REALTIME, &now);
     tm local;
     localtime_r(&now.tv_sec, &local);
-    double seconds =
-        local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+    return reading(local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                   now.tv_nsec / 1e9);
+}
+
+float RealClock::reading(double seconds) {
     bool dayTurned = seconds < lastReading;
     lastReading = seconds;
     return dayTurned ? 0.0f : float(seconds);

@@ -14,6 +14,9 @@ class RealClock : public Clock {
     // About 50 ms without using the processor.
     void sleepBriefly() override;
 
+    // The reading for a local time of `seconds` since midnight.
+    float reading(double seconds);
+
    private:
     double lastReading = -1;
 };

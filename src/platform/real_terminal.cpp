@@ -159,12 +159,33 @@ chtype fallbackGlyph(int byte) {
     return '?';
 }
 
+// What terminals send for the PC's keys whether or not they are in keypad
+// mode, for the terminals whose description names only one of the forms.
+struct KeySequence {
+    const char* sequence;
+    int key;
+};
+const KeySequence KEY_SEQUENCES[] = {
+    {"\x1b[A", KEY_UP},      {"\x1b[B", KEY_DOWN},    {"\x1b[C", KEY_RIGHT},
+    {"\x1b[D", KEY_LEFT},    {"\x1bOA", KEY_UP},      {"\x1bOB", KEY_DOWN},
+    {"\x1bOC", KEY_RIGHT},   {"\x1bOD", KEY_LEFT},    {"\x1b[H", KEY_HOME},
+    {"\x1b[F", KEY_END},     {"\x1bOH", KEY_HOME},    {"\x1bOF", KEY_END},
+    {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},    {"\x1b[7~", KEY_HOME},
+    {"\x1b[8~", KEY_END},    {"\x1b[2~", KEY_IC},     {"\x1b[3~", KEY_DC},
+    {"\x1b[5~", KEY_PPAGE},  {"\x1b[6~", KEY_NPAGE},  {"\x1bOP", KEY_F(1)},
+    {"\x1bOQ", KEY_F(2)},    {"\x1bOR", KEY_F(3)},    {"\x1bOS", KEY_F(4)},
+    {"\x1b[11~", KEY_F(1)},  {"\x1b[12~", KEY_F(2)},  {"\x1b[13~", KEY_F(3)},
+    {"\x1b[14~", KEY_F(4)},  {"\x1b[15~", KEY_F(5)},  {"\x1b[17~", KEY_F(6)},
+    {"\x1b[18~", KEY_F(7)},  {"\x1b[19~", KEY_F(8)},  {"\x1b[20~", KEY_F(9)},
+    {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},
+    {"\x1bOM", KEY_ENTER},
+};
+
 }  // namespace
 
 RealTerminal::RealTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        throw TerminalUnavailable(
-            "it runs only in a terminal (standard input or output is not one)");
+        throw TerminalUnavailable("needs a terminal: standard input or output is not one");
     std::setlocale(LC_ALL, "");
     if (tcgetattr(STDIN_FILENO, &savedModes) == 0) modesSaved = true;
     if (resizePipe[0] < 0 && pipe2(resizePipe, O_CLOEXEC | O_NONBLOCK) < 0)
@@ -176,7 +197,7 @@ RealTerminal::RealTerminal() {
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* type = std::getenv("TERM");
         throw TerminalUnavailable(std::string("unknown terminal type \"") + (type ? type : "") +
-                                  "\" (set TERM to the terminal's type)");
+                                  "\"");
     }
     raw();
     noecho();
@@ -189,6 +210,8 @@ RealTerminal::RealTerminal() {
     leaveok(stdscr, FALSE);
     set_escdelay(25);
     curs_set(1);
+    for (const KeySequence& k : KEY_SEQUENCES)
+        if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
 
     resetLength = 0;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
@@ -206,6 +229,7 @@ RealTerminal::~RealTerminal() {
 }
 
 void RealTerminal::setUpColours() {
+    blinks = (termattrs() & A_BLINK) != 0;
     if (!has_colors() || start_color() == ERR) return;
     if (COLORS >= 16 && COLOR_PAIRS >= 16 * 8)
         colourMode = ColourMode::sixteen;
@@ -226,7 +250,6 @@ void RealTerminal::setUpColours() {
             init_pair(pair, curses, CURSES_COLOUR[back]);
         }
     }
-    blinks = (termattrs() & A_BLINK) != 0;
 }
 
 short RealTerminal::pairOf(int fore, int back) const {

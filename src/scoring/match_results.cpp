@@ -44,7 +44,7 @@ int gamesAbove0(float g1, float g2, float g3) {
     return (g1 > 0) + (g2 > 0) + (g3 > 0);
 }
 
-// Step 4: the substitute of a sheet row takes the row's games into its record.
+// The substitute of a sheet row takes the row's games into its own record.
 void postSub(Program& p, const Bowler& row, int s) {
     League& league = p.league;
     Sub& sub = league.subs[s];
@@ -63,7 +63,7 @@ void postSub(Program& p, const Bowler& row, int s) {
     if (sub.handicapCopy < 0) sub.handicapCopy = 0;
 }
 
-// Step 5: season totals, average and next week's handicap of a sheet row.
+// Season totals, average and next week's handicap of a sheet row.
 void postRow(Program& p, Bowler& row) {
     League& league = p.league;
     row.totalPins += row.weekSeries;
@@ -131,7 +131,7 @@ void offerBowlerRecords(Program& p) {
     }
 }
 
-// Step 11: each pair of lanes plays three games; a tie is half a game each.
+// Each pair of lanes plays three games; a tie is half a game each.
 void awardGamesWon(Program& p) {
     League& league = p.league;
     for (int lane = 0; lane + 1 <= league.lastTeam; lane += 2) {
@@ -154,7 +154,7 @@ void awardGamesWon(Program& p) {
     }
 }
 
-// Steps 6 to 12, after the last lane's sheet.
+// After the last lane's sheet: games bowled, high games, games won, standings.
 void endWeek(Program& p) {
     League& league = p.league;
     for (int t = 0; t <= league.lastTeam; ++t)

@@ -50,7 +50,7 @@ void showValue(Program& p, int row, int column, double value) {
     writeAt(p, row, column, formatNumber(value, FMT_4));
 }
 
-// Steps 3 to 8: frame, headings, names and empty cells.
+// The frame, headings, names and empty cells.
 void buildGrid(Sheet& s) {
     Program& p = s.p;
     League& league = p.league;
@@ -114,7 +114,7 @@ int arriveAt(Sheet& s, int r) {
     return HANDICAP;
 }
 
-// Step 11: the cells from row 1 until Escape or the end of the last row.
+// The cells from row 1 until Escape or the end of the last row.
 void runCellLoop(Sheet& s) {
     Program& p = s.p;
     int r = 1;
@@ -178,7 +178,7 @@ void runCellLoop(Sheet& s) {
     }
 }
 
-// Steps 12 to 17: the rows' series and the team's three total lines.
+// The rows' series and the team's three total lines.
 void totalSheet(Sheet& s) {
     Program& p = s.p;
     Team& team = s.team();
@@ -228,7 +228,7 @@ void totalSheet(Sheet& s) {
 
 enum class Verdict { accepted, subsAndScores, scoresOnly };
 
-// Steps 18 to 21: "Is this correct", and for N the correction menu.
+// "Is this correct", and for N the correction menu.
 Verdict confirmSheet(Program& p) {
     for (;;) {
         writeAt(p, 22, 26, std::string(26, ' '));

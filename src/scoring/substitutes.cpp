@@ -41,7 +41,7 @@ void highlighted(Program& p, int row, const std::string& text) {
     userColours(p);
 }
 
-// Steps 1 to 3: the team's regular bowlers in their box.
+// The team's regular bowlers in their box; the counts go back to the snapshot.
 void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     League& league = p.league;
     clearScreen(p);
@@ -62,8 +62,8 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     lineEnd(p);
 }
 
-// Steps 4 and 5: the count of substitutes, refused with the bell when it
-// is not a whole number from 0 to bowlersPerTeam.
+// The count of substitutes, refused with the bell when it is not a whole
+// number from 0 to bowlersPerTeam.
 Outcome askSubCount(Program& p, int t) {
     League& league = p.league;
     p.boxSpec = "22182360";
@@ -82,7 +82,7 @@ Outcome askSubCount(Program& p, int t) {
     return Outcome::done;
 }
 
-// Step 8: a new substitute for slot k; refused with the bell when the list is full.
+// A new substitute for slot k; refused with the bell when the list is full.
 Outcome addNewSub(Program& p, int k) {
     League& league = p.league;
     if (p.savedSubCount >= MAX_SUBS) {
@@ -113,7 +113,7 @@ Outcome addNewSub(Program& p, int k) {
     return Outcome::done;
 }
 
-// Step 7 for slot k: a number from the list, one added this week, or a new one.
+// Slot k: a number from the list, one added this week, or a new substitute.
 Outcome chooseSlot(Program& p, int k) {
     League& league = p.league;
     p.subListFirst = 0;

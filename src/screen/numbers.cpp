@@ -1,6 +1,7 @@
 #include "screen/numbers.hpp"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,10 @@ double readNumber(const std::string& text) {
     std::string number = text.substr(start, i - start);
     for (char& c : number)
         if (c == 'D' || c == 'd') c = 'E';
-    double value = std::strtod(number.c_str(), nullptr);
+    if (number[0] == '+') number.erase(0, 1);
+    // from_chars does not follow the user's locale: a point is always the point.
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
     return std::isfinite(value) ? value : 0;
 }
 
@@ -42,8 +46,10 @@ namespace {
 // without a zero before the point.
 std::string magnitude(double value, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, std::fabs(value));
-    std::string text = buffer;
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                             std::chars_format::general, digits).ptr;
+    std::string text(buffer, end);
+    for (char& c : text) c = char(std::toupper((unsigned char)c));
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -517,6 +518,33 @@ TEST_F(EditScoresTest, EscapeAtAQuestionAfterACorrectionGoesBackToTheMenu) {
         EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
         EXPECT_TRUE(menuShownAtLastKey());
         EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+// Through the main menu: choice 5 works a hand-corrected average out again
+// from the pins, Escape leaves it as typed until the next averages pass.
+TEST_F(EditScoresTest, OnlyReturnToMainMenuWorksTheAveragesOutAgain) {
+    struct Leave {
+        const char* how;
+        std::vector<std::string> keys;
+        float average, handicap;
+    };
+    const Bowler& b = before.teams[0].bowlers[1];
+    float calculated = std::trunc(b.totalPins / b.gamesBowled);
+    const Leave leaves[] = {
+        {"5....Return to main menu", {"5"}, calculated, std::trunc((200 - calculated) * 0.8f)},
+        {"Escape", {ESC}, 180, b.handicap},
+    };
+    for (const Leave& leave : leaves) {
+        SCOPED_TRACE(leave.how);
+        p.league = before;
+        answer({"4", "2", "1", "1", "2", "5", "180"});
+        answer(leave.keys);
+        answer({"7", "y"});
+        runProgram(p, Place::mainMenu);
+        EXPECT_EQ(p.league.teams[0].bowlers[1].average, leave.average);
+        EXPECT_EQ(p.league.teams[0].bowlers[1].handicap, leave.handicap);
         EXPECT_TRUE(t.terminal.pending.empty());
     }
 }

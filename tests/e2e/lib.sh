@@ -34,6 +34,7 @@
 
 set -u
 export LC_ALL=C.UTF-8
+unset TMUX  # the tests may themselves be run inside tmux
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 E2E_SPEED=${E2E_SPEED:-5}

@@ -7,6 +7,7 @@ e2e_init "$@"
 # the bright colours are bold.
 check_start_to_end() {
     mkdir -p "$E2E_WORK/leagues"
+    cp "$E2E_SOURCE/tests/golden/scratch_league.LGD" "$E2E_WORK/leagues/"
     e2e_start "$E2E_WORK/leagues" "$@"
 
     # --- title screen ---
@@ -50,7 +51,9 @@ check_start_to_end() {
     first=$(( $(expr "$title" : ' *') + 2 ))
     e2e_expect_eq "title colours" "$(e2e_colour 2 $first)" "15 on 1"
 
-    # --- main menu ---
+    # --- main menu, through the league file of the files menu ---
+    e2e_wait_for "F I L E S  M E N U"
+    e2e_keys Enter
     e2e_wait_for "M A I M  M E N U"
     e2e_expect_eq "menu title" "$(e2e_text 4 32 17)" "M A I M  M E N U "
     e2e_expect_eq "menu title colours" "$(e2e_colour 4 32)" "15 on 4"

@@ -4,7 +4,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 mkdir -p "$E2E_WORK/leagues"
+cp "$E2E_SOURCE/tests/golden/scratch_league.LGD" "$E2E_WORK/leagues/"
 e2e_start "$E2E_WORK/leagues"
+e2e_wait_for "F I L E S  M E N U" 40
+e2e_keys Enter
 e2e_wait_for "[ Enter Choice (1-8) :"
 e2e_type "4"
 e2e_wait_for "(1-8) :4:"

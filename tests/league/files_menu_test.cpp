@@ -122,6 +122,28 @@ TEST_F(FilesMenu, ListsLeagueFilesOldestFirstByTheirRealNames) {
     EXPECT_EQ(p.menuCursor, 5);
 }
 
+TEST_F(FilesMenu, ALongNameIsShownCutToItsRoomAndOpenedWhole) {
+    const std::string longName = "The Tuesday Night Mixed League Week 12.LGD";
+    t.files.put(longName, goldenFile("handicap_league.LGD"));
+    t.files.put("JAN05.LGD", goldenFile("scratch_league.LGD"));
+    t.terminal.keys({key::LEFT});
+    EXPECT_THROW(showFilesMenu(p), OutOfKeys);
+    EXPECT_EQ(textAt(p, 5, 20, 25), "The Tuesday Night Mixed  ");
+    EXPECT_EQ(textAt(p, 5, 45, 9), "JAN05.LGD");
+    EXPECT_EQ(textAt(p, 5, 75, 1), "║");
+
+    TestProgram again;
+    again.files.put("X.LGD", "");
+    again.files.put("A.LGD", "");
+    again.files.put("B.LGD", "");
+    again.files.put(longName, goldenFile("handicap_league.LGD"));
+    EXPECT_THROW(showFilesMenu(again.p), OutOfKeys);
+    EXPECT_EQ(textAt(again.p, 6, 45, 31), "The Tuesday Night Mixed League║");
+    again.terminal.keys({key::ENTER});
+    EXPECT_EQ(showFilesMenu(again.p), Place::refreshThenMainMenu);
+    EXPECT_EQ(again.p.league.leagueName, "Tuesday Night Mixed");
+}
+
 TEST_F(FilesMenu, ALeagueFileRewrittenMovesToTheEnd) {
     leagueFiles({"JAN05.LGD", "JAN12.LGD"});
     t.files.put("JAN05.LGD", "newer");

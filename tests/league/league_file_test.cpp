@@ -109,6 +109,32 @@ TEST(LeagueFile, LinesOneAndTwoAsLaidOut) {
     EXPECT_EQ(lines[75], " 0 ");
 }
 
+TEST(LeagueFile, EveryLeagueInMemoryIsWrittenSoThatItCanBeReadBack) {
+    struct Case {
+        int16_t lastTeam, bowlersPerTeam;
+        float subCount;
+        const char* line2;
+    };
+    const Case cases[] = {
+        {1, 2, 2.4f, " .8  200  1  2  2.4  14  1  2  2  9  1 "},
+        {40, 2, 2, " .8  200  35  2  2  14  1  2  2  9  1 "},
+        {-1, 2, 2, " .8  200  0  2  2  14  1  2  2  9  1 "},
+        {1, 7, 2, " .8  200  1  5  2  14  1  2  2  9  1 "},
+        {1, 2, 31, " .8  200  1  2  30  14  1  2  2  9  1 "},
+        {1, 2, -3, " .8  200  1  2  0  14  1  2  2  9  1 "},
+    };
+    for (const Case& c : cases) {
+        League l = handicapLeague();
+        l.lastTeam = c.lastTeam;
+        l.bowlersPerTeam = c.bowlersPerTeam;
+        l.subCount = c.subCount;
+        std::string bytes = formatLeagueFile(l);
+        EXPECT_EQ(splitLines(bytes)[1], c.line2);
+        League read;
+        EXPECT_EQ(parseLeagueFile(bytes, read), 0) << c.line2;
+    }
+}
+
 TEST(LeagueFile, ReaderTakesLineFeedsAlone) {
     std::string crlf = goldenFile("handicap_league.LGD");
     std::string lf = joinLines(splitLines(crlf), "\n");
@@ -361,6 +387,27 @@ TEST_F(LeagueFileProgram, AFileThatCannotBeReadShowsTheErrorAndKeepsTheLeague) {
         EXPECT_NE(screenText(p).find(c.shown), std::string::npos) << c.what << "\n"
                                                                   << screenText(p);
         EXPECT_EQ(formatLeagueFile(p.league), formatLeagueFile(busyLeague())) << c.what;
+    }
+}
+
+TEST_F(LeagueFileProgram, TheUnexpectedErrorScreenOffersTheMainMenuOrTheEnd) {
+    struct Case {
+        std::string key;
+        Place place;
+    };
+    const Case cases[] = {
+        {"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}};
+    for (const Case& c : cases) {
+        TestProgram t;
+        t.files.put("JUNK.LGD", "\x01\x02\x03");
+        t.p.league = busyLeague();
+        t.terminal.keys({c.key});
+        EXPECT_EQ(jumpOf([&] { readLeagueFile(t.p, "JUNK.LGD"); }), c.place) << c.key;
+        EXPECT_EQ(screenRow(t.p, 1).substr(0, 37), "An unknown error has occured in line ");
+        EXPECT_EQ(screenRow(t.p, 4),
+                  "Options available now, 1...Try to continue 2... goto main menu 3... END "
+                  "program");
+        EXPECT_EQ(formatLeagueFile(t.p.league), formatLeagueFile(busyLeague())) << c.key;
     }
 }
 

@@ -19,6 +19,8 @@ std::string printSheet(TestProgram& t) {
     EXPECT_EQ(printStandingSheet(t.p), Place::mainMenu);
     EXPECT_EQ(t.printer.jobs.size(), 1u);
     EXPECT_EQ(t.p.printerEcho, 0);
+    // The page end clears the screen for the main menu.
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenRow(t.p, row), "") << "row " << row;
     return t.printer.jobs.empty() ? "" : t.printer.jobs.back();
 }
 

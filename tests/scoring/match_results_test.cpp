@@ -184,7 +184,7 @@ struct Place3 {
 };
 
 struct OfferCase {
-    int rule;  // the case of the table that applies
+    int rule;  // which of the seventeen placing rules applies
     float score;
     std::string name;
     Place3 first, second, third;  // after the offer
@@ -218,7 +218,7 @@ const OfferCase OFFERS[] = {
     {17, 500, "X", CATS, STRIKERS, {"PINHEA+X", 500}},
 };
 
-TEST(HighGames, EveryCaseOfTheTable) {
+TEST(HighGames, EveryPlacingRule) {
     for (int g : {1, 34}) {
         for (const OfferCase& c : OFFERS) {
             TestProgram t;

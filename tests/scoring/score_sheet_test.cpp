@@ -93,7 +93,7 @@ const MoveCase MOVES[] = {
     {HANDICAP_LEAGUE, 4, G3, key::RIGHT, 0, H},  {SCRATCH_LEAGUE, 4, G3, key::ENTER, 0, H},
 };
 
-TEST(ScoreSheetCells, EveryMarkerInEveryCellMovesAsTheTableSays) {
+TEST(ScoreSheetCells, EveryMarkerInEveryCellMovesToItsNextCell) {
     for (const MoveCase& c : MOVES) {
         TestProgram t;
         buildLeague(t.p, c.kind);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "support/fakes.hpp"
@@ -120,7 +122,12 @@ TEST_F(WeekFixture, PairsTheLanesAndClearsTheSubstitutesGames) {
     EXPECT_EQ(bytesAt(lane1, 2, 33, 14), "[ Pair Teams ]");
 
     // The opponents: lanes 1 and 3 on the left, 2 and 4 on the right.
-    const ScreenCells& opponents = shots.back();
+    // The shot at the opponents question: the sheets follow it.
+    auto atOpponents = std::find_if(shots.rbegin(), shots.rend(), [](const ScreenCells& shot) {
+        return bytesAt(shot, 2, 34, 13) == "[ Opponents ]";
+    });
+    ASSERT_NE(atOpponents, shots.rend());
+    const ScreenCells& opponents = *atOpponents;
     EXPECT_EQ(bytesAt(opponents, 2, 34, 13), "[ Opponents ]");
     EXPECT_EQ(bytesAt(opponents, 3, 15, 8), " 2 BRAVO");
     EXPECT_EQ(bytesAt(opponents, 3, 45, 8), " 1 ALPHA");

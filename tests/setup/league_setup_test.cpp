@@ -272,7 +272,7 @@ TEST_P(Counts, AreTakenWithinTheirRanges) {
 INSTANTIATE_TEST_SUITE_P(LeagueSetup, Counts, ::testing::ValuesIn(COUNT_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SetupTest, OddTeamCountShowsItsMessage) {
+TEST(LeagueSetup, OddTeamCountShowsItsMessage) {
     for (const char* odd : {"7", "1"}) {
         SCOPED_TRACE(odd);
         TestProgram fresh;

@@ -22,9 +22,9 @@ namespace {
 
 // Keys weighted toward what the dialogues take; every other code mixed in.
 std::string randomKey(std::mt19937& rng) {
-    static const std::string common[] = {key::ENTER, key::ENTER, key::ESCAPE, key::UP, key::DOWN,
-                                         key::LEFT,  key::RIGHT, "y",         "n",     "Y",
-                                         "N",        key::BACKSPACE, "-",     ",",     " "};
+    static const std::string common[] = {
+        key::ENTER, key::ENTER, key::ESCAPE, key::UP,        key::DOWN, key::LEFT, key::RIGHT, "y",
+        "n",        "Y",        "N",         key::BACKSPACE, "-",       ",",       " "};
     int kind = int(rng() % 100);
     if (kind < 45) return std::string(1, char('0' + rng() % 10));
     if (kind < 85) return common[rng() % std::size(common)];
@@ -49,7 +49,8 @@ void loadFolder(MemoryFileSystem& files, const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     long total = argc > 1 ? std::atol(argv[1]) : 200000;
-    unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : std::random_device{}();
+    unsigned seed =
+        argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : std::random_device{}();
     std::filesystem::path folder = argc > 3 ? argv[3] : "";
     std::printf("soak: %ld keys, seed %u\n", total, seed);
     std::fflush(stdout);

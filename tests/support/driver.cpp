@@ -7,9 +7,13 @@ Driver::Driver(FakeTerminal& terminal, const Program& program)
     terminal.onRead = [this] { feed(); };
 }
 
-Driver::~Driver() { terminal.onRead = nullptr; }
+Driver::~Driver() {
+    terminal.onRead = nullptr;
+}
 
-void Driver::key(const std::string& k) { script.push_back({k, ""}); }
+void Driver::key(const std::string& k) {
+    script.push_back({k, ""});
+}
 
 void Driver::keys(std::initializer_list<std::string> ks) {
     for (const auto& k : ks) key(k);
@@ -24,7 +28,9 @@ void Driver::line(const std::string& text) {
     key(key::ENTER);
 }
 
-void Driver::expect(const std::string& text) { script.push_back({"", text}); }
+void Driver::expect(const std::string& text) {
+    script.push_back({"", text});
+}
 
 void Driver::feed() {
     if (!terminal.pending.empty() || !failure.empty()) return;

@@ -10,7 +10,7 @@
 namespace tenpin::test {
 
 class Driver {
-public:
+   public:
     // Feeds `terminal` from the script; `program` is the screen it checks.
     Driver(FakeTerminal& terminal, const Program& program);
     ~Driver();
@@ -28,7 +28,7 @@ public:
     const std::string& problem() const { return failure; }
     long keysSent() const { return sent; }
 
-private:
+   private:
     struct Step {
         std::string key;
         std::string expect;

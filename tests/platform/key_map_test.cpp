@@ -1,0 +1,81 @@
+#include "platform/key_map.hpp"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+
+namespace tenpin {
+namespace {
+
+std::string scan(int code) {
+    return std::string(1, '\0') + char(code);
+}
+
+struct KeyCase {
+    const char* what;
+    bool isFunctionKey;
+    unsigned code;
+    std::string key;
+};
+
+const KeyCase KEYS[] = {
+    {"up", true, KEY_UP, scan(72)},
+    {"down", true, KEY_DOWN, scan(80)},
+    {"left", true, KEY_LEFT, scan(75)},
+    {"right", true, KEY_RIGHT, scan(77)},
+    {"home", true, KEY_HOME, scan(71)},
+    {"end", true, KEY_END, scan(79)},
+    {"page up", true, KEY_PPAGE, scan(73)},
+    {"page down", true, KEY_NPAGE, scan(81)},
+    {"insert", true, KEY_IC, scan(82)},
+    {"delete", true, KEY_DC, scan(83)},
+    {"keypad home", true, KEY_A1, scan(71)},
+    {"keypad centre", true, KEY_B2, scan(76)},
+    {"keypad page down", true, KEY_C3, scan(81)},
+    {"F1", true, unsigned(KEY_F(1)), scan(59)},
+    {"F5", true, unsigned(KEY_F(5)), scan(63)},
+    {"F10", true, unsigned(KEY_F(10)), scan(68)},
+    {"F11", true, unsigned(KEY_F(11)), scan(133)},
+    {"F12", true, unsigned(KEY_F(12)), scan(134)},
+    {"shift F1", true, unsigned(KEY_F(13)), scan(84)},
+    {"shift F12", true, unsigned(KEY_F(24)), scan(136)},
+    {"ctrl F1", true, unsigned(KEY_F(25)), scan(94)},
+    {"alt F10", true, unsigned(KEY_F(46)), scan(113)},
+    {"alt F12", true, unsigned(KEY_F(48)), scan(140)},
+    {"F49 has no PC key", true, unsigned(KEY_F(49)), ""},
+    {"shift tab", true, KEY_BTAB, scan(15)},
+    {"keypad enter", true, KEY_ENTER, "\r"},
+    {"backspace key", true, KEY_BACKSPACE, "\b"},
+    {"mouse has no PC key", true, KEY_MOUSE, ""},
+    {"print has no PC key", true, KEY_PRINT, ""},
+    {"carriage return", false, '\r', "\r"},
+    {"line feed", false, '\n', "\r"},
+    {"delete character", false, 127, "\b"},
+    {"ctrl H", false, 8, "\b"},
+    {"escape", false, 27, "\x1b"},
+    {"ctrl C", false, 3, "\x03"},
+    {"tab", false, 9, "\t"},
+    {"ctrl @", false, 0, scan(3)},
+    {"letter", false, 'a', "a"},
+    {"comma", false, ',', ","},
+    {"space", false, ' ', " "},
+    {"e acute", false, 0xE9, "\x82"},
+    {"pound sign", false, 0xA3, "\x9c"},
+    {"sharp s", false, 0xDF, "\xe1"},
+    {"no-break space", false, 0xA0, "\xff"},
+    {"box corner", false, 0x2554, "\xc9"},
+    {"euro sign is not in the code page", false, 0x20AC, ""},
+    {"chinese character", false, 0x4E2D, ""},
+    {"emoji", false, 0x1F600, ""},
+    {"C1 control", false, 0x85, ""},
+    {"glyph of carriage return is not Enter", false, 0x266A, ""},
+    {"glyph of ctrl A", false, 0x263A, ""},
+    {"house glyph of 127", false, 0x2302, ""},
+};
+
+TEST(KeyMapTest, TerminalKeysInTheProgramsForm) {
+    for (const KeyCase& c : KEYS)
+        EXPECT_EQ(keyFromTerminal(c.isFunctionKey, c.code), c.key) << c.what;
+}
+
+}  // namespace
+}  // namespace tenpin
