@@ -50,6 +50,12 @@ build-fuzz: deps
 soak: build-asan
 	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo
 
+# Benchmarks in a Release build of their own: one table, also in bench/RESULTS.md.
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTENPIN_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target tenpin tenpin_benchmarks tenpin_season tenpin_make_league
+	@python3 bench/run.py build-bench bench/RESULTS.md
+
 install: build
 	install -d $(DESTDIR)$(PREFIX)/bin
 	install -m 755 build/tenpin $(DESTDIR)$(PREFIX)/bin/tenpin

@@ -34,6 +34,7 @@ Cell blankCell(const Screen& s) {
 }
 
 void scrollUp(Screen& s) {
+    if (s.drawingOff) return;
     for (int r = 0; r < SCREEN_ROWS - 1; ++r)
         std::copy(std::begin(s.model.cells[r + 1]), std::end(s.model.cells[r + 1]),
                   std::begin(s.model.cells[r]));
@@ -43,6 +44,10 @@ void scrollUp(Screen& s) {
 
 void putChar(Screen& s, uint8_t ch) {
     if (s.model.cursorColumn > SCREEN_COLUMNS) lineEnd(s);
+    if (s.drawingOff) {
+        ++s.model.cursorColumn;
+        return;
+    }
     Cell& c = s.model.cells[s.model.cursorRow - 1][s.model.cursorColumn - 1];
     c.ch = ch;
     c.fore = uint8_t(s.currentFore & 15);
@@ -54,7 +59,8 @@ void putChar(Screen& s, uint8_t ch) {
 }  // namespace
 
 void clearScreen(Screen& s) {
-    for (auto& row : s.model.cells) std::fill(std::begin(row), std::end(row), blankCell(s));
+    if (!s.drawingOff)
+        for (auto& row : s.model.cells) std::fill(std::begin(row), std::end(row), blankCell(s));
     s.model.cursorRow = 1;
     s.model.cursorColumn = 1;
 }

@@ -55,6 +55,9 @@ struct Screen {
     int16_t* backColour = nullptr;
 
     ScreenCells model;
+    // When set, writing leaves the cells as they are (the cursor still moves):
+    // lets a benchmark tell the cost of drawing from the rest of the work.
+    bool drawingOff = false;
     int currentFore = 15;  // 0..31: 16 and above blink
     int currentBack = 1;
 
