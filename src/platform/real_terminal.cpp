@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cwchar>
 #include <exception>
+#include <memory>
 
 #include "platform/cp437.hpp"
 #include "platform/key_map.hpp"
@@ -67,9 +68,30 @@ void onResizeSignal(int) {
     errno = saved;
 }
 
+void sendAll(const char* bytes, size_t length) {
+    while (length > 0) {
+        ssize_t sent = write(STDOUT_FILENO, bytes, length);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && errno == EAGAIN) {
+            pollfd writable{STDOUT_FILENO, POLLOUT, 0};
+            poll(&writable, 1, 100);
+            continue;
+        }
+        if (sent <= 0) return;  // the terminal has gone: a hang-up follows
+        bytes += sent;
+        length -= size_t(sent);
+    }
+}
+
+// The frames leave the terminal in whatever pen drew last; curses believes
+// it normal.
+char normalSequence[64];
+size_t normalLength = 0;
+
 void restoreNormally() {
     if (!inCurses) return;
     inCurses = 0;
+    sendAll(normalSequence, normalLength);
     endwin();
 }
 
@@ -111,9 +133,30 @@ void installSignalHandlers() {
     sigaction(SIGWINCH, &resizeAction, nullptr);
 }
 
-void appendCapability(const char* name) {
+// A string capability of the terminal, or null when it has none.
+const char* capability(const char* name) {
     const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+    return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+}
+
+std::string utf8(char32_t ch) {
+    std::string bytes;
+    if (ch < 0x80) {
+        bytes += char(ch);
+    } else if (ch < 0x800) {
+        bytes += char(0xC0 | (ch >> 6));
+        bytes += char(0x80 | (ch & 0x3F));
+    } else {
+        bytes += char(0xE0 | (ch >> 12));
+        bytes += char(0x80 | ((ch >> 6) & 0x3F));
+        bytes += char(0x80 | (ch & 0x3F));
+    }
+    return bytes;
+}
+
+void appendCapability(const char* name) {
+    const char* value = capability(name);
+    if (value == nullptr) return;
     size_t length = std::strlen(value);
     if (resetLength + length > sizeof resetSequence) return;
     std::memcpy(resetSequence + resetLength, value, length);
@@ -220,8 +263,22 @@ RealTerminal::RealTerminal() {
     if (!exitHookSet) exitHookSet = std::atexit(restoreNormally) == 0;
 
     setUpColours();
-    setUpGlyphs();
+    normalLength = 0;
+    if (const char* normal = capability("sgr0");
+        normal && std::strlen(normal) < sizeof normalSequence) {
+        normalLength = std::strlen(normal);
+        std::memcpy(normalSequence, normal, normalLength);
+    }
+    std::array<Glyph, 256> glyphs;
+    setUpGlyphs(glyphs);
+    frames = std::make_unique<FrameWriter>(terminalStrings(), glyphs,
+                                           [this](const Cell& cell) { return penOf(cell); });
+    frames->setSize(COLS, LINES);
     tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+    // Curses clears the screen on its first refresh; done now, it cannot
+    // come later over the program's first frame. Curses writes nothing more
+    // of its own while its window is left untouched.
+    wrefresh(stdscr);
 }
 
 RealTerminal::~RealTerminal() {
@@ -229,71 +286,91 @@ RealTerminal::~RealTerminal() {
 }
 
 void RealTerminal::setUpColours() {
-    blinks = (termattrs() & A_BLINK) != 0;
+    blinks = capability("blink") != nullptr;
     if (!has_colors() || start_color() == ERR) return;
-    if (COLORS >= 16 && COLOR_PAIRS >= 16 * 8)
-        colourMode = ColourMode::sixteen;
-    else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8)
-        colourMode = ColourMode::eight;
-    else
-        return;
-    int fores = colourMode == ColourMode::sixteen ? 16 : 8;
-    pairCount = fores * 8;
-    // Pair 0 cannot be set freely: it is made light grey on black, the PC's
-    // own default, and that combination takes it where the pairs are few.
+    // Curses clears the screen (at start, on a resize) in light grey on
+    // black, the PC's own default; the program's cells carry their colours.
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int fore = 0; fore < fores; ++fore) {
-        for (int back = 0; back < 8; ++back) {
-            short pair = pairOf(fore, back);
-            if (pair == 0) continue;
-            short curses = fore < 8 ? CURSES_COLOUR[fore] : short(CURSES_COLOUR[fore - 8] + 8);
-            init_pair(pair, curses, CURSES_COLOUR[back]);
-        }
-    }
+    bool ansi = capability("setaf") && capability("setab");
+    if (!ansi && !(capability("setf") && capability("setb"))) return;
+    colourMode = COLORS >= 16  ? ColourMode::sixteen
+                 : COLORS >= 8 ? ColourMode::eight
+                               : ColourMode::none;
 }
 
-short RealTerminal::pairOf(int fore, int back) const {
-    int combination = fore * 8 + back;
-    if (COLOR_PAIRS > pairCount) return short(combination + 1);
-    return short((combination - (7 * 8 + 0) + pairCount) % pairCount);
-}
-
-void RealTerminal::setUpGlyphs() {
+void RealTerminal::setUpGlyphs(std::array<Glyph, 256>& glyphs) const {
     bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     for (int byte = 0; byte < 256; ++byte) {
         char32_t ch = cp437ToUnicode(uint8_t(byte));
         if (ch < 32) ch = ' ';
-        if (unicode && wcwidth(wchar_t(ch)) == 1)
-            wideGlyph[byte] = wchar_t(ch);
-        else
-            narrowGlyph[byte] = fallbackGlyph(byte);
+        Glyph& glyph = glyphs[size_t(byte)];
+        if (unicode && wcwidth(wchar_t(ch)) == 1) {
+            glyph.bytes = utf8(ch);
+            continue;
+        }
+        // Curses marks a line-drawing character only where the terminal has it.
+        chtype fallback = fallbackGlyph(byte);
+        glyph.lineDrawing = (fallback & A_ALTCHARSET) != 0;
+        glyph.bytes = std::string(1, char(fallback & A_CHARTEXT));
     }
 }
 
-void RealTerminal::drawCell(int row, int column, const Cell& cell) {
-    attr_t attributes = A_NORMAL;
+TerminalStrings RealTerminal::terminalStrings() const {
+    TerminalStrings t;
+    auto text = [](const char* name) {
+        const char* value = capability(name);
+        return std::string(value ? value : "");
+    };
+    t.normal = text("sgr0");
+    t.bold = text("bold");
+    t.blink = text("blink");
+    t.reverse = text("rev");
+    t.lineDrawingOn = text("smacs");
+    t.lineDrawingOff = text("rmacs");
+    t.left = text("cub1");
+    t.down = text("cud1");
+    t.lineStart = text("cr");
+    if (tigetflag("bce") > 0) {
+        t.clearToLineEnd = text("el");
+        t.clearToScreenEnd = text("ed");
+    }
+    // Curses numbers colours red 1, blue 4 for setaf; setf takes the PC's own.
+    bool ansi = capability("setaf") != nullptr;
+    const char* fore = capability(ansi ? "setaf" : "setf");
+    const char* back = capability(ansi ? "setab" : "setb");
+    int fores = colourMode == ColourMode::sixteen ? 16 : colourMode == ColourMode::eight ? 8 : 0;
+    for (int colour = 0; colour < fores; ++colour) {
+        int bright = colour >= 8 ? 8 : 0;
+        int number = ansi ? CURSES_COLOUR[colour - bright] + bright : colour;
+        t.fore[size_t(colour)] = tiparm(fore, number);
+    }
+    for (int colour = 0; colour < 8 && fores > 0; ++colour)
+        t.back[size_t(colour)] = tiparm(back, ansi ? CURSES_COLOUR[colour] : colour);
+    std::string cup = text("cup");
+    t.moveTo = [cup](int row, int column) { return std::string(tiparm(cup.c_str(), row, column)); };
+    std::string cuf = text("cuf");
+    if (!cuf.empty())
+        t.right = [cuf](int columns) { return std::string(tiparm(cuf.c_str(), columns)); };
+    t.wrapScrollsAtCorner = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+    return t;
+}
+
+Pen RealTerminal::penOf(const Cell& cell) const {
+    Pen pen;
     int fore = cell.fore & 15, back = cell.back & 7;
-    short pair = 0;
     if (colourMode == ColourMode::none) {
-        if (fore >= 8) attributes |= A_BOLD;
-        if (back != 0 && back != 1) attributes |= A_REVERSE;
+        pen.bold = fore >= 8;
+        pen.reverse = back != 0 && back != 1;
     } else {
         if (colourMode == ColourMode::eight && fore >= 8) {
-            attributes |= A_BOLD;
+            pen.bold = true;
             fore -= 8;
         }
-        pair = pairOf(fore, back);
+        pen.fore = fore;
+        pen.back = back;
     }
-    if (cell.blink) attributes |= blinks ? A_BLINK : A_BOLD;
-
-    if (wchar_t wide = wideGlyph[cell.ch]) {
-        wchar_t text[2] = {wide, L'\0'};
-        cchar_t glyph;
-        setcchar(&glyph, text, attributes, pair, nullptr);
-        mvwadd_wch(stdscr, row, column, &glyph);
-    } else {
-        mvwaddch(stdscr, row, column, chtype(narrowGlyph[cell.ch]) | attributes | COLOR_PAIR(pair));
-    }
+    if (cell.blink) (blinks ? pen.blink : pen.bold) = true;
+    return pen;
 }
 
 void RealTerminal::present(const ScreenCells& screen) {
@@ -311,16 +388,19 @@ void RealTerminal::draw() {
         showEnlargeRequest();
         return;
     }
-    for (int row = 0; row < SCREEN_ROWS; ++row)
-        for (int column = 0; column < SCREEN_COLUMNS; ++column)
-            if (!shownValid || wanted.cells[row][column] != shown.cells[row][column])
-                drawCell(row, column, wanted.cells[row][column]);
-    shown = wanted;
-    shownValid = true;
-    int cursorRow = std::clamp(wanted.cursorRow, 1, SCREEN_ROWS);
-    int cursorColumn = std::clamp(wanted.cursorColumn, 1, SCREEN_COLUMNS);
-    wmove(stdscr, cursorRow - 1, cursorColumn - 1);
-    wrefresh(stdscr);
+    std::string out;
+    frames->write(wanted, out);
+    send(out);
+}
+
+void RealTerminal::send(const std::string& bytes) {
+    sendAll(bytes.data(), bytes.size());
+}
+
+void RealTerminal::handToCurses() {
+    sendAll(normalSequence, normalLength);
+    clearok(curscr, TRUE);
+    frames->forget();
 }
 
 void RealTerminal::showEnlargeRequest() {
@@ -328,11 +408,11 @@ void RealTerminal::showEnlargeRequest() {
     std::snprintf(request, sizeof request,
                   "Please make this window at least %d x %d (it is %d x %d now).", SCREEN_COLUMNS,
                   SCREEN_ROWS, COLS, LINES);
+    handToCurses();
     wattrset(stdscr, A_NORMAL);
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, request, COLS);
     wrefresh(stdscr);
-    shownValid = false;
 }
 
 bool RealTerminal::resizePending() {
@@ -347,15 +427,16 @@ void RealTerminal::resize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    shownValid = false;
-    if (hasWanted)
-        draw();
-    else if (tooSmall)
+    frames->setSize(COLS, LINES);
+    if (tooSmall) {
         showEnlargeRequest();
-    else
-        wrefresh(stdscr);
+        return;
+    }
+    // Curses clears the window at its new size; the screen is drawn whole on it.
+    handToCurses();
+    werase(stdscr);
+    wrefresh(stdscr);
+    if (hasWanted) draw();
 }
 
 void RealTerminal::waitForInput() {

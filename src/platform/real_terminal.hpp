@@ -1,10 +1,14 @@
-// The real terminal through ncursesw: the program's 80 x 25 cells, its keys,
+// The real terminal: keys and the terminal's description through ncursesw,
+// the 80 x 25 cells written by a FrameWriter of our own; its keys,
 // the bell, and the terminal given back as it was on every way out.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/frame_writer.hpp"
 #include "platform/ports.hpp"
 
 namespace tenpin {
@@ -37,11 +41,15 @@ class RealTerminal : public Terminal {
     enum class ColourMode { none, eight, sixteen };
 
     void setUpColours();
-    void setUpGlyphs();
-    short pairOf(int fore, int back) const;
-    void drawCell(int row, int column, const Cell& cell);
+    void setUpGlyphs(std::array<Glyph, 256>& glyphs) const;
+    TerminalStrings terminalStrings() const;
+    Pen penOf(const Cell& cell) const;
     // Brings the terminal up to `wanted`.
     void draw();
+    void send(const std::string& bytes);
+    // Before curses draws on the terminal itself: the pen back to normal,
+    // and the next frame drawn whole.
+    void handToCurses();
     void showEnlargeRequest();
     // True (once) after the window's size has changed.
     bool resizePending();
@@ -51,19 +59,12 @@ class RealTerminal : public Terminal {
     void waitForInput();
 
     ColourMode colourMode = ColourMode::none;
-    int pairCount = 0;
     bool blinks = false;
     bool tooSmall = false;
 
-    // Per code page 437 byte: the character to draw with the wide calls, or 0
-    // when the locale cannot show it and `narrowGlyph` stands in.
-    wchar_t wideGlyph[256] = {};
-    unsigned long narrowGlyph[256] = {};
-
+    std::unique_ptr<FrameWriter> frames;
     ScreenCells wanted;  // the program's screen as last presented
-    ScreenCells shown;   // what the terminal shows of it
     bool hasWanted = false;
-    bool shownValid = false;
 };
 
 }  // namespace tenpin
