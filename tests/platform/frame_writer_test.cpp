@@ -79,6 +79,7 @@ struct ChangeCase {
     void (*change)(ScreenCells&);
     std::string written;
 };
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
 const ChangeCase CHANGES[] = {
     {"a character typed where the cursor stands, the cursor on",
      [](ScreenCells& s) {

@@ -233,7 +233,9 @@ TEST(HighGames, EveryPlacingRule) {
                 EXPECT_EQ(table[g + k].highGameName, want[k]->name) << "place " << k + 1;
                 EXPECT_EQ(table[g + k].highGameScore, want[k]->score) << "place " << k + 1;
             }
-            if (g > 1) EXPECT_EQ(table[g - 1].highGameName, "");
+            if (g > 1) {
+                EXPECT_EQ(table[g - 1].highGameName, "");
+            }
         }
     }
 }

@@ -165,7 +165,7 @@ TEST_F(Substitutes, NumbersNeitherListedNorAddedThisWeekAreRefused) {
 }
 
 TEST_F(Substitutes, ZeroOrEmptyAddsANewSubInCapitals) {
-    for (const std::string& answer : {"0", ""}) {
+    for (const char* answer : {"0", ""}) {
         TestProgram fresh;
         buildLeague(fresh.p, 7);
         std::vector<Seen> shown;

@@ -98,6 +98,7 @@ struct FieldCase {
     Answers answers;  // after the colour page
     Cursor asked;     // the field being asked then
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 const FieldCase FIELD_CASES[] = {
     {"NameFirst", {}, {5, 46}},
@@ -165,6 +166,7 @@ struct RuleCase {
     float keepAverageGames;
     int keepAverageOn;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 const RuleCase RULE_CASES[] = {
     {"EightyPercentOfTwoHundred",
@@ -248,6 +250,7 @@ struct CountCase {
     int bells;
     int lastTeam, bowlersPerTeam;  // as they stand afterwards
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 const CountCase COUNT_CASES[] = {
     {"TwelveTeams", "12", "5", 0, 11, 5},        {"ThirtySixTeams", "36", "1", 0, 35, 1},
@@ -314,6 +317,7 @@ struct TeamMoveCase {
     Cursor asked;
     int bells;
 };
+void PrintTo(const TeamMoveCase& c, std::ostream* os) { *os << c.name; }
 
 const TeamMoveCase TEAM_MOVES[] = {
     {"UpInTheFirstFieldRings", {key::UP}, {2, 8}, 1},
@@ -421,6 +425,7 @@ struct BowlerCase {
     int bells;
     std::vector<std::string> names;  // positions 1 to 3 of the first team
 };
+void PrintTo(const BowlerCase& c, std::ostream* os) { *os << c.name; }
 
 const BowlerCase BOWLER_CASES[] = {
     {"EnterGoesDown", {"Ann"}, {14, 30}, 0, {"Ann", "", ""}},

@@ -90,6 +90,7 @@ struct EjectCase {
     std::string key;
     std::string before, after;
 };
+void PrintTo(const EjectCase& c, std::ostream* os) { *os << c.name; }
 
 const EjectCase EJECT_CASES[] = {
     {"LowerYSets", "y", "", "Y"},

@@ -67,6 +67,7 @@ struct ColourCase {
     int fore, back;
     int bells;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 const ColourCase COLOUR_CASES[] = {
     {"WhiteOnBlue", {"15", "1", ""}, 15, 1, 0},
@@ -107,6 +108,7 @@ struct EscapeCase {
     Place place;
     int fore, back;
 };
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 
 const EscapeCase ESCAPE_CASES[] = {
     {"ForegroundFromMainMenu", {key::ESCAPE}, 3, Place::mainMenu, 15, 1},
@@ -173,6 +175,7 @@ struct MenuCase {
     std::vector<std::string> answers;  // after choosing 8
     int fore, back;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 const MenuCase MENU_CASES[] = {
     {"NewColours", {"14", "2", ""}, 14, 2},

@@ -39,8 +39,12 @@ TEST(TitleScreen, FrameSeparatorsVersionAndBanner) {
             bool isPin = std::find(std::begin(pins), std::end(pins), std::pair{row, column}) != std::end(pins);
             if (isPin) ++pinCount;
             EXPECT_EQ(c.ch == 236, isPin) << row << "," << column;
-            if (column >= 33 && column <= 56 && !isPin) EXPECT_EQ(c.ch, ' ');
-            if (c.ch != 236) EXPECT_TRUE(c.ch == ' ' || c.ch == 219);
+            if (column >= 33 && column <= 56 && !isPin) {
+                EXPECT_EQ(c.ch, ' ');
+            }
+            if (c.ch != 236) {
+                EXPECT_TRUE(c.ch == ' ' || c.ch == 219);
+            }
         }
     }
     EXPECT_EQ(pinCount, 10);
