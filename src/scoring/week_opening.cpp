@@ -27,10 +27,7 @@ bool askDateBowled(Program& p) {
         p.standingsSorted = 0;
         p.saveState = 1;
         clearScreen(p);
-        if (p.recalcOnInput == 2) {
-            refreshAveragesAndHandicaps(p);
-            clearScreen(p);
-        }
+        if (p.recalcOnInput == 2) refreshAveragesAndHandicaps(p);
         p.boxSpec = "09251055";
         drawBox(p);
         writeHighlighted(p, 10, 27, "Date Bowled ");

@@ -184,7 +184,9 @@ TEST_F(WeekFixture, RefreshRunsAtEveryDateWhenALeagueFileWasWritten) {
     p.recalcOnInput = 2;
     int questions = 0;
     tp.terminal.onRead = [&] {
-        if (screenRow(p, 24).find("Calculate/Keep average(C/K)") != std::string::npos) ++questions;
+        if (screenRow(p, 24).find("Calculate/Keep average(C/K)") != std::string::npos &&
+            screenRow(p, 10).find("Date Bowled") == std::string::npos)
+            ++questions;
     };
     tp.terminal.keys({key::ESCAPE});  // the average question, left undecided
     tp.terminal.line("JAN 05");
@@ -197,6 +199,28 @@ TEST_F(WeekFixture, RefreshRunsAtEveryDateWhenALeagueFileWasWritten) {
     EXPECT_EQ(league.teams[0].bowlers[1].average, 150);
     EXPECT_EQ(league.dateBowled, "JAN 12");
     EXPECT_TRUE(tp.terminal.pending.empty());
+}
+
+// The screen is cleared before the refresh, not after it: the date box is
+// drawn over what the refresh's last question left.
+TEST_F(WeekFixture, DateBoxIsDrawnOverTheRefreshsLastQuestion) {
+    league.keepAverageOn = 2;
+    league.keepAverageGames = 9;
+    league.teams[2].bowlers[1].averageMode = 0;
+    for (int s = 1; s <= 2; ++s) league.subs[s].averageMode = 1;
+    p.recalcOnInput = 2;
+    tp.terminal.line("C");
+    tp.terminal.line("JAN 05");
+    tp.terminal.keys({key::ESCAPE});
+    EXPECT_EQ(open(), Place::mainMenu);
+
+    auto atDate = std::find_if(shots.begin(), shots.end(), [](const ScreenCells& shot) {
+        return bytesAt(shot, 10, 27, 12) == "Date Bowled ";
+    });
+    ASSERT_NE(atDate, shots.end());
+    EXPECT_EQ(bytesAt(*atDate, 13, 28, 24), "\xBA          B3          \xBA");
+    EXPECT_EQ(bytesAt(*atDate, 24, 26, 28), "Calculate/Keep average(C/K)C");
+    EXPECT_EQ(league.teams[2].bowlers[1].averageMode, 1);
 }
 
 struct LaneCase {
