@@ -39,6 +39,8 @@ void drawQuestionBox(Program& p, const std::string& name) {
     showMessage(p);
 }
 
+// Only a kept answer stores keptAverage: after "C" it may still hold another
+// bowler's kept average, which this bowler must not take over.
 template <typename Record>
 void storeAverageChoice(Program& p, Record& r) {
     if (!askAverageChoice(p)) return;
