@@ -145,6 +145,13 @@ TEST_F(SetupTest, UpBlanksTheFieldLeft) {
     EXPECT_EQ(p.league.leaguePresident, "");
 }
 
+TEST_F(SetupTest, UpBlanksAllALeadingMinusWidened) {
+    // The minus gave the two-column team count four columns.
+    runUntilOutOfKeys(SCRATCH_TEXTS + Answers{"n", typedThen("-12", key::UP)});
+    EXPECT_EQ(textAt(p, 19, 49, 4), "    ");
+    EXPECT_EQ(cursor(), (Cursor{12, 56}));
+}
+
 TEST_F(SetupTest, UpFromTheNameShowsTheColourPageAgain) {
     runUntilOutOfKeys({key::UP});
     EXPECT_EQ(textAt(p, 24, 28, 23), "Forground Color (0-15) ");
@@ -357,6 +364,13 @@ TEST_F(SetupTest, UpFromARowRestoresTheTeamsShownThere) {
     EXPECT_EQ(team(2).name, "Old Bears");
     EXPECT_EQ(textAt(p, 3, 8, 31), "Old Bears" + std::string(22, ' '));
     EXPECT_EQ(textAt(p, 2, 8, 6), "Tigers");
+}
+
+TEST_F(SetupTest, FunctionKeyInATeamFieldLeavesNoShadeBehindTheName) {
+    runUntilOutOfKeys(formOf("6", "1") + Answers{typedThen("Tigers", key::special(59))});
+    EXPECT_EQ(team(0).name, "Tigers");
+    EXPECT_EQ(textAt(p, 2, 8, 31), "Tigers" + std::string(25, ' '));
+    EXPECT_EQ(cursor(), (Cursor{2, 45}));
 }
 
 TEST_F(SetupTest, TwelveTeamsUseSixRows) {
