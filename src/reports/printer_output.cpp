@@ -84,12 +84,16 @@ void ejectPage(Program& p) {
     if (p.league.pageEject == "Y") printText(p, "\f");
     // Closes a line that the substitutes left open, or adds an empty one.
     printLineEnd(p);
+    // The sheet goes to paper while "Printing" is still on the screen.
+    endPrintJob(p);
     clearScreen(p);
     p.printerEcho = 0;
-    endPrintJob(p);
 }
 
 void endPrintJob(Program& p) {
+    // The spooler may keep us waiting: the printer box is shown meanwhile,
+    // not the printer check that was shown last.
+    present(p);
     int failure = p.printer.endJob();
     if (failure != 0) raisePrinterFailure(p, failure);
 }

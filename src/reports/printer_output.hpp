@@ -25,7 +25,8 @@ bool checkPrinter(Program& p);
 void printSheetHeading(Program& p);
 // Ends the standing sheet and the job; printerEcho becomes 0.
 void ejectPage(Program& p);
-// Hands the finished report to the printer; a refusal is raised as an error.
+// Shows the screen as it stands, then hands the finished report to the
+// printer; a refusal is raised as an error.
 void endPrintJob(Program& p);
 
 // One report from the printer check to the main menu. While it lives, a

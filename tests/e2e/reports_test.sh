@@ -1,7 +1,8 @@
 # The printed sheets of the real program, through an `lp` of the test's own:
 # the standing sheet and the games-with-handicap sheet reach the spooler as
 # the golden printouts, and a spooler that refuses the job gives "Printer not
-# online", the main menu, and a next sheet that prints whole.
+# online", the main menu, and a next sheet that prints whole; while the
+# spooler takes a job the printer box is on the screen.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -88,5 +89,32 @@ e2e_fake_lp "$E2E_WORK/printed"
 print_sheet 2
 expect_job "standing sheet after the failure" "$E2E_WORK/printed.3" \
     "$golden/standing_sheet_handicap.txt"
+
+# --- a spooler that keeps the program waiting until it is let go ---
+# Meanwhile the screen shows the printer box, not the printer check that
+# asked for the key.
+held_lp() {
+    {
+        echo '#!/bin/sh'
+        printf 'cat > %q\n' "$1"
+        printf 'until [ -e %q ]; do sleep 0.05; done\n' "$2"
+    } >"$E2E_PATH_FIRST/lp"
+    chmod +x "$E2E_PATH_FIRST/lp"
+}
+held_lp "$E2E_WORK/held.1" "$E2E_WORK/go.1"
+print_sheet 2
+e2e_wait_for "Printing"
+e2e_expect_eq "standing sheet being spooled" "$(e2e_text 12 34 13)" "   Printing  "
+e2e_row 10 | grep -q "Press ESC" && e2e_fail "the printer check is still shown"
+touch "$E2E_WORK/go.1"
+expect_job "held standing sheet" "$E2E_WORK/held.1" "$golden/standing_sheet_handicap.txt"
+
+held_lp "$E2E_WORK/held.2" "$E2E_WORK/go.2"
+print_sheet 5
+e2e_wait_for "Check Printer"
+e2e_expect_eq "handicap sheet being spooled" "$(e2e_text 12 34 13)" "Check Printer"
+e2e_row 10 | grep -q "Press ESC" && e2e_fail "the printer check is still shown"
+touch "$E2E_WORK/go.2"
+expect_job "held handicap sheet" "$E2E_WORK/held.2" "$golden/handicap_sheet_opened.txt"
 
 echo "PASS: reports"

@@ -185,6 +185,57 @@ TEST(PrinterOutput, APrinterThatFailsShowsPrinterNotOnlineAndTheMainMenu) {
     }
 }
 
+// A printer that notes what the terminal showed when the job was handed over.
+class WatchedPrinter : public Printer {
+   public:
+    explicit WatchedPrinter(const FakeTerminal& terminal) : terminal(terminal) {}
+    int send(const std::string&) override { return 0; }
+    int endJob() override {
+        const ScreenCells& shown = terminal.lastPresented;
+        for (int row = 0; row < SCREEN_ROWS; ++row) {
+            std::string text;
+            for (const Cell& cell : shown.cells[row]) text += char(cell.ch);
+            screen += text + "\n";
+        }
+        ++jobs;
+        return 0;
+    }
+    void abandonJob() override {}
+    const FakeTerminal& terminal;
+    std::string screen;
+    int jobs = 0;
+};
+
+struct WaitCase {
+    const char* name;
+    Sheet sheet;
+    std::string box;
+};
+const WaitCase kWaits[] = {
+    {"standing sheet", printStandingSheet, "   Printing  "},
+    {"handicap sheet", printHandicapSheet, "Check Printer"},
+};
+
+// The spooler may take its time; meanwhile the screen must not still ask for
+// the key that starts the report.
+TEST(PrinterOutput, WhileTheSpoolerTakesTheJobThePrinterBoxIsShown) {
+    for (const WaitCase& c : kWaits) {
+        SCOPED_TRACE(c.name);
+        FakeTerminal terminal;
+        MemoryFileSystem files;
+        WatchedPrinter printer(terminal);
+        FakeClock clock;
+        Program p{terminal, files, printer, clock};
+        handicapLeague(p);
+        terminal.keys({"\r"});
+        EXPECT_EQ(c.sheet(p), Place::mainMenu);
+        ASSERT_EQ(printer.jobs, 1);
+        EXPECT_EQ(printer.screen.find("Press ESC to abort"), std::string::npos) << printer.screen;
+        std::size_t row12 = 11 * (SCREEN_COLUMNS + 1);
+        EXPECT_EQ(printer.screen.substr(row12 + 33, 13), c.box) << printer.screen;
+    }
+}
+
 // An unexpected printer error lets the user go on with the next item or leave.
 struct UnexpectedCase {
     int failAt;

@@ -262,6 +262,26 @@ const SectionCase kSections[] = {
               {65, "    0"},
               {71, " 0"},
               {74, "  0"}})}},
+    {"the handicap worked out from the average, not the week's",
+     [](Program& p) {
+         setBowler(p, 0, 1, {"LEFT", 23, 2565, 15, 171});
+         p.league.teams[0].bowlers[1].handicap = 77;
+         p.league.subCount = 1;
+         setSub(p, 1, {"SUB", 12, 1110, 6, 185});
+         p.league.subs[1].handicap = 88;
+     },
+     {lineOf({{1, "LEFT"},
+              {20, " 23"},
+              {24, " 2565"},
+              {30, "15"},
+              {34, "171"},
+              {41, "BOWLER 2-1"},
+              {61, "  0"},
+              {65, "    0"},
+              {71, " 0"},
+              {74, "  0"}}),
+      std::string(35, '=') + "[ SUBS ]" + std::string(36, '='),
+      lineOf({{1, "SUB"}, {20, " 12"}, {24, " 1110"}, {30, " 6"}, {34, "185"}})}},
     {"a scratch league prints no handicaps",
      [](Program& p) {
          p.league.leagueKind = 2;
