@@ -472,7 +472,7 @@ void exchangeRecords(Bowler& regular, Sub& sub) {
 void swapSubForBowler(Program& p) {
     std::optional<int> t = askTeamNumber(p, "Bowlers team number ", false);
     if (!t) return;
-    clearScreen(p);
+    // The roster is drawn under the team list, which stays in view.
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
     p.subListFirst = 1;

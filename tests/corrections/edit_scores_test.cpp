@@ -312,6 +312,8 @@ TEST_F(EditScoresTest, BowlerRosterAndScoreScreens) {
         EXPECT_EQ(textAt(p, 10 + position, 30, 16),
                   " " + std::to_string(position) + " .. BOWLER 2-" + std::to_string(position));
     EXPECT_EQ(textAt(p, 24, 34, 11), "Bowlers No.");
+    EXPECT_EQ(screenRow(p, 2), "");
+    EXPECT_EQ(screenRow(p, 3), "");
 
     runUntilWaiting({"2", "2", "3"});
     EXPECT_EQ(textAt(p, 8, 35, 10), "BOWLER 2-3");
@@ -461,6 +463,18 @@ TEST_F(EditScoresTest, FractionsAreCheckedAsTypedThenRounded) {
         EXPECT_TRUE(menuShownAtLastKey());
         EXPECT_TRUE(t.terminal.pending.empty());
     }
+}
+
+// The swap draws the roster under the team list, which stays in view while
+// the position is chosen (correcting a bowler clears the list first).
+TEST_F(EditScoresTest, SwapRosterStandsUnderTheTeamList) {
+    runUntilWaiting({"4", "3"});
+    EXPECT_NE(screenRow(p, 2).find("[ Teams ]"), std::string::npos);
+    EXPECT_EQ(textAt(p, 3, 15, 9), " 1 TEAM A");
+    EXPECT_EQ(textAt(p, 4, 45, 9), " 4 TEAM D");
+    EXPECT_EQ(textAt(p, 10, 25, 1), "╔");
+    EXPECT_EQ(textAt(p, 13, 30, 16), " 3 .. BOWLER 3-3");
+    EXPECT_EQ(textAt(p, 24, 34, 11), "Bowlers No.");
 }
 
 TEST_F(EditScoresTest, SwapExchangesTheRecordAndKeepsThePlace) {
