@@ -2,6 +2,7 @@
 #include "corrections/edit_scores.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "corrections/prompts.hpp"
@@ -110,8 +111,7 @@ std::optional<int> askMenuChoice(Program& p) {
     FieldPlace field = fieldHere(p);
     for (;;) {
         if (!readFieldAt(p, field, 1)) return std::nullopt;
-        long choice = typedWhole(p);
-        if (choice >= 1 && choice <= 5) return int(choice);
+        if (std::optional<int> choice = typedChoice(p, 1, 5)) return choice;
         bell(p);
     }
 }
@@ -133,8 +133,8 @@ std::optional<int> pickPosition(Program& p, int t) {
     for (;;) {
         escPrompt(p, "Bowlers No.");
         if (!readField(p, 2)) return std::nullopt;
-        long position = typedWhole(p);
-        if (position >= 1 && position <= p.league.bowlersPerTeam) return int(position);
+        if (std::optional<int> position = typedChoice(p, 1, p.league.bowlersPerTeam))
+            return position;
         bell(p);
     }
 }
@@ -146,8 +146,7 @@ std::optional<int> askTeamNumber(Program& p, const std::string& question, bool r
     for (;;) {
         escPrompt(p, question);
         if (!readField(p, 2)) return std::nullopt;
-        long team = typedWhole(p);
-        if (team >= 1 && team <= teamCount(p)) return int(team) - 1;
+        if (std::optional<int> team = typedChoice(p, 1, teamCount(p))) return *team - 1;
         if (ringOnWrong) {
             bell(p);
         } else {
@@ -227,19 +226,19 @@ void changeTeamScore(Program& p, Team& team) {
     for (;;) {
         escPrompt(p, "Enter Choice 1-8 ");
         if (!readField(p, 1)) return;
-        long choice = typedWhole(p);
-        if (choice == 9) {
+        if (typedChoice(p, 9, 9)) {
             drawTeamScoreScreen(p, team);
             continue;
         }
-        if (choice < 1 || choice > 8) {
+        std::optional<int> choice = typedChoice(p, 1, 8);
+        if (!choice) {
             bell(p);
             continue;
         }
-        if (choice == 8) {
+        if (*choice == 8) {
             changeTeamGamesBowled(p, team);
         } else {
-            changeTeamValue(p, team, int(choice));
+            changeTeamValue(p, team, *choice);
         }
         return;
     }
@@ -256,9 +255,8 @@ void changeTeam(Program& p) {
         centred(p, 24, "Team which needs correcting ");
         userColours(p);
         if (!readField(p, 2) || typedValue(p) == 0) return;
-        long team = typedWhole(p);
-        if (team >= 1 && team <= teamCount(p)) {
-            t = int(team) - 1;
+        if (std::optional<int> team = typedChoice(p, 1, teamCount(p))) {
+            t = *team - 1;
             break;
         }
     }
@@ -274,8 +272,9 @@ void changeTeam(Program& p) {
     FieldPlace field = fieldHere(p);
     for (;;) {
         if (!readFieldAt(p, field, 1)) return;
-        if (p.fieldText.empty() || typedWhole(p) == 1) return changeTeamName(p, team);
-        if (typedWhole(p) == 2) return changeTeamScore(p, team);
+        std::optional<int> choice = typedChoice(p, 1, 2);
+        if (p.fieldText.empty() || choice == 1) return changeTeamName(p, team);
+        if (choice == 2) return changeTeamScore(p, team);
         bell(p);
     }
 }
@@ -309,8 +308,7 @@ std::optional<int> askScoreChoice(Program& p, const std::string& question) {
     for (;;) {
         escPrompt(p, question);
         if (!readField(p, 1)) return std::nullopt;
-        long choice = typedWhole(p);
-        if (choice >= 1 && choice <= 8) return int(choice);
+        if (std::optional<int> choice = typedChoice(p, 1, 8)) return choice;
         bell(p);
     }
 }
@@ -387,8 +385,9 @@ void changeBowler(Program& p) {
         writeAt(p, 11, 32, "2..Change score");
         escPrompt(p, "Enter Choice ");
         if (!readField(p, 1)) return;
-        if (typedWhole(p) == 1 || typedValue(p) < 0) return changeBowlerName(p, *t, *position);
-        if (typedWhole(p) == 2) return changeBowlerScore(p, *t, *position);
+        std::optional<int> choice = typedChoice(p, 1, 2);
+        if (choice == 1 || typedValue(p) < 0) return changeBowlerName(p, *t, *position);
+        if (choice == 2) return changeBowlerScore(p, *t, *position);
         bell(p);
     }
 }
@@ -405,8 +404,7 @@ std::optional<int> askSubNumber(Program& p) {
             if (typedValue(p) != 0) break;
             bell(p);
         }
-        long s = typedWhole(p);
-        if (s >= 1 && s <= subCount(p)) return int(s);
+        if (std::optional<int> s = typedChoice(p, 1, subCount(p))) return s;
     }
 }
 
@@ -449,8 +447,9 @@ void changeSub(Program& p) {
     for (;;) {
         escPrompt(p, "<1) Name Or <2> Score (1-2)");
         if (!readField(p, 1)) return;
-        if (typedWhole(p) == 1 || typedValue(p) < 0) return changeSubName(p, sub);
-        if (typedWhole(p) == 2) return changeSubScore(p, *s);
+        std::optional<int> choice = typedChoice(p, 1, 2);
+        if (choice == 1 || typedValue(p) < 0) return changeSubName(p, sub);
+        if (choice == 2) return changeSubScore(p, *s);
         bell(p);
     }
 }
@@ -473,7 +472,7 @@ void exchangeRecords(Bowler& regular, Sub& sub) {
 void swapSubForBowler(Program& p) {
     std::optional<int> t = askTeamNumber(p, "Bowlers team number ", false);
     if (!t) return;
-    clearScreen(p);
+    // The roster is drawn under the team list, which stays in view.
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
     p.subListFirst = 1;
@@ -482,9 +481,8 @@ void swapSubForBowler(Program& p) {
     for (;;) {
         escPrompt(p, "Subs number ");
         if (!readField(p, 2)) return;
-        long typed = typedWhole(p);
-        if (typedValue(p) != 0 && typed >= 1 && typed <= subCount(p)) {
-            s = int(typed);
+        if (std::optional<int> typed = typedChoice(p, 1, subCount(p))) {
+            s = *typed;
             break;
         }
         bell(p);

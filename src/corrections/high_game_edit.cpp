@@ -62,8 +62,7 @@ std::optional<int> askEntryNumber(Program& p) {
     for (;;) {
         escPrompt(p, "Number to change ");
         if (!readField(p, 2)) return std::nullopt;
-        long entry = typedWhole(p);
-        if (entry >= 1 && entry <= entryCount(p)) return int(entry);
+        if (std::optional<int> entry = typedChoice(p, 1, entryCount(p))) return entry;
         bell(p);
     }
 }

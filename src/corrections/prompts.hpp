@@ -1,7 +1,7 @@
 // Drawing and reading steps shared by the correction dialogues.
 #pragma once
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "screen/field_editor.hpp"
@@ -58,12 +58,13 @@ inline double typedValue(const Program& p) {
     return readNumber(p.fieldText);
 }
 
-// The typed number as a choice or an index, rounded half to even; a number
-// far outside every choice (or not finite) gives a value no choice has.
-inline long typedWhole(const Program& p) {
+// The typed number as a choice or an index from `first` to `last`: the range
+// is checked on the number as typed (0.6 is not 1), which is then rounded half
+// to even; nothing when it lies outside.
+inline std::optional<int> typedChoice(const Program& p, int first, int last) {
     double v = typedValue(p);
-    if (!std::isfinite(v) || std::fabs(v) > 1e6) return -1000000;
-    return long(roundHalfEven(v));
+    if (!(v >= first && v <= last)) return std::nullopt;
+    return int(roundHalfEven(v));
 }
 
 }  // namespace tenpin::corrections

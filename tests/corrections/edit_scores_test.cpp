@@ -312,6 +312,8 @@ TEST_F(EditScoresTest, BowlerRosterAndScoreScreens) {
         EXPECT_EQ(textAt(p, 10 + position, 30, 16),
                   " " + std::to_string(position) + " .. BOWLER 2-" + std::to_string(position));
     EXPECT_EQ(textAt(p, 24, 34, 11), "Bowlers No.");
+    EXPECT_EQ(screenRow(p, 2), "");
+    EXPECT_EQ(screenRow(p, 3), "");
 
     runUntilWaiting({"2", "2", "3"});
     EXPECT_EQ(textAt(p, 8, 35, 10), "BOWLER 2-3");
@@ -365,6 +367,114 @@ void expectSwapped(const League& before, League& expected, int t, int position, 
     nb.gamesBowled = sub.gamesBowled, ns.gamesBowled = b.gamesBowled;
     nb.handicapCopy = sub.handicapCopy, ns.handicapCopy = b.handicapCopy;
     nb.totalPins = sub.totalPins, ns.totalPins = b.totalPins;
+}
+
+// A number typed with a fraction is checked against the choices as typed and
+// only then rounded: 0.6 is not 1, 8.4 is not 8. "-\b" first (a minus taken
+// back) widens a field to four characters, so that a fraction fits.
+struct FractionCase {
+    const char* what;
+    std::vector<std::string> answers;
+    int bells;
+    std::function<void(League&)> change;
+};
+
+const FractionCase FRACTIONS[] = {
+    {"menu choice 0.6", {"-\b.6", "3", "1", "1", "K"}, 1, [](League& l) { l.subs[1].name = "K"; }},
+    {"team to correct 0.6 redraws quietly",
+     {"1", ".6", "2", "1", "AB"},
+     0,
+     [](League& l) { l.teams[1].name = "AB"; }},
+    {"team name or score 2.4",
+     {"1", "2", "-\b2.4", "1", "CD"},
+     1,
+     [](League& l) { l.teams[1].name = "CD"; }},
+    {"team score choice 8.4",
+     {"1", "2", "2", "-\b8.4", "8", "27"},
+     1,
+     [](League& l) { l.teams[1].gamesBowled = 27; }},
+    {"bowler's team 0.6",
+     {"2", ".6", "2", "1", "2", "1", "150"},
+     1,
+     [](League& l) { l.teams[1].bowlers[1].game1 = 150; }},
+    {"bowler's team 2.5 is team 2",
+     {"2", "-\b2.5", "1", "2", "1", "150"},
+     0,
+     [](League& l) { l.teams[1].bowlers[1].game1 = 150; }},
+    {"bowler position 0.6",
+     {"2", "2", ".6", "3", "1", "JO"},
+     1,
+     [](League& l) { l.teams[1].bowlers[3].name = "JO"; }},
+    {"bowler name or score 2.6",
+     {"2", "1", "1", "-\b2.6", "1", "JO"},
+     1,
+     [](League& l) { l.teams[0].bowlers[1].name = "JO"; }},
+    {"bowler score choice 8.4",
+     {"2", "1", "1", "2", "-\b8.4", "1", "150"},
+     1,
+     [](League& l) { l.teams[0].bowlers[1].game1 = 150; }},
+    {"sub number 0.6 redraws quietly",
+     {"3", ".6", "2", "1", "K"},
+     0,
+     [](League& l) { l.subs[2].name = "K"; }},
+    {"sub name or score 2.6",
+     {"3", "1", "-\b2.6", "1", "K"},
+     1,
+     [](League& l) { l.subs[1].name = "K"; }},
+    {"sub score choice 8.4",
+     {"3", "1", "2", "-\b8.4", "1", "7"},
+     1,
+     [](League& l) { l.subs[1].game1 = 7; }},
+    {"swap team 0.6 redraws quietly",
+     {"4", ".6", "2", "1", "3", ""},
+     0,
+     [](League& l) {
+         League b = l;
+         expectSwapped(b, l, 1, 1, 3);
+     }},
+    {"swap position 0.6",
+     {"4", "2", ".6", "1", "3", ""},
+     1,
+     [](League& l) {
+         League b = l;
+         expectSwapped(b, l, 1, 1, 3);
+     }},
+    {"swap sub 0.6",
+     {"4", "2", "1", ".6", "3", ""},
+     1,
+     [](League& l) {
+         League b = l;
+         expectSwapped(b, l, 1, 1, 3);
+     }},
+};
+
+TEST_F(EditScoresTest, FractionsAreCheckedAsTypedThenRounded) {
+    for (const FractionCase& c : FRACTIONS) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        t.terminal.bells = 0;
+        rowThreeAtEachKey.clear();
+        League expected = p.league;
+        c.change(expected);
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_EQ(t.terminal.bells, c.bells);
+        EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+// The swap draws the roster under the team list, which stays in view while
+// the position is chosen (correcting a bowler clears the list first).
+TEST_F(EditScoresTest, SwapRosterStandsUnderTheTeamList) {
+    runUntilWaiting({"4", "3"});
+    EXPECT_NE(screenRow(p, 2).find("[ Teams ]"), std::string::npos);
+    EXPECT_EQ(textAt(p, 3, 15, 9), " 1 TEAM A");
+    EXPECT_EQ(textAt(p, 4, 45, 9), " 4 TEAM D");
+    EXPECT_EQ(textAt(p, 10, 25, 1), "╔");
+    EXPECT_EQ(textAt(p, 13, 30, 16), " 3 .. BOWLER 3-3");
+    EXPECT_EQ(textAt(p, 24, 34, 11), "Bowlers No.");
 }
 
 TEST_F(EditScoresTest, SwapExchangesTheRecordAndKeepsThePlace) {

@@ -171,6 +171,13 @@ const EntryCase ENTRY_CASES[] = {
          l.highGames[36] = {"ANNE", 212};
      }},
     {"entry past 36 rings in a mixed league", 2, {"37", "-1"}, 2, noChange},
+    {"entry 0.6 rings, it is not entry 1",
+     1,
+     {".6", "3", "AL", "250"},
+     1,
+     [](League& l) {
+         l.highGames[3] = {"AL", 250};
+     }},
     {"two changes in a row",
      1,
      {"2", "AL", "", "2", "", "199"},
