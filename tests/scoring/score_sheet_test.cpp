@@ -358,6 +358,49 @@ TEST_F(WorkedSheet, CorrectionMenuShowsItsTwoChoices) {
     EXPECT_EQ(t.terminal.bells, 1);  // "3" is no choice
 }
 
+// The highlighted texts at the foot of the sheet; the grid and the hint in the
+// user's colours (here 14 on 2). Looked at when the correction menu's field
+// is edited, and at the first cell after choice 2.
+TEST_F(WorkedSheet, FootTextsInTheirColours) {
+    p.league.foreColour = 14;
+    p.league.backColour = 2;
+    enum When { MENU, AGAIN };
+    const struct {
+        When when;
+        int row, column, fore, back;
+    } cells[] = {
+        {MENU, 23, 28, 15, 4},  {MENU, 23, 51, 15, 4},  {MENU, 24, 28, 15, 4},
+        {MENU, 24, 51, 15, 4},  {MENU, 24, 52, 14, 2},   // the field
+        {AGAIN, 23, 28, 15, 4}, {AGAIN, 23, 49, 15, 4},  // "[ Press ESC to total ]"
+        {AGAIN, 24, 4, 14, 2},  {AGAIN, 24, 76, 14, 2},  // the hint
+        {AGAIN, 7, 4, 14, 2},   {AGAIN, 7, 46, 14, 2},  {AGAIN, 12, 34, 14, 2},
+    };
+    std::vector<std::pair<int, int>> seen[2];  // (fore, back) of the cells, in order
+    t.terminal.onRead = [&] {
+        const ScreenCells& m = p.model;
+        if (m.cells[m.cursorRow - 1][m.cursorColumn - 1].ch != BLOCK_CHAR) return;
+        When when;
+        if (m.cursorRow == 24 && m.cursorColumn == 52)
+            when = MENU;
+        else if (!seen[MENU].empty() && seen[AGAIN].empty() && m.cursorRow == 7)
+            when = AGAIN;
+        else
+            return;
+        for (const auto& cell : cells)
+            if (cell.when == when)
+                seen[when].push_back({test::foreAt(p, cell.row, cell.column),
+                                      test::backAt(p, cell.row, cell.column)});
+    };
+    t.terminal.keys({"N", "2", key::ENTER, key::ESCAPE, "Y"});
+    enterScoreSheet(p, 0);
+    size_t next[2] = {0, 0};
+    for (const auto& cell : cells) {
+        ASSERT_LT(next[cell.when], seen[cell.when].size()) << cell.when;
+        EXPECT_EQ(seen[cell.when][next[cell.when]++], std::pair(cell.fore, cell.back))
+            << cell.row << "," << cell.column;
+    }
+}
+
 TEST_F(WorkedSheet, SubsAndScoresRestartsAtTheSubsKeepingTheRegularsGames) {
     for (const char* choice : {"1", ""}) {
         TestProgram fresh;

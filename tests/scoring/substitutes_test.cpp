@@ -192,6 +192,46 @@ TEST_F(Substitutes, ZeroOrEmptyAddsANewSubInCapitals) {
     }
 }
 
+// Where each prompt and its field stand, in which colours (the user's are 14 on 2).
+TEST_F(Substitutes, PromptsHighlightedTheirFieldsInTheUsersColours) {
+    p.league.foreColour = 14;
+    p.league.backColour = 2;
+    struct Colours {
+        int fore, back;
+    };
+    std::vector<std::vector<Colours>> atFields;  // per field: prompt, field, extra
+    t.terminal.onRead = [this, &atFields] {
+        if (!atFieldStart(p)) return;
+        const int row = p.model.cursorRow, column = p.model.cursorColumn;
+        std::vector<Colours> seenHere = {
+            {test::foreAt(p, row, column - 2), test::backAt(p, row, column - 2)},
+            {test::foreAt(p, row, column + 1), test::backAt(p, row, column + 1)}};
+        if (row == 23 && column == 57)  // the count: the team's name and a bowler's
+            seenHere.insert(seenHere.end(), {{test::foreAt(p, 4, 36), test::backAt(p, 4, 36)},
+                                             {test::foreAt(p, 6, 38), test::backAt(p, 6, 38)}});
+        if (textAt(p, row, 20, 20) == "Input new subs name ")
+            seenHere.push_back({test::foreAt(p, 24, 23), test::backAt(p, 24, 23)});
+        atFields.push_back(seenHere);
+    };
+    t.terminal.line("1");
+    t.terminal.line("0");
+    t.terminal.line("kim");
+    choose();
+    ASSERT_EQ(atFields.size(), 3u);
+    const std::vector<std::vector<std::pair<int, int>>> want = {
+        {{15, 4}, {14, 2}, {15, 4}, {14, 2}},  // "How many subs?", field, name, bowler
+        {{15, 4}, {14, 2}},                    // "Input sub # 1 's number", field
+        {{15, 4}, {14, 2}, {15, 4}},           // "Input new subs name ", field, "Press ESC ..."
+    };
+    for (size_t f = 0; f < want.size(); ++f) {
+        ASSERT_EQ(atFields[f].size(), want[f].size()) << f;
+        for (size_t k = 0; k < want[f].size(); ++k) {
+            EXPECT_EQ(atFields[f][k].fore, want[f][k].first) << f << " " << k;
+            EXPECT_EQ(atFields[f][k].back, want[f][k].second) << f << " " << k;
+        }
+    }
+}
+
 TEST_F(Substitutes, EmptyListGoesStraightToNewSubs) {
     buildLeague(p, 0);
     t.terminal.line("2");
