@@ -202,7 +202,6 @@ Place changeDirectory(Program& p) {
 
     std::string answer = p.fieldText;
     std::string drive = upperCase(answer);
-    if (answer.empty()) return Place::filesMenu;
     if (drive == "A:" || drive == "B:") {
         raiseError(p, err::PATH_NOT_FOUND);
         return Place::filesMenu;

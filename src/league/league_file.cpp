@@ -2,6 +2,7 @@
 #include "league/league_file.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,6 +23,20 @@ const std::string LINE_END = "\r\n";
 constexpr int BAD_ITEM = 13;
 
 // --- writing ---
+
+// Letters, digits and the marks a DOS file name could hold, before ".LGD":
+// nothing that could lead the name out of the current directory.
+bool allowedFileName(const std::string& name) {
+    static constexpr std::string_view MARKS = "!#$%&'()-@^_{}~";
+    const std::string_view EXTENSION = ".LGD";
+    std::string_view stem = name;
+    if (stem.size() > EXTENSION.size() && stem.ends_with(EXTENSION))
+        stem.remove_suffix(EXTENSION.size());
+    for (unsigned char c : stem)
+        if (!((c < 128 && std::isalnum(c)) || MARKS.find(char(c)) != std::string_view::npos))
+            return false;
+    return !stem.empty();
+}
 
 void putText(std::string& out, const std::string& text) {
     out += text + LINE_END;
@@ -324,6 +339,11 @@ Place writeLeagueFile(Program& p) {
     showMessage(p);
     userColours(p);
 
+    // A refused name, like any failure to create the file, comes once "Stand by" is shown.
+    if (!allowedFileName(p.leagueFileName)) {
+        raiseError(p, err::BAD_FILENAME);
+        return Place::mainMenu;
+    }
     if (int e = p.files.writeFileAtomic(p.leagueFileName, formatLeagueFile(p.league))) {
         raiseError(p, e);
         // Going on after a failed write: the league is still unsaved.

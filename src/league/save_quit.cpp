@@ -1,9 +1,6 @@
 // Save Data, Quit and the unsaved-data question.
 #include "league/save_quit.hpp"
 
-#include <cctype>
-#include <string_view>
-
 #include "league/league_file.hpp"
 #include "screen/field_editor.hpp"
 #include "shell/error_recovery.hpp"
@@ -11,19 +8,6 @@
 namespace tenpin {
 
 namespace {
-
-// Letters, digits and the marks a DOS file name could hold; nothing that
-// could lead the name out of the current directory.
-bool allowedInFileName(unsigned char c) {
-    static constexpr std::string_view MARKS = "!#$%&'()-@^_{}~";
-    return (c < 128 && std::isalnum(c)) || MARKS.find(char(c)) != std::string_view::npos;
-}
-
-bool allowedFileName(const std::string& text) {
-    for (unsigned char c : text)
-        if (!allowedInFileName(c)) return false;
-    return true;
-}
 
 std::string upperCase(std::string text) {
     for (char& c : text)
@@ -51,8 +35,7 @@ Place saveWeek(Program& p) {
         bell(p);
         return Place::mainMenu;
     }
-    std::string month = p.fieldText;
-    p.leagueFileName = month;
+    p.leagueFileName = p.fieldText;
 
     highlightColours(p);
     p.messageRow = 13;
@@ -66,12 +49,6 @@ Place saveWeek(Program& p) {
     }
     std::string day = "00" + p.fieldText;
     day = day.substr(day.size() - 2);
-
-    // The name is checked before anything is written.
-    if (!allowedFileName(month + day)) {
-        raiseError(p, err::BAD_FILENAME);
-        return Place::mainMenu;
-    }
     p.leagueFileName += day + ".LGD";
     return writeLeagueFile(p);
 }

@@ -367,7 +367,6 @@ TEST_F(ChangeDirectory, MakesThePathCurrent) {
         {{"c:", key::ENTER}, HOME},
         {{"~", key::ENTER}, HOME},
         {{"~/old", key::ENTER}, HOME + "/old"},
-        {{key::ENTER}, LEAGUES},
         {{"old", key::ESCAPE}, LEAGUES},
     };
     for (const PathCase& c : cases) {
@@ -397,6 +396,7 @@ TEST_F(ChangeDirectory, APathThatDoesNotExistIsPathNotFound) {
         {"nowhere", key::ESCAPE, Place::filesMenu}, {"nowhere", "x", Place::changeDirectory},
         {"A:", key::ESCAPE, Place::filesMenu},      {"b:", key::ENTER, Place::changeDirectory},
         {"D:", key::ESCAPE, Place::filesMenu},      {"~nobody", key::ESCAPE, Place::filesMenu},
+        {"", key::ESCAPE, Place::filesMenu},
     };
     for (const NotFoundCase& c : cases) {
         TestProgram t;

@@ -121,6 +121,10 @@ TEST_F(SaveQuit, ANameWithOtherCharactersIsABadFilename) {
         EXPECT_EQ(jumpOf([&] { saveWeek(t.p); }), Place::saveWeek) << c.month << c.day;
         EXPECT_EQ(textAt(t.p, 13, 34, 12), "Bad filename") << c.month << c.day;
         EXPECT_EQ(textAt(t.p, 14, 31, 18), "Alpha numeric only") << c.month << c.day;
+        // The box stands over the writer's cleared "Stand by" screen, not over the questions.
+        EXPECT_EQ(textAt(t.p, 12, 1, 24), std::string(24, ' ')) << c.month << c.day;
+        EXPECT_EQ(textAt(t.p, 12, 55, 26), std::string(26, ' ')) << c.month << c.day;
+        for (int row : {11, 16, 23}) EXPECT_EQ(screenRow(t.p, row), "") << row;
         EXPECT_TRUE(t.files.dirs[t.files.cwd].empty()) << c.month << c.day;
         EXPECT_EQ(t.files.dirs.size(), 1u) << c.month << c.day;
         EXPECT_EQ(t.p.saveState, 1) << c.month << c.day;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/fakes.hpp"
 
 namespace tenpin {
@@ -9,8 +12,8 @@ namespace {
 
 using test::jumpOf;
 using test::screenRow;
-using test::textAt;
 using test::TestProgram;
+using test::textAt;
 
 struct ScreenCase {
     int number;
@@ -41,6 +44,93 @@ TEST(ErrorRecovery, NamedErrorsShowTheirScreenAndGoOn) {
     }
 }
 
+struct Placed {
+    int row, column;
+    std::string text;
+};
+
+// Screen cells of a UTF-8 text: one per character.
+int cellsOf(const std::string& text) {
+    int cells = 0;
+    for (unsigned char c : text) cells += (c & 0xC0) != 0x80;
+    return cells;
+}
+
+struct LayoutCase {
+    int number;
+    ErrorHandler handler;
+    std::vector<Placed> shown;  // box corners and texts
+    bool clears;                // false: drawn over the screen as it was
+};
+
+TEST(ErrorRecovery, EveryScreenStandsWhereItsBoxAndTextsBelong) {
+    const LayoutCase cases[] = {
+        {7,
+         ErrorHandler::general,
+         {{9, 20, "╔"},
+          {15, 59, "╝"},
+          {10, 21, "Not enough memory to run this program,"},
+          {11, 24, " Maybe if you remove some memory"},
+          {12, 31, "Resident programs."},
+          {14, 23, "Press any key to return to system."}},
+         true},
+        {53,
+         ErrorHandler::command,
+         {{10, 5, "╔"},
+          {14, 74, "╝"},
+          {11, 14, "You must have COMMAND.COM available to this program."},
+          {12, 10, "Copy COMMAND.COM to this disk if you do not have a hard disk."},
+          {13, 23, "Press any key to return to system."}},
+         true},
+        {24,
+         ErrorHandler::general,
+         {{12, 25, "╔"},
+          {15, 54, "╝"},
+          {13, 30, "Printer not online"},
+          {14, 30, "Press any key to retry"}},
+         false},
+        {61,
+         ErrorHandler::general,
+         {{12, 25, "╔"},
+          {15, 54, "╝"},
+          {13, 34, "Disk is full"},
+          {14, 29, "Replace disk and retry"}},
+         false},
+        {64,
+         ErrorHandler::general,
+         {{12, 25, "╔"}, {15, 54, "╝"}, {13, 34, "Bad filename"}, {14, 31, "Alpha numeric only"}},
+         false},
+        {72,
+         ErrorHandler::general,
+         {{12, 25, "╔"},
+          {15, 54, "╝"},
+          {13, 32, "Disk midea error"},
+          {14, 29, "Replace disk and retry"}},
+         false},
+        {76,
+         ErrorHandler::general,
+         {{10, 30, "╔"},
+          {12, 49, "╝"},
+          {11, 33, "Path Not Found"},
+          {22, 25, "╔"},
+          {25, 54, "╝"},
+          {23, 30, "Press <ESC> to abort"},
+          {24, 29, "Press any key to retry"}},
+         true},
+    };
+    for (const LayoutCase& c : cases) {
+        TestProgram t;
+        writeAt(t.p, 1, 1, "What was on the screen");
+        t.p.errorHandler = c.handler;
+        t.terminal.keys({"x"});
+        jumpOf([&] { raiseError(t.p, c.number); });
+        for (const Placed& at : c.shown)
+            EXPECT_EQ(textAt(t.p, at.row, at.column, cellsOf(at.text)), at.text)
+                << c.number << " at " << at.row << "," << at.column;
+        EXPECT_EQ(screenRow(t.p, 1), c.clears ? "" : "What was on the screen") << c.number;
+    }
+}
+
 TEST(ErrorRecovery, PrinterErrorStopsTheEcho) {
     TestProgram t;
     t.p.printerEcho = 1;
@@ -52,15 +142,18 @@ TEST(ErrorRecovery, PrinterErrorStopsTheEcho) {
 }
 
 TEST(ErrorRecovery, UnexpectedErrorTextAndChoices) {
-    for (auto [k, place] : {std::pair{"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}}) {
+    for (auto [k, place] :
+         {std::pair{"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}}) {
         TestProgram t;
         clearScreen(t.p);
         locate(t.p, 3, 1);
         t.terminal.keys({k});
         EXPECT_EQ(jumpOf([&] { raiseError(t.p, 53); }), place);
-        EXPECT_EQ(screenRow(t.p, 3), "An unknown error has occured in line  0 It is error number  53");
-        EXPECT_EQ(screenRow(t.p, 6),
-                  "Options available now, 1...Try to continue 2... goto main menu 3... END program");
+        EXPECT_EQ(screenRow(t.p, 3),
+                  "An unknown error has occured in line  0 It is error number  53");
+        EXPECT_EQ(
+            screenRow(t.p, 6),
+            "Options available now, 1...Try to continue 2... goto main menu 3... END program");
     }
     TestProgram t;
     t.terminal.keys({"1"});
