@@ -25,14 +25,17 @@ const FunctionKey FUNCTION_KEYS[] = {
     {KEY_B2, 76},   {KEY_C1, 79},   {KEY_C3, 81},    {KEY_BTAB, 15},
 };
 
-// F1..F10, then F11 and F12, plain and with Shift, Ctrl and Alt (curses counts
-// the shifted ones on as F13..F48).
+// F1..F10, then F11 and F12, plain and with Shift, Ctrl and Alt. Curses
+// counts the others on as F13.. in groups of twelve: Shift, Ctrl, Ctrl+Shift,
+// Alt, Alt+Shift. As on the PC, Ctrl outweighs Shift and Alt outweighs Shift.
 int functionKeyScanCode(int n) {
     static const int FIRST_TEN[4] = {59, 84, 94, 104};
     static const int ELEVEN[4] = {133, 135, 137, 139};
+    static const int PC_GROUP[6] = {0, 1, 2, 2, 3, 3};
     int group = (n - 1) / 12, key = (n - 1) % 12;
-    if (group > 3) return 0;
-    return key < 10 ? FIRST_TEN[group] + key : ELEVEN[group] + (key - 10);
+    if (group > 5) return 0;
+    int pc = PC_GROUP[group];
+    return key < 10 ? FIRST_TEN[pc] + key : ELEVEN[pc] + (key - 10);
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ std::string keyFromTerminal(bool isFunctionKey, unsigned code) {
         if (code == KEY_BACKSPACE) return "\b";
         for (const FunctionKey& k : FUNCTION_KEYS)
             if (code == unsigned(k.curses)) return scan(k.scanCode);
-        if (code >= unsigned(KEY_F(1)) && code <= unsigned(KEY_F(48)))
+        if (code >= unsigned(KEY_F(1)) && code <= unsigned(KEY_F(63)))
             return scan(functionKeyScanCode(int(code - KEY_F0)));
         return "";
     }

@@ -13,7 +13,8 @@ e2e_wait_for "[ Enter Choice (1-8) :"
 
 # The main menu's field takes one character; a special key ends it, the menu
 # rings and asks again with the field empty.
-for key in Up Down Left Right Home End PPage NPage IC DC F1 F5 F10 F11 F12 Escape; do
+for key in Up Down Left Right Home End PPage NPage IC DC F1 F5 F10 F11 F12 S-F1 C-F1 M-F1 M-F12 \
+    Escape; do
     echo "key $key"
     e2e_type "4"
     e2e_wait_for "(1-8) :4: ]"
