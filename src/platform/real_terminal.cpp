@@ -464,6 +464,8 @@ std::string RealTerminal::readKey() {
         if (kind == KEY_CODE_YES && code == KEY_RESIZE) continue;
         if (tooSmall) continue;  // keys typed at the request are not the program's
         std::string key = keyFromTerminal(kind == KEY_CODE_YES, unsigned(code));
+        if (key.empty() && kind == KEY_CODE_YES)
+            if (const char* name = keyname(int(code))) key = keyFromKeyName(name);
         if (!key.empty()) return key;
     }
 }
