@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <cctype>
+
 #include "platform/cp437.hpp"
 
 namespace tenpin {
@@ -23,19 +25,59 @@ const FunctionKey FUNCTION_KEYS[] = {
     {KEY_HOME, 71}, {KEY_END, 79},  {KEY_PPAGE, 73}, {KEY_NPAGE, 81},
     {KEY_IC, 82},   {KEY_DC, 83},   {KEY_A1, 71},    {KEY_A3, 73},
     {KEY_B2, 76},   {KEY_C1, 79},   {KEY_C3, 81},    {KEY_BTAB, 15},
+    // With Shift the PC's cursor keys give their plain codes.
+    {KEY_SR, 72},   {KEY_SF, 80},   {KEY_SLEFT, 75}, {KEY_SRIGHT, 77},
+    {KEY_SHOME, 71}, {KEY_SEND, 79}, {KEY_SPREVIOUS, 73}, {KEY_SNEXT, 81},
+    {KEY_SIC, 82},  {KEY_SDC, 83},
 };
 
-// F1..F10, then F11 and F12, plain and with Shift, Ctrl and Alt (curses counts
-// the shifted ones on as F13..F48).
+// The cursor keys by their names in terminal descriptions, with the PC's
+// codes plain (and with Shift), with Ctrl and with Alt.
+struct CursorKey {
+    const char* name;
+    int plain, ctrl, alt;
+};
+const CursorKey CURSOR_KEYS[] = {
+    {"UP", 72, 141, 152},  {"DN", 80, 145, 160},  {"LFT", 75, 115, 155}, {"RIT", 77, 116, 157},
+    {"HOM", 71, 119, 151}, {"END", 79, 117, 159}, {"PRV", 73, 132, 153}, {"NXT", 81, 118, 161},
+    {"IC", 82, 146, 162},  {"DC", 83, 147, 163},
+};
+
+// F1..F10, then F11 and F12, plain and with Shift, Ctrl and Alt. Curses
+// counts the others on as F13.. in groups of twelve: Shift, Ctrl, Ctrl+Shift,
+// Alt, Alt+Shift. As on the PC, Ctrl outweighs Shift and Alt outweighs Shift.
 int functionKeyScanCode(int n) {
     static const int FIRST_TEN[4] = {59, 84, 94, 104};
     static const int ELEVEN[4] = {133, 135, 137, 139};
+    static const int PC_GROUP[6] = {0, 1, 2, 2, 3, 3};
     int group = (n - 1) / 12, key = (n - 1) % 12;
-    if (group > 3) return 0;
-    return key < 10 ? FIRST_TEN[group] + key : ELEVEN[group] + (key - 10);
+    if (group > 5) return 0;
+    int pc = PC_GROUP[group];
+    return key < 10 ? FIRST_TEN[pc] + key : ELEVEN[pc] + (key - 10);
 }
 
 }  // namespace
+
+std::string keyFromKeyName(const std::string& name) {
+    // "k", the key, and a digit for the modifiers: 2 Shift, 3 Alt, 5 Ctrl,
+    // adding up; no digit is Shift. Alt outweighs Ctrl, Ctrl Shift.
+    if (name.size() < 3 || name[0] != 'k') return "";
+    std::string base = name.substr(1);
+    int modifiers = 2;
+    if (std::isdigit((unsigned char)base.back())) {
+        modifiers = base.back() - '0';
+        base.pop_back();
+    }
+    if (modifiers < 2 || modifiers > 8) return "";
+    int bits = modifiers - 1;  // 1 Shift, 2 Alt, 4 Ctrl
+    for (const CursorKey& k : CURSOR_KEYS) {
+        if (base != k.name) continue;
+        if (bits & 2) return scan(k.alt);
+        if (bits & 4) return scan(k.ctrl);
+        return scan(k.plain);
+    }
+    return "";
+}
 
 std::string keyFromTerminal(bool isFunctionKey, unsigned code) {
     if (isFunctionKey) {
@@ -43,7 +85,7 @@ std::string keyFromTerminal(bool isFunctionKey, unsigned code) {
         if (code == KEY_BACKSPACE) return "\b";
         for (const FunctionKey& k : FUNCTION_KEYS)
             if (code == unsigned(k.curses)) return scan(k.scanCode);
-        if (code >= unsigned(KEY_F(1)) && code <= unsigned(KEY_F(48)))
+        if (code >= unsigned(KEY_F(1)) && code <= unsigned(KEY_F(63)))
             return scan(functionKeyScanCode(int(code - KEY_F0)));
         return "";
     }

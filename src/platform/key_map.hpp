@@ -12,4 +12,9 @@ namespace tenpin {
 // terminal key the PC keyboard does not have).
 std::string keyFromTerminal(bool isFunctionKey, unsigned code);
 
+// The program's key for a function key that curses knows only by the name it
+// has in the terminal's description ("kLFT5" is Ctrl+Left); empty when the
+// PC keyboard has no such key.
+std::string keyFromKeyName(const std::string& name);
+
 }  // namespace tenpin

@@ -222,6 +222,11 @@ const KeySequence KEY_SEQUENCES[] = {
     {"\x1b[18~", KEY_F(7)},  {"\x1b[19~", KEY_F(8)},  {"\x1b[20~", KEY_F(9)},
     {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},
     {"\x1bOM", KEY_ENTER},
+    // The keypad in application mode, as its keys stand without Num Lock.
+    {"\x1bOp", KEY_IC},     {"\x1bOq", KEY_C1},     {"\x1bOr", KEY_DOWN},
+    {"\x1bOs", KEY_C3},     {"\x1bOt", KEY_LEFT},   {"\x1bOu", KEY_B2},
+    {"\x1bOv", KEY_RIGHT},  {"\x1bOw", KEY_A1},     {"\x1bOx", KEY_UP},
+    {"\x1bOy", KEY_A3},     {"\x1bOn", KEY_DC},
 };
 
 }  // namespace
@@ -459,6 +464,8 @@ std::string RealTerminal::readKey() {
         if (kind == KEY_CODE_YES && code == KEY_RESIZE) continue;
         if (tooSmall) continue;  // keys typed at the request are not the program's
         std::string key = keyFromTerminal(kind == KEY_CODE_YES, unsigned(code));
+        if (key.empty() && kind == KEY_CODE_YES)
+            if (const char* name = keyname(int(code))) key = keyFromKeyName(name);
         if (!key.empty()) return key;
     }
 }

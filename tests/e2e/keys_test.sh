@@ -12,8 +12,10 @@ e2e_keys Enter
 e2e_wait_for "[ Enter Choice (1-8) :"
 
 # The main menu's field takes one character; a special key ends it, the menu
-# rings and asks again with the field empty.
-for key in Up Down Left Right Home End PPage NPage IC DC F1 F5 F10 F11 F12 Escape; do
+# rings and asks again with the field empty. The keypad's keys are special
+# keys as well, also where the terminal's description lacks them.
+for key in Up Down Left Right Home End PPage NPage IC DC F1 F5 F10 F11 F12 S-F1 C-F1 M-F1 M-F12 \
+    KP0 KP1 KP5 KP8 S-Left S-Up C-Left C-Home M-Right M-PPage Escape; do
     echo "key $key"
     e2e_type "4"
     e2e_wait_for "(1-8) :4: ]"

@@ -39,10 +39,21 @@ const KeyCase KEYS[] = {
     {"shift F1", true, unsigned(KEY_F(13)), scan(84)},
     {"shift F12", true, unsigned(KEY_F(24)), scan(136)},
     {"ctrl F1", true, unsigned(KEY_F(25)), scan(94)},
-    {"alt F10", true, unsigned(KEY_F(46)), scan(113)},
-    {"alt F12", true, unsigned(KEY_F(48)), scan(140)},
-    {"F49 has no PC key", true, unsigned(KEY_F(49)), ""},
+    {"ctrl shift F1 is ctrl F1", true, unsigned(KEY_F(37)), scan(94)},
+    {"ctrl shift F12 is ctrl F12", true, unsigned(KEY_F(48)), scan(138)},
+    {"alt F1", true, unsigned(KEY_F(49)), scan(104)},
+    {"alt F10", true, unsigned(KEY_F(58)), scan(113)},
+    {"alt F12", true, unsigned(KEY_F(60)), scan(140)},
+    {"alt shift F1 is alt F1", true, unsigned(KEY_F(61)), scan(104)},
+    {"alt shift F3 is alt F3", true, unsigned(KEY_F(63)), scan(106)},
+    {"delete line has no PC key", true, KEY_DL, ""},
     {"shift tab", true, KEY_BTAB, scan(15)},
+    {"shift up", true, KEY_SR, scan(72)},
+    {"shift down", true, KEY_SF, scan(80)},
+    {"shift left", true, KEY_SLEFT, scan(75)},
+    {"shift right", true, KEY_SRIGHT, scan(77)},
+    {"shift home", true, KEY_SHOME, scan(71)},
+    {"shift delete", true, KEY_SDC, scan(83)},
     {"keypad enter", true, KEY_ENTER, "\r"},
     {"backspace key", true, KEY_BACKSPACE, "\b"},
     {"mouse has no PC key", true, KEY_MOUSE, ""},
@@ -75,6 +86,27 @@ const KeyCase KEYS[] = {
 TEST(KeyMapTest, TerminalKeysInTheProgramsForm) {
     for (const KeyCase& c : KEYS)
         EXPECT_EQ(keyFromTerminal(c.isFunctionKey, c.code), c.key) << c.what;
+}
+
+struct NameCase {
+    const char* name;
+    std::string key;
+};
+
+const NameCase NAMES[] = {
+    {"kUP", scan(72)},    {"kDN", scan(80)},    {"kUP2", scan(72)},   {"kLFT5", scan(115)},
+    {"kRIT5", scan(116)}, {"kUP5", scan(141)},  {"kDN5", scan(145)},  {"kHOM5", scan(119)},
+    {"kEND5", scan(117)}, {"kPRV5", scan(132)}, {"kNXT5", scan(118)}, {"kIC5", scan(146)},
+    {"kDC5", scan(147)},  {"kLFT6", scan(115)}, {"kUP3", scan(152)},  {"kDN3", scan(160)},
+    {"kLFT3", scan(155)}, {"kRIT3", scan(157)}, {"kHOM3", scan(151)}, {"kEND3", scan(159)},
+    {"kPRV3", scan(153)}, {"kNXT3", scan(161)}, {"kIC3", scan(162)},  {"kDC3", scan(163)},
+    {"kRIT4", scan(157)}, {"kLFT7", scan(155)}, {"kUP8", scan(152)},
+    {"kUP9", ""},         {"kUP1", ""},         {"kxOUT", ""},        {"kTAB5", ""},
+    {"", ""},             {"KEY_F(1)", ""},
+};
+
+TEST(KeyMapTest, ModifiedCursorKeysByTheirNames) {
+    for (const NameCase& c : NAMES) EXPECT_EQ(keyFromKeyName(c.name), c.key) << c.name;
 }
 
 }  // namespace

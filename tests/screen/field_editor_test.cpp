@@ -143,5 +143,63 @@ TEST_F(FieldEditor, TypedTextInUserColours) {
     EXPECT_FALSE(blinkAt(p, 10, 20));
 }
 
+TEST_F(FieldEditor, BackspaceShowsTheShadeAndStepsBack) {
+    edit(4, {"a", "b", key::BACKSPACE, key::ESCAPE});
+    EXPECT_EQ(p.fieldText, "a");
+    EXPECT_EQ(textAt(p, 10, 20, 4), "a" + shades(3));
+    EXPECT_EQ(p.model.cursorColumn, 21);
+    edit(4, {"a", key::BACKSPACE, key::BACKSPACE, key::UP});
+    EXPECT_EQ(p.fieldText, "");
+    EXPECT_EQ(textAt(p, 10, 19, 5), " " + shades(4));
+    EXPECT_EQ(p.model.cursorColumn, 20);
+}
+
+TEST_F(FieldEditor, EscapeKeepsTheTypedTextAndTheCursorAfterIt) {
+    edit(5, {"4", "2", key::ESCAPE});
+    EXPECT_EQ(p.fieldMarker, "E");
+    EXPECT_EQ(p.fieldText, "42");
+    EXPECT_EQ(textAt(p, 10, 20, 5), "42" + shades(3));
+    EXPECT_EQ(p.model.cursorColumn, 22);
+}
+
+// Control keys that are not Tab, line feed or a cursor control are typed like
+// any character; Enter, Backspace and Escape are never part of the text.
+TEST_F(FieldEditor, WhichControlKeysAreTyped) {
+    struct Case {
+        int code;
+        bool typed;
+    };
+    const Case cases[] = {{1, true},   {7, true},   {9, false},  {10, false}, {11, false},
+                          {12, false}, {14, true},  {26, true},  {28, false}, {31, false},
+                          {32, true},  {176, true}, {255, true}};
+    for (const auto& c : cases) {
+        t.terminal.bells = 0;
+        std::string k(1, char(c.code));
+        edit(3, {k, key::ENTER});
+        EXPECT_EQ(p.fieldText, c.typed ? k : "") << c.code;
+        EXPECT_EQ(t.terminal.bells, 0) << c.code;
+    }
+}
+
+// A full field takes only Enter, Backspace, Escape and the special keys; any
+// other key rings and the field waits on.
+TEST_F(FieldEditor, FullFieldRingsForEveryOtherKey) {
+    const std::string others[] = {"x", ",", "-", "\t", "\x01", "\x1c", " "};
+    for (const auto& other : others) {
+        t.terminal.bells = 0;
+        edit(2, {"1", "2", other, key::ENTER});
+        EXPECT_EQ(p.fieldText, "12");
+        EXPECT_EQ(p.fieldMarker, "N");
+        EXPECT_EQ(t.terminal.bells, 1) << int(other[0]);
+    }
+}
+
+TEST_F(FieldEditor, LeadingMinusWidensAOneCharacterField) {
+    edit(1, {"-", "1", "2", "3", "4", key::ENTER});
+    EXPECT_EQ(p.fieldText, "-123");
+    EXPECT_EQ(t.terminal.bells, 1);
+    EXPECT_EQ(p.fieldWidth, 4);
+}
+
 }  // namespace
 }  // namespace tenpin
