@@ -135,6 +135,102 @@ TEST(LeagueFile, EveryLeagueInMemoryIsWrittenSoThatItCanBeReadBack) {
     }
 }
 
+// Every slot at the league's room filled with a value of its own, in every
+// form the writer makes: negative, zero, fractions, exponents, empty texts and
+// texts of every character a field can take.
+League fullLeague() {
+    std::string every;
+    for (int c = 1; c < 256; ++c)
+        if ((c <= 7 || c >= 14) && (c <= 26 || c >= 32) && c != ',') every += char(c);
+    League l;
+    l.pageEject = "";
+    l.leagueName = every;
+    l.leaguePresident = std::string(20, 'P');
+    l.leagueSecretary = "";
+    l.association = "-\"\xff";
+    l.dateBowled = "DEC 31 1999    ";
+    l.handicapFactor = 0.1234567890123456;
+    l.handicapBase = -32768;
+    l.lastTeam = MAX_TEAMS - 1;
+    l.bowlersPerTeam = MAX_BOWLERS;
+    l.subCount = MAX_SUBS;
+    l.foreColour = 0;
+    l.backColour = 7;
+    l.keepAverageOn = 32767;
+    l.mixed = -1;
+    l.keepAverageGames = -0.5f;
+    l.leagueKind = 12345678;
+    for (int i = 1; i <= HIGH_GAME_ENTRIES; ++i)
+        l.highGames[i] = {i % 2 ? std::string(i % 21, char('A' + i % 26)) : "",
+                          int16_t(i * 900 - 16000)};
+    for (int s = 1; s <= MAX_SUBS; ++s)
+        l.subs[s] = sub("SUB " + std::to_string(s), -float(s), s + 0.5f, 9999999.0f - s, s * 0.25f,
+                        float(s % 3));
+    for (int t = 0; t < MAX_TEAMS; ++t) {
+        setTeam(l, t, t == 5 ? "" : "Team " + std::to_string(t), -1.5f * t, 3.0f * t, t + 0.5f);
+        for (int b = 1; b <= MAX_BOWLERS; ++b)
+            l.teams[t].bowlers[b] =
+                bowler("B" + std::to_string(t) + "-" + std::to_string(b), float(t * 10 + b),
+                       1e-5f * b, 1e7f * b, float(b % 3), -float(b));
+    }
+    return l;
+}
+
+TEST(LeagueFile, AFullLeagueOfExtremeValuesReadsBackSlotForSlot) {
+    League l = fullLeague();
+    std::string bytes = formatLeagueFile(l);
+    std::vector<std::string> lines = splitLines(bytes);
+    ASSERT_EQ(lines.size(), 2u + 72 + 6 * 30 + 36 * (4 + 6 * 5));
+    EXPECT_EQ(lines[1], " .1234567890123456 -32768  35  5  30  0  7  32767 -1 -.5  1.234568E+07 ");
+    EXPECT_EQ(lines[2], "B");
+    EXPECT_EQ(lines[3], "-15100 ");
+    EXPECT_EQ(lines[72], "");
+    EXPECT_EQ(lines[73], " 16400 ");
+    // The last substitute: name, average, games, pins, spare number, mode.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 248, lines.begin() + 254),
+              (std::vector<std::string>{"SUB 30", "-30 ", " 30.5 ", " 9999969 ", " 7.5 ", " 0 "}));
+    // The last team's last bowler ends the file.
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
+              (std::vector<std::string>{"B35-5", " 355 ", " 5E-05 ", " 5E+07 ", " 2 ", "-5 "}));
+
+    League read;
+    ASSERT_EQ(parseLeagueFile(bytes, read), 0);
+    EXPECT_EQ(formatLeagueFile(read), bytes);
+    EXPECT_EQ(read.leagueName, l.leagueName);
+    EXPECT_EQ(read.association, l.association);
+    EXPECT_EQ(read.dateBowled, l.dateBowled);
+    EXPECT_EQ(read.handicapFactor, l.handicapFactor);
+    EXPECT_EQ(read.leagueKind, 12345680);
+    for (int i = 1; i <= HIGH_GAME_ENTRIES; ++i) {
+        EXPECT_EQ(read.highGames[i].highGameName, l.highGames[i].highGameName) << i;
+        EXPECT_EQ(read.highGames[i].highGameScore, l.highGames[i].highGameScore) << i;
+    }
+    for (int s = 1; s <= MAX_SUBS; ++s) {
+        const Sub &a = read.subs[s], &b = l.subs[s];
+        EXPECT_EQ(a.name, b.name) << s;
+        EXPECT_EQ(std::vector<float>(
+                      {a.average, a.gamesBowled, a.totalPins, a.spareNumber, a.averageMode}),
+                  std::vector<float>(
+                      {b.average, b.gamesBowled, b.totalPins, b.spareNumber, b.averageMode}))
+            << s;
+    }
+    for (int t = 0; t < MAX_TEAMS; ++t) {
+        const Team &a = read.teams[t], &b = l.teams[t];
+        EXPECT_EQ(a.name, b.name) << t;
+        EXPECT_EQ(std::vector<float>({a.grandTotal, a.gamesBowled, a.gamesWon}),
+                  std::vector<float>({b.grandTotal, b.gamesBowled, b.gamesWon}))
+            << t;
+        for (int p = 1; p <= MAX_BOWLERS; ++p) {
+            const Bowler &x = a.bowlers[p], &y = b.bowlers[p];
+            EXPECT_EQ(x.name, y.name) << t << " " << p;
+            EXPECT_EQ(
+                std::vector<float>({x.average, x.gamesBowled, x.totalPins, x.averageMode, x.sex}),
+                std::vector<float>({y.average, y.gamesBowled, y.totalPins, y.averageMode, y.sex}))
+                << t << " " << p;
+        }
+    }
+}
+
 TEST(LeagueFile, ReaderTakesLineFeedsAlone) {
     std::string crlf = goldenFile("handicap_league.LGD");
     std::string lf = joinLines(splitLines(crlf), "\n");
