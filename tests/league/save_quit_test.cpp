@@ -199,5 +199,87 @@ TEST_F(SaveQuit, TheWarningLeavesTheAnswerForTheCaller) {
     EXPECT_EQ(p.fieldText, "n");
 }
 
+// Second passes through Save Data and Quit, from the main menu on, as the
+// user meets them.
+class SaveQuitAgain : public SaveQuit {
+   protected:
+    // Runs the program from the main menu; true when it ended before the keys ran out.
+    bool run() {
+        try {
+            runProgram(p, Place::mainMenu);
+        } catch (const OutOfKeys&) {
+            return false;
+        }
+        return true;
+    }
+    // Counts the keys read while Quit's warning stands on the screen.
+    void countWarnings() {
+        t.terminal.onRead = [this] {
+            if (textAt(p, 24, 1, 11) == " Warning!!!") ++warnings;
+        };
+    }
+    int warnings = 0;
+};
+
+TEST_F(SaveQuitAgain, ARefusedNameAsksTheMonthAgainAndTheNextNameIsSaved) {
+    t.terminal.keys({"3", key::ENTER});
+    t.terminal.line("J/N");
+    t.terminal.line("5");
+    t.terminal.keys({"x"});
+    t.terminal.line("JAN");
+    t.terminal.line("5");
+    t.terminal.keys({"7", key::ENTER});
+    EXPECT_TRUE(run());
+    EXPECT_EQ(t.files.get("JAN05.LGD"), goldenFile("handicap_league.LGD"));
+    EXPECT_EQ(filesWritten(), 1);
+    EXPECT_EQ(p.saveState, 2);
+    EXPECT_EQ(screenText(p), std::string(25, '\n'));
+}
+
+TEST_F(SaveQuitAgain, AFailedSaveKeepsQuitsQuestionUntilASaveSucceeds) {
+    int writes = 0;
+    t.files.fail = [&](const std::string& op, const std::string&) {
+        return op == "write" && ++writes == 1 ? 61 : 0;
+    };
+    countWarnings();
+    const std::vector<std::string> save = {"3", key::ENTER, "J", "A",
+                                           "N", key::ENTER, "5", key::ENTER};
+    for (const std::string& k : save) t.terminal.keys({k});
+    t.terminal.keys({"x", "7", key::ENTER, "n", key::ENTER});
+    EXPECT_FALSE(run());
+    EXPECT_FALSE(t.files.has("JAN05.LGD"));
+    EXPECT_EQ(warnings, 2);  // the "n" and the Enter
+    EXPECT_EQ(p.saveState, 1);
+    EXPECT_NE(screenText(p).find("M A I M  M E N U"), std::string::npos);
+
+    for (const std::string& k : save) t.terminal.keys({k});
+    t.terminal.keys({"7", key::ENTER});
+    EXPECT_TRUE(run());
+    EXPECT_EQ(warnings, 2);
+    EXPECT_EQ(t.files.get("JAN05.LGD"), goldenFile("handicap_league.LGD"));
+}
+
+TEST_F(SaveQuitAgain, SavingAsStartTwiceShowsTheCompletionEachTime) {
+    p.league = scratchLeague();
+    int completions = 0;
+    t.terminal.onRead = [&] {
+        if (textAt(p, 13, 33, 16) == "Startup complete") ++completions;
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        t.terminal.keys({"3", key::ENTER});
+        t.terminal.line("STA");
+        t.terminal.line("RT");
+        // The completion's key, then the files menu: Enter opens START.LGD,
+        // highlighted last, and after the second pass Escape ends the program.
+        t.terminal.keys({"x", pass == 1 ? key::ENTER : key::ESCAPE});
+    }
+    EXPECT_TRUE(run());
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(t.terminal.bells, 0);
+    EXPECT_EQ(t.files.get("START.LGD"), goldenFile("scratch_league.LGD"));
+    EXPECT_EQ(filesWritten(), 1);
+    EXPECT_EQ(p.saveState, 2);
+}
+
 }  // namespace
 }  // namespace tenpin::test
