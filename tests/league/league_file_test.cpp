@@ -34,6 +34,8 @@ League busyLeague() {
     l.teams[0].bowlers[1].handicap = 12;
     l.teams[7].name = "Beyond the teams";
     l.subs[5].name = "Beyond the subs";
+    l.teams[1].bowlers[3] = bowler("Beyond the positions", 150, 6, 900, 1, 1);
+    l.teams[1].bowlers[6].name = "A week's substitute";
     l.foreColour = 11;
     return l;
 }
@@ -292,6 +294,9 @@ TEST(LeagueFile, ReadingReplacesStoredFieldsOnly) {
     EXPECT_EQ(l.teams[2].name, "Splits");
     EXPECT_EQ(l.teams[7].name, "Beyond the teams");
     EXPECT_EQ(l.subs[5].name, "Beyond the subs");
+    EXPECT_EQ(l.teams[1].bowlers[3].name, "Beyond the positions");
+    EXPECT_EQ(l.teams[1].bowlers[3].totalPins, 900);
+    EXPECT_EQ(l.teams[1].bowlers[6].name, "A week's substitute");
 }
 
 struct BadFileCase {
