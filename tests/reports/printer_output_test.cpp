@@ -289,5 +289,39 @@ TEST(PrinterOutput, AnUnexpectedPrinterErrorOffersToGoOn) {
     }
 }
 
+// Reports printed one after another: each is a job of its own that starts
+// at the left margin, and nothing of one run is left over for the next. The
+// standings order worked out for the first sheet is kept by the later ones.
+TEST(PrinterOutput, ReportsPrintedInARowAreEachWholeJobs) {
+    TestProgram t;
+    handicapLeague(t.p);
+    // An odd last substitute: the standing sheet's last line ends in its page end.
+    t.p.league.pageEject = "";
+    t.p.standingsSorted = 0;
+    const Sheet order[] = {printStandingSheet, printStandingSheet, printHandicapSheet,
+                           printHandicapSheet, printStandingSheet};
+    for (Sheet sheet : order) {
+        t.terminal.keys({"\r"});
+        EXPECT_EQ(sheet(t.p), Place::mainMenu);
+        EXPECT_EQ(t.p.printerEcho, 0);
+        EXPECT_EQ(t.p.printColumn, 1);
+        // Not in the rows until the order is due again: the sheets must not sort.
+        t.p.league.teams[1].gamesWon = 20;
+    }
+    ASSERT_EQ(t.printer.jobs.size(), 5u);
+    const std::string& standing = t.printer.jobs[0];
+    const std::string& handicap = t.printer.jobs[2];
+    std::vector<std::string> lines = printedLines(standing);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[0], lineOf({{31, "MONDAY NIGHT MIXED"}}));
+    EXPECT_EQ(lines[5].substr(0, 17), "ALLEY CATS UNITED");
+    EXPECT_EQ(lines[8].substr(0, 11), "GUTTER GANG");
+    EXPECT_EQ(standing.substr(standing.size() - 6), " 185\r\n");
+    EXPECT_EQ(handicap.substr(0, 6), "BOWLER");
+    EXPECT_EQ(t.printer.jobs[1], standing);
+    EXPECT_EQ(t.printer.jobs[3], handicap);
+    EXPECT_EQ(t.printer.jobs[4], standing);
+}
+
 }  // namespace
 }  // namespace tenpin::test

@@ -430,6 +430,12 @@ struct SubsCase {
     std::vector<std::string> subNames;  // subs 1.. in order
     std::vector<std::string> tail;      // the sheet's last lines
 };
+std::vector<std::string> numberedSubs(int count) {
+    std::vector<std::string> names;
+    for (int s = 1; s <= count; ++s) names.push_back("S" + std::to_string(s));
+    return names;
+}
+
 const SubsCase kSubs[] = {
     {"two substitutes share a line",
      2,
@@ -473,6 +479,20 @@ const SubsCase kSubs[] = {
      1,
      {"AL", "BO"},
      {lineOf({{1, "AL"}, {20, "  1"}, {24, "   10"}, {30, " 1"}, {34, " 10"}})}},
+    {"a full list of thirty ends with its last pair, closed",
+     30,
+     numberedSubs(30),
+     {lineOf({{1, "S29"},
+              {20, " 29"},
+              {24, "  290"},
+              {30, "29"},
+              {34, "290"},
+              {41, "S30"},
+              {61, " 30"},
+              {65, "  300"},
+              {71, "30"},
+              {74, "300"}}),
+      ""}},
     {"no substitutes, no section",
      0,
      {"AL", "BO"},
