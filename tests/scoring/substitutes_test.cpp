@@ -249,10 +249,13 @@ TEST_F(Substitutes, EmptyListGoesStraightToNewSubs) {
     EXPECT_EQ(p.league.subCount, 0);
 }
 
-TEST_F(Substitutes, NewSubPromptStaysAboveItsFootBox) {
+// Row 10 + n down to the screen's last row, over the foot box too; below the
+// screen, the row above the foot box.
+TEST_F(Substitutes, NewSubPromptStandsOnRowTenPlusItsNumber) {
     const struct {
         int savedBefore, row;
-    } cases[] = {{0, 11}, {10, 21}, {11, 22}, {12, 22}, {20, 22}, {29, 22}};
+    } cases[] = {{0, 11},  {10, 21}, {11, 22}, {12, 23}, {13, 24},
+                 {14, 25}, {15, 22}, {20, 22}, {29, 22}};
     for (const auto& c : cases) {
         TestProgram fresh;
         buildLeague(fresh.p, c.savedBefore);
