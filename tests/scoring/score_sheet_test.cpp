@@ -122,8 +122,9 @@ TEST(ScoreSheetCells, ARowWithAHandicapOrAnAverageStartsInTheFirstGame) {
         float handicap, average;
         int cell;
         std::string column24;
-    } cases[] = {
-        {0, 0, H, "   0"}, {12, 0, G1, "  12"}, {0, 205, G1, "   0"}, {40, 150, G1, "  40"}};
+    } cases[] = {{0, 0, H, "   0"},     {12, 0, G1, "  12"}, {0, 205, G1, "   0"},
+                 {40, 150, G1, "  40"}, {-8, 0, H, "  -8"},  {0, -50, H, "   0"},
+                 {-8, 210, G1, "  -8"}};
     for (const auto& c : cases) {
         TestProgram t;
         buildLeague(t.p, SCRATCH_LEAGUE);
@@ -436,6 +437,59 @@ TEST_F(WorkedSheet, FootTextsInTheirColours) {
         ASSERT_LT(next[cell.when], seen[cell.when].size()) << cell.when;
         EXPECT_EQ(seen[cell.when][next[cell.when]++], std::pair(cell.fore, cell.back))
             << cell.row << "," << cell.column;
+    }
+}
+
+// The typed text decides however the field ended; the menu may be taken
+// again and again, its second taking as good as the first.
+TEST(ScoreSheetCorrection, TheTypedTextDecidesHoweverTheFieldEnded) {
+    const std::string SUBS = "23,57", SCORES = "7,35";
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;  // keys after "N", up to the next field
+        std::string next;
+        int bells;
+    } cases[] = {
+        {"2 and Escape", {"2", key::ESCAPE}, SCORES, 0},
+        {"2 and Up", {"2", key::UP}, SCORES, 0},
+        {"Escape alone", {key::ESCAPE}, SUBS, 0},
+        {"1 and F1", {"1", F1}, SUBS, 0},
+        {"Right alone", {key::RIGHT}, SUBS, 0},
+        {"x and Escape, then 2", {"x", key::ESCAPE, "2", key::ENTER}, SCORES, 1},
+        {"2 twice in a row", {"2", key::ENTER, key::ESCAPE, "N", "2", key::ENTER}, SCORES, 0},
+        {"2, then 1", {"2", key::ENTER, key::ESCAPE, "N", "1", key::ENTER}, SUBS, 0},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        Program& p = t.p;
+        buildLeague(p, HANDICAP_LEAGUE, 3);
+        for (int b = 1; b <= 3; ++b) p.league.teams[0].bowlers[b].average = 150;
+        t.terminal.keys({key::ENTER});  // no subs
+        t.terminal.line("180");
+        t.terminal.keys({key::ESCAPE, "N"});
+        for (const std::string& k : c.answers) t.terminal.pending.push_back(k);
+        std::vector<std::string> where;
+        recordFields(t, where);
+        const size_t before = 3;  // the count, the first cell, the menu
+        if (c.next == SUBS) t.terminal.keys({key::ENTER});
+        t.terminal.keys({key::ESCAPE, "Y"});
+        enterScoreSheet(p, 0);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(t.terminal.bells, c.bells);
+        EXPECT_TRUE(t.terminal.pending.empty());
+        // The field after the last menu answer.
+        std::vector<std::string> fields;
+        for (const std::string& w : where)
+            if (w != "totals") fields.push_back(w);
+        ASSERT_GT(fields.size(), before);
+        size_t lastMenu = 0;
+        for (size_t f = 0; f < fields.size(); ++f)
+            if (fields[f] == "24,52") lastMenu = f;
+        ASSERT_LT(lastMenu + 1, fields.size());
+        EXPECT_EQ(fields[lastMenu + 1], c.next);
+        EXPECT_EQ(p.league.teams[0].bowlers[1].game1, 180);
+        EXPECT_EQ(p.league.teams[0].seriesScratch, 180);
+        EXPECT_EQ(p.sheetReentered, 0);
     }
 }
 
