@@ -148,14 +148,15 @@ struct ValueCase {
     std::string typed;
     int bells;
     float stored;
-    std::string shown;  // at the cell's value column
+    std::string shown;  // from the cell's value column
 };
 
 TEST(ScoreSheetCells, TypedValuesAreStoredOrRefused) {
     const ValueCase cases[] = {
-        {G1, "300", 0, 300, " 300"}, {G1, "301", 1, 0, "   0"}, {G1, "-160", 0, -160, "-160"},
-        {G2, "abc", 0, 0, "   0"},   {G3, "", 0, 7, "   7"},    {H, "25", 0, 25, "  25"},
-        {H, "-5", 1, 0, "   0"},     {H, "301", 1, 0, "   0"},  {G2, "-0", 0, 0, "   0"},
+        {G1, "300", 0, 300, " 300"}, {G1, "301", 1, 0, "   0"},  {G1, "-160", 0, -160, "-160"},
+        {G2, "abc", 0, 0, "   0"},   {G3, "", 0, 7, "   7"},     {H, "25", 0, 25, "  25"},
+        {H, "-5", 1, 0, "   0"},     {H, "-555", 1, 0, "   0 "}, {H, "301", 1, 0, "   0"},
+        {G2, "-0", 0, 0, "   0"},
     };
     for (const ValueCase& c : cases) {
         TestProgram t;
@@ -179,7 +180,7 @@ TEST(ScoreSheetCells, TypedValuesAreStoredOrRefused) {
         const float stored[] = {b1.handicap, b1.game1, b1.game2, b1.game3};
         EXPECT_EQ(stored[c.cell], c.stored);
         const int valueColumn = FIELD_COLUMN[c.cell] - 1;
-        EXPECT_EQ(textAt(t.p, 7, valueColumn, 4), c.shown);
+        EXPECT_EQ(textAt(t.p, 7, valueColumn, int(c.shown.size())), c.shown);
         // A refused value is asked again in the same cell; a taken one moves on.
         ASSERT_GE(where.size(), size_t(c.cell + 3));
         const std::string next = c.bells        ? at(1, c.cell)
