@@ -143,6 +143,8 @@ Outcome chooseSlot(Program& p, int k) {
         }
         if (number < 1 || number > p.savedSubCount || !isWhole(number)) {
             bell(p);
+            // A leading minus widened the field past the box's right border.
+            writeAt(p, 23, 56, " ");
             continue;
         }
         p.slotSub[k] = float(number);

@@ -153,12 +153,16 @@ TEST_F(Substitutes, NumbersNeitherListedNorAddedThisWeekAreRefused) {
     // Entry 8 was added by an earlier sheet of this week: it is not listed but may be typed.
     p.league.subs[8].name = "EARLIER";
     p.savedSubCount = 8;
-    const std::string refused[] = {"9", "-2", ".5", "31"};
+    const std::string refused[] = {"9", "-2", ".5", "31", "-123"};
     t.terminal.line("1");
     for (const std::string& number : refused) t.terminal.line(number);
     t.terminal.line("8");
     choose();
-    EXPECT_EQ(bells(), 4);
+    EXPECT_EQ(bells(), 5);
+    // Each time asked again in a clean box: nothing of "-123" beside it.
+    ASSERT_EQ(seen.size(), 7u);
+    for (size_t k = 1; k < seen.size(); ++k)
+        EXPECT_EQ(seen[k].row23, std::string(27, ' ') + "║ Input sub # 1 's number█░║") << k;
     EXPECT_EQ(p.slotSub[1], 8);
     EXPECT_EQ(p.savedSubCount, 8);
     EXPECT_EQ(p.league.subCount, 7);
