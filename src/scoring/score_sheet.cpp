@@ -152,6 +152,10 @@ void runCellLoop(Sheet& s) {
             // A negative game is a blind score; a negative handicap is a slip.
             if (value > HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
                 bell(p);
+                // A refused "-555" filled the widened field's fourth place,
+                // which no handicap shown later covers.
+                if (cell == HANDICAP)
+                    writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[HANDICAP] + 3, " ");
                 continue;
             }
             Bowler& bowler = s.row(r);

@@ -1,6 +1,5 @@
 #include "scoring/substitutes.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "scoring/averages.hpp"
@@ -12,8 +11,10 @@ namespace tenpin {
 namespace {
 
 const char* const SUB_NOT_LISTED = "Sub not listed ";
-// The prompt for a new substitute stays above the foot box (rows 23 to 25).
-constexpr int LAST_NEW_SUB_ROW = 22;
+// Entry n's prompt stands on row 10 + n; past the screen's last row it takes
+// the free row above the foot box.
+constexpr int LAST_SCREEN_ROW = 25;
+constexpr int OFF_SCREEN_NEW_SUB_ROW = 22;
 
 std::string twoDigits(int value) {
     std::string digits = std::to_string(value);
@@ -96,7 +97,8 @@ Outcome addNewSub(Program& p, int k) {
     drawBox(p);
     highlighted(p, 24, "Press ESC to restart this function");
     highlightColours(p);
-    writeAt(p, std::min(10 + n, LAST_NEW_SUB_ROW), 20, "Input new subs name ");
+    const int row = 10 + n <= LAST_SCREEN_ROW ? 10 + n : OFF_SCREEN_NEW_SUB_ROW;
+    writeAt(p, row, 20, "Input new subs name ");
     userColours(p);
     p.fieldWidth = 20;
     editField(p);
@@ -141,6 +143,8 @@ Outcome chooseSlot(Program& p, int k) {
         }
         if (number < 1 || number > p.savedSubCount || !isWhole(number)) {
             bell(p);
+            // A leading minus widened the field past the box's right border.
+            writeAt(p, 23, 56, " ");
             continue;
         }
         p.slotSub[k] = float(number);

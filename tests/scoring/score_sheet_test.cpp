@@ -122,8 +122,9 @@ TEST(ScoreSheetCells, ARowWithAHandicapOrAnAverageStartsInTheFirstGame) {
         float handicap, average;
         int cell;
         std::string column24;
-    } cases[] = {
-        {0, 0, H, "   0"}, {12, 0, G1, "  12"}, {0, 205, G1, "   0"}, {40, 150, G1, "  40"}};
+    } cases[] = {{0, 0, H, "   0"},     {12, 0, G1, "  12"}, {0, 205, G1, "   0"},
+                 {40, 150, G1, "  40"}, {-8, 0, H, "  -8"},  {0, -50, H, "   0"},
+                 {-8, 210, G1, "  -8"}};
     for (const auto& c : cases) {
         TestProgram t;
         buildLeague(t.p, SCRATCH_LEAGUE);
@@ -147,14 +148,15 @@ struct ValueCase {
     std::string typed;
     int bells;
     float stored;
-    std::string shown;  // at the cell's value column
+    std::string shown;  // from the cell's value column
 };
 
 TEST(ScoreSheetCells, TypedValuesAreStoredOrRefused) {
     const ValueCase cases[] = {
-        {G1, "300", 0, 300, " 300"}, {G1, "301", 1, 0, "   0"}, {G1, "-160", 0, -160, "-160"},
-        {G2, "abc", 0, 0, "   0"},   {G3, "", 0, 7, "   7"},    {H, "25", 0, 25, "  25"},
-        {H, "-5", 1, 0, "   0"},     {H, "301", 1, 0, "   0"},  {G2, "-0", 0, 0, "   0"},
+        {G1, "300", 0, 300, " 300"}, {G1, "301", 1, 0, "   0"},  {G1, "-160", 0, -160, "-160"},
+        {G2, "abc", 0, 0, "   0"},   {G3, "", 0, 7, "   7"},     {H, "25", 0, 25, "  25"},
+        {H, "-5", 1, 0, "   0"},     {H, "-555", 1, 0, "   0 "}, {H, "301", 1, 0, "   0"},
+        {G2, "-0", 0, 0, "   0"},
     };
     for (const ValueCase& c : cases) {
         TestProgram t;
@@ -178,7 +180,7 @@ TEST(ScoreSheetCells, TypedValuesAreStoredOrRefused) {
         const float stored[] = {b1.handicap, b1.game1, b1.game2, b1.game3};
         EXPECT_EQ(stored[c.cell], c.stored);
         const int valueColumn = FIELD_COLUMN[c.cell] - 1;
-        EXPECT_EQ(textAt(t.p, 7, valueColumn, 4), c.shown);
+        EXPECT_EQ(textAt(t.p, 7, valueColumn, int(c.shown.size())), c.shown);
         // A refused value is asked again in the same cell; a taken one moves on.
         ASSERT_GE(where.size(), size_t(c.cell + 3));
         const std::string next = c.bells        ? at(1, c.cell)
@@ -196,6 +198,44 @@ TEST(ScoreSheetCells, ABlindScoreClearsTheFourthPlaceOfItsField) {
     t.terminal.keys({key::ESCAPE, "Y"});
     enterScoreSheet(t.p, 0);
     EXPECT_EQ(textAt(t.p, 7, 34, 5), "-160 ");
+}
+
+// The blind score in each game column: its fourth place wiped, its 160 and
+// the bowler's handicap counted for that game only.
+TEST(ScoreSheetCells, ABlindScoreInEachGameColumn) {
+    for (int cell : {G1, G2, G3}) {
+        TestProgram t;
+        buildLeague(t.p, HANDICAP_LEAGUE);
+        Bowler& b1 = t.p.league.teams[0].bowlers[1];
+        b1.handicap = 30;
+        b1.average = 150;
+        t.terminal.keys({key::ENTER});
+        for (int game = G1; game <= G3; ++game) {
+            if (game == cell)
+                t.terminal.line("-160");
+            else
+                t.terminal.keys({key::ENTER});
+        }
+        t.terminal.keys({key::ESCAPE, "Y"});
+        enterScoreSheet(t.p, 0);
+        SCOPED_TRACE(cell);
+        const Team& team = t.p.league.teams[0];
+        const float pins[] = {team.handicapPins1, team.handicapPins2, team.handicapPins3};
+        const float games[] = {team.game1, team.game2, team.game3};
+        for (int game = G1; game <= G3; ++game) {
+            const int column = FIELD_COLUMN[game] - 1;
+            const bool blind = game == cell;
+            EXPECT_EQ(textAt(t.p, 7, column, 5), blind ? "-160 " : "   0 ") << game;
+            EXPECT_EQ(textAt(t.p, 12, column, 4), blind ? " 160" : "   0") << game;
+            EXPECT_EQ(textAt(t.p, 13, column, 4), blind ? "  30" : "   0") << game;
+            EXPECT_EQ(textAt(t.p, 14, column, 4), blind ? " 190" : "   0") << game;
+            EXPECT_EQ(pins[game - 1], blind ? 30 : 0) << game;
+            EXPECT_EQ(games[game - 1], blind ? 160 : 0) << game;
+        }
+        EXPECT_EQ(textAt(t.p, 7, 65, 4), " 160");
+        EXPECT_EQ(b1.handicap, 30);  // a blind score is not a game of 0
+        EXPECT_EQ(t.terminal.bells, 0);
+    }
 }
 
 TEST(ScoreSheetCells, ARowOfThreeZerosLosesItsHandicap) {
@@ -401,6 +441,59 @@ TEST_F(WorkedSheet, FootTextsInTheirColours) {
     }
 }
 
+// The typed text decides however the field ended; the menu may be taken
+// again and again, its second taking as good as the first.
+TEST(ScoreSheetCorrection, TheTypedTextDecidesHoweverTheFieldEnded) {
+    const std::string SUBS = "23,57", SCORES = "7,35";
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;  // keys after "N", up to the next field
+        std::string next;
+        int bells;
+    } cases[] = {
+        {"2 and Escape", {"2", key::ESCAPE}, SCORES, 0},
+        {"2 and Up", {"2", key::UP}, SCORES, 0},
+        {"Escape alone", {key::ESCAPE}, SUBS, 0},
+        {"1 and F1", {"1", F1}, SUBS, 0},
+        {"Right alone", {key::RIGHT}, SUBS, 0},
+        {"x and Escape, then 2", {"x", key::ESCAPE, "2", key::ENTER}, SCORES, 1},
+        {"2 twice in a row", {"2", key::ENTER, key::ESCAPE, "N", "2", key::ENTER}, SCORES, 0},
+        {"2, then 1", {"2", key::ENTER, key::ESCAPE, "N", "1", key::ENTER}, SUBS, 0},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        Program& p = t.p;
+        buildLeague(p, HANDICAP_LEAGUE, 3);
+        for (int b = 1; b <= 3; ++b) p.league.teams[0].bowlers[b].average = 150;
+        t.terminal.keys({key::ENTER});  // no subs
+        t.terminal.line("180");
+        t.terminal.keys({key::ESCAPE, "N"});
+        for (const std::string& k : c.answers) t.terminal.pending.push_back(k);
+        std::vector<std::string> where;
+        recordFields(t, where);
+        const size_t before = 3;  // the count, the first cell, the menu
+        if (c.next == SUBS) t.terminal.keys({key::ENTER});
+        t.terminal.keys({key::ESCAPE, "Y"});
+        enterScoreSheet(p, 0);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(t.terminal.bells, c.bells);
+        EXPECT_TRUE(t.terminal.pending.empty());
+        // The field after the last menu answer.
+        std::vector<std::string> fields;
+        for (const std::string& w : where)
+            if (w != "totals") fields.push_back(w);
+        ASSERT_GT(fields.size(), before);
+        size_t lastMenu = 0;
+        for (size_t f = 0; f < fields.size(); ++f)
+            if (fields[f] == "24,52") lastMenu = f;
+        ASSERT_LT(lastMenu + 1, fields.size());
+        EXPECT_EQ(fields[lastMenu + 1], c.next);
+        EXPECT_EQ(p.league.teams[0].bowlers[1].game1, 180);
+        EXPECT_EQ(p.league.teams[0].seriesScratch, 180);
+        EXPECT_EQ(p.sheetReentered, 0);
+    }
+}
+
 TEST_F(WorkedSheet, SubsAndScoresRestartsAtTheSubsKeepingTheRegularsGames) {
     for (const char* choice : {"1", ""}) {
         TestProgram fresh;
@@ -462,6 +555,103 @@ TEST(ScoreSheetLayout, FiveBowlersAndTwoSubs) {
     EXPECT_EQ(textAt(p, 15, 34, 4), "   0");
     EXPECT_EQ(textAt(p, 17, 65, 4), "   0");
     EXPECT_EQ(hint, "Blind scores must be a negative number, example -160 , arrow keys to move");
+}
+
+// Ten rows of 300 with handicap 300, and five substitutes whose kept average
+// of 325 gives handicap -100: totals beyond four places take a "%".
+TEST(ScoreSheetLayout, TotalsTooWideForFourPlaces) {
+    const struct {
+        const char* name;
+        float regularHandicap, subHandicap;
+        const char* game;
+        std::string scratchLine, handicapLine, withHandicapLine;
+    } cases[] = {
+        {"large", 300, 300, "300", totalLine("3000", "3000", "3000", "3000", "9000"),
+         totalLine("3000", "3000", "3000", "3000", "9000"),
+         totalLine("3000", "6000", "6000", "6000", "%18000")},
+        {"negative", 0, -100, "100", totalLine("-500", "1000", "1000", "1000", "3000"),
+         totalLine("-500", "-500", "-500", "-500", "%-1500"),
+         totalLine("-500", " 500", " 500", " 500", "1500")},
+    };
+    for (const auto& c : cases) {
+        TestProgram t;
+        Program& p = t.p;
+        buildLeague(p, HANDICAP_LEAGUE, 5);
+        for (int s = 1; s <= 5; ++s) {
+            p.league.subs[s].name = "SUB" + std::to_string(s);
+            p.league.subs[s].average = 325;
+            p.league.subs[s].handicap = c.subHandicap;
+        }
+        p.league.subCount = p.savedSubCount = 5;
+        for (int b = 1; b <= 5; ++b) {
+            p.league.teams[0].bowlers[b].average = 150;
+            p.league.teams[0].bowlers[b].handicap = c.regularHandicap;
+        }
+        t.terminal.line("5");
+        for (int s = 1; s <= 5; ++s) t.terminal.line(std::to_string(s));
+        for (int cell = 0; cell < 30; ++cell) t.terminal.line(c.game);
+        t.terminal.keys({"Y"});
+        enterScoreSheet(p, 0);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(uint8_t(rawRow(p, 17)[0]), 204);  // the separator under 10 rows
+        EXPECT_EQ(textAt(p, 16, 65, 4), c.game == std::string("300") ? " 900" : " 300");
+        EXPECT_EQ(textAt(p, 18, 24, int(c.scratchLine.size())), c.scratchLine);
+        EXPECT_EQ(textAt(p, 19, 24, int(c.handicapLine.size())), c.handicapLine);
+        EXPECT_EQ(textAt(p, 20, 24, int(c.withHandicapLine.size())), c.withHandicapLine);
+        EXPECT_EQ(t.terminal.bells, 0);
+    }
+}
+
+// The second sheet of a week: the sub its team's first sheet added is not
+// listed but can be typed, survives the second sheet's restart, and counts
+// for where the next new sub's prompt stands; the correction made on the
+// first sheet leaves nothing behind on the second.
+TEST(ScoreSheetWeek, TheSecondSheetBuildsOnTheFirst) {
+    TestProgram t;
+    Program& p = t.p;
+    buildLeague(p, HANDICAP_LEAGUE, 2);
+    p.league.teams[1].bowlers[1].name = "S1";
+    p.league.teams[1].bowlers[2].name = "S2";
+    // Lane 1: a new sub ZED (entry 4), then corrected through SCORES ONLY.
+    t.terminal.line("1");
+    t.terminal.line("0");
+    t.terminal.line("zed");
+    t.terminal.keys({key::ESCAPE, "N"});
+    t.terminal.line("2");
+    t.terminal.keys({key::ESCAPE, "Y"});
+    // Lane 2: two subs, the first new (entry 5), Escape at the second; then ZED.
+    t.terminal.line("2");
+    t.terminal.line("0");
+    t.terminal.line("amy");
+    t.terminal.keys({key::ESCAPE});
+    t.terminal.line("1");
+    t.terminal.line("4");
+    t.terminal.keys({key::ESCAPE, "Y"});
+    int amyRow = 0;
+    std::string listRow5, secondSheetRow23;
+    t.terminal.onRead = [&] {
+        const ScreenCells& m = p.model;
+        if (textAt(p, m.cursorRow, 20, 20) == "Input new subs name ") amyRow = m.cursorRow;
+        if (screenRow(p, 23).find("Input sub # 1 's number") != std::string::npos)
+            listRow5 = screenRow(p, 5);
+        if (p.laneTeam[1] == 1 && textAt(p, 2, 34, 12) == "[ STRIKERS ]" && m.cursorRow == 7)
+            secondSheetRow23 = textAt(p, 23, 28, 22);
+    };
+    enterScoreSheet(p, 0);
+    EXPECT_EQ(p.sheetReentered, 0);
+    enterScoreSheet(p, 1);
+    EXPECT_TRUE(t.terminal.pending.empty());
+    EXPECT_EQ(t.terminal.bells, 0);
+    EXPECT_EQ(amyRow, 15);                               // row 10 + 5
+    EXPECT_EQ(listRow5.find("ZED"), std::string::npos);  // entries 0 to 3 only
+    EXPECT_NE(listRow5.find(" 2...SUB2"), std::string::npos);
+    ASSERT_FALSE(secondSheetRow23.empty());
+    EXPECT_EQ(secondSheetRow23.find("Press ESC"), std::string::npos) << secondSheetRow23;
+    EXPECT_EQ(p.savedSubCount, 4);
+    EXPECT_EQ(p.league.subCount, 3);
+    EXPECT_EQ(p.league.teams[1].subsThisWeek, 1);
+    EXPECT_EQ(p.slotSub[1], 4);
+    EXPECT_EQ(textAt(p, 9, 4, 3), "ZED");
 }
 
 TEST(ScoreSheetOpening, LastWeeksGamesAreCleared) {

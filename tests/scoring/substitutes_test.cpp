@@ -153,12 +153,16 @@ TEST_F(Substitutes, NumbersNeitherListedNorAddedThisWeekAreRefused) {
     // Entry 8 was added by an earlier sheet of this week: it is not listed but may be typed.
     p.league.subs[8].name = "EARLIER";
     p.savedSubCount = 8;
-    const std::string refused[] = {"9", "-2", ".5", "31"};
+    const std::string refused[] = {"9", "-2", ".5", "31", "-123"};
     t.terminal.line("1");
     for (const std::string& number : refused) t.terminal.line(number);
     t.terminal.line("8");
     choose();
-    EXPECT_EQ(bells(), 4);
+    EXPECT_EQ(bells(), 5);
+    // Each time asked again in a clean box: nothing of "-123" beside it.
+    ASSERT_EQ(seen.size(), 7u);
+    for (size_t k = 1; k < seen.size(); ++k)
+        EXPECT_EQ(seen[k].row23, std::string(27, ' ') + "║ Input sub # 1 's number█░║") << k;
     EXPECT_EQ(p.slotSub[1], 8);
     EXPECT_EQ(p.savedSubCount, 8);
     EXPECT_EQ(p.league.subCount, 7);
@@ -249,10 +253,13 @@ TEST_F(Substitutes, EmptyListGoesStraightToNewSubs) {
     EXPECT_EQ(p.league.subCount, 0);
 }
 
-TEST_F(Substitutes, NewSubPromptStaysAboveItsFootBox) {
+// Row 10 + n down to the screen's last row, over the foot box too; below the
+// screen, the row above the foot box.
+TEST_F(Substitutes, NewSubPromptStandsOnRowTenPlusItsNumber) {
     const struct {
         int savedBefore, row;
-    } cases[] = {{0, 11}, {10, 21}, {11, 22}, {12, 22}, {20, 22}, {29, 22}};
+    } cases[] = {{0, 11},  {10, 21}, {11, 22}, {12, 23}, {13, 24},
+                 {14, 25}, {15, 22}, {20, 22}, {29, 22}};
     for (const auto& c : cases) {
         TestProgram fresh;
         buildLeague(fresh.p, c.savedBefore);
