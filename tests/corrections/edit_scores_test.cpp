@@ -465,6 +465,130 @@ TEST_F(EditScoresTest, FractionsAreCheckedAsTypedThenRounded) {
     }
 }
 
+// The first and last team, position and sub of the smallest and largest
+// leagues are taken; one past the last is refused as each question refuses.
+struct SizeCase {
+    const char* what;
+    struct {
+        int teams, bowlers, subs;
+    } size;
+    std::vector<std::string> answers;
+    int bells;
+    std::function<void(League&)> change;
+};
+
+void swapped(League& l, int t, int position, int s) {
+    League b = l;
+    expectSwapped(b, l, t, position, s);
+}
+
+const SizeCase SIZE_CASES[] = {
+    {"36 teams: the last team's name",
+     {36, 3, 3},
+     {"1", "37", "36", "1", "ZZ"},
+     0,
+     [](League& l) { l.teams[35].name = "ZZ"; }},
+    {"36 teams: a bowler of the last team",
+     {36, 3, 3},
+     {"2", "37", "36", "1", "1", "ANN"},
+     1,
+     [](League& l) { l.teams[35].bowlers[1].name = "ANN"; }},
+    {"36 teams: a swap into the last team",
+     {36, 3, 3},
+     {"4", "37", "36", "2", "1", ""},
+     0,
+     [](League& l) { swapped(l, 35, 2, 1); }},
+    {"2 teams: team 3 is refused, team 2 taken",
+     {2, 3, 3},
+     {"1", "3", "2", "2", "7", "4.5"},
+     0,
+     [](League& l) { l.teams[1].gamesWon = 4.5; }},
+    {"2 teams: a bowler of team 3 is refused",
+     {2, 3, 3},
+     {"2", "3", "1", "3", "1", "AL"},
+     1,
+     [](League& l) { l.teams[0].bowlers[3].name = "AL"; }},
+    {"5 bowlers: position 6 is refused, 5 taken",
+     {4, 5, 3},
+     {"2", "2", "6", "5", "1", "EVE"},
+     1,
+     [](League& l) { l.teams[1].bowlers[5].name = "EVE"; }},
+    {"5 bowlers: a swap into position 5",
+     {4, 5, 3},
+     {"4", "1", "6", "5", "3", ""},
+     1,
+     [](League& l) { swapped(l, 0, 5, 3); }},
+    {"no subs: 0 rings, any other number redraws the empty list",
+     {4, 3, 0},
+     {"3", "0", "1", ESC},
+     1,
+     [](League&) {}},
+    {"no subs: no swap can be made", {4, 3, 0}, {"4", "1", "1", "1", "0", ESC}, 2, [](League&) {}},
+    {"1 sub: sub 2 redraws, sub 1 taken",
+     {4, 3, 1},
+     {"3", "2", "1", "1", "ONE"},
+     0,
+     [](League& l) { l.subs[1].name = "ONE"; }},
+    {"30 subs: sub 31 redraws, sub 30 taken",
+     {4, 3, 30},
+     {"3", "31", "30", "2", "6", "12"},
+     0,
+     [](League& l) { l.subs[30].gamesBowled = 12; }},
+    {"30 subs: a swap with sub 30",
+     {4, 3, 30},
+     {"4", "3", "2", "31", "30", ""},
+     1,
+     [](League& l) { swapped(l, 2, 2, 30); }},
+};
+
+TEST_F(EditScoresTest, SmallestAndLargestLeagues) {
+    for (const SizeCase& c : SIZE_CASES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.league.lastTeam = int16_t(c.size.teams - 1);
+        p.league.bowlersPerTeam = int16_t(c.size.bowlers);
+        p.league.subCount = float(c.size.subs);
+        for (int s = FIXTURE_SUBS + 1; s <= c.size.subs; ++s) {
+            p.league.subs[s].name = "SUB " + std::to_string(s);
+            p.league.subs[s].average = float(100 + s);
+        }
+        t.terminal.bells = 0;
+        rowThreeAtEachKey.clear();
+        League expected = p.league;
+        c.change(expected);
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_EQ(t.terminal.bells, c.bells);
+        EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+// Each pass through the menu starts afresh from the league as the last one
+// left it: a renamed team is listed by its new name, a swap made twice puts
+// everybody back, and a later correction finds the bowler in his place.
+TEST_F(EditScoresTest, LaterPassesWorkOnWhatEarlierOnesLeft) {
+    answer({"1", "2", "1", "PIN PALS"});
+    answer({"4", "2", "1", "3", ""});
+    answer({"4", "2", "1", "3", ""});
+    answer({"2", "2", "1", "2", "1", "200"});
+    answer({"3", "3", "2", "8", "0"});
+    EXPECT_EQ(runThenLeave({}), Place::mainMenu);
+
+    League expected = before;
+    expected.teams[1].name = "PIN PALS";
+    expected.teams[1].bowlers[1].game1 = 200;
+    expected.subs[3].totalPins = 0;
+    EXPECT_EQ(differences(p.league, expected), "");
+    EXPECT_EQ(t.terminal.bells, 0);
+    EXPECT_TRUE(menuShownAtLastKey());
+    bool listedByNewName = false;
+    for (const std::string& row : rowThreeAtEachKey)
+        listedByNewName |= row.find(" 2 PIN PALS") != std::string::npos;
+    EXPECT_TRUE(listedByNewName);
+}
+
 // The swap draws the roster under the team list, which stays in view while
 // the position is chosen (correcting a bowler clears the list first).
 TEST_F(EditScoresTest, SwapRosterStandsUnderTheTeamList) {
