@@ -277,6 +277,66 @@ TEST_F(EditScoresTest, TeamChoicePromptAndNameScreen) {
     EXPECT_EQ(textAt(p, 15, 35, 1), "█");
 }
 
+// Which texts of each screen are highlighted and which are in the user's
+// colours (here 14 on 2, so that neither is the start-up pair).
+struct ColourCase {
+    const char* what;
+    std::vector<std::string> answers;
+    std::vector<std::pair<int, int>> highlighted, plain;  // (row, column)
+};
+
+const ColourCase COLOUR_CASES[] = {
+    {"menu", {}, {{3, 34}, {23, 30}, {24, 31}}, {{2, 30}, {6, 23}, {10, 23}, {22, 25}, {24, 49}}},
+    {"team to correct", {"1"}, {{23, 29}, {24, 26}, {24, 53}}, {{22, 24}, {23, 24}, {24, 54}}},
+    {"team name or score", {"1", "2"}, {{3, 37}, {24, 26}}, {{2, 30}, {11, 33}, {12, 33}}},
+    {"team name", {"1", "2", "1"}, {{10, 37}, {24, 36}}, {{9, 30}, {15, 26}, {15, 35}}},
+    {"team value",
+     {"1", "2", "2", "1"},
+     {{5, 37}, {19, 32}, {19, 42}, {19, 44}, {20, 32}, {24, 32}},
+     {{8, 30}, {15, 30}, {18, 25}, {20, 42}}},
+    {"team games bowled",
+     {"1", "2", "2", "8"},
+     {{24, 32}},
+     {{19, 32}, {19, 45}, {20, 32}, {20, 49}}},
+    {"bowler position", {"2", "2"}, {{24, 34}}, {{10, 25}, {11, 30}, {11, 36}}},
+    {"bowler name or score", {"2", "2", "1"}, {{24, 34}}, {{8, 35}, {10, 32}, {11, 32}}},
+    {"bowler name", {"2", "2", "1", "1"}, {{24, 33}}, {{10, 35}, {12, 27}, {12, 36}}},
+    {"bowler score menu", {"2", "2", "1", "2"}, {{6, 35}, {24, 32}}, {{8, 30}, {9, 33}, {16, 33}}},
+    {"bowler value",
+     {"2", "2", "1", "2", "1"},
+     {{24, 33}},
+     {{10, 35}, {12, 32}, {13, 32}, {13, 42}}},
+    {"sex of a renamed bowler", {"2", "2", "1", "1", "JO"}, {{24, 31}}, {{13, 39}, {12, 28}}},
+    {"sub name or score", {"3", "2"}, {{24, 26}}, {{8, 38}, {11, 33}, {12, 33}}},
+    {"sub name", {"3", "2", "1"}, {{24, 26}}, {{15, 26}, {15, 35}}},
+    {"sub value",
+     {"3", "2", "2", "1"},
+     {{6, 38}, {24, 34}},
+     {{9, 33}, {19, 32}, {20, 32}, {20, 42}}},
+    {"roster after a swap", {"4", "2", "1", "3", "F"}, {{24, 33}}, {{10, 25}, {11, 30}, {11, 36}}},
+};
+
+TEST_F(EditScoresTest, HighlightedAndPlainTexts) {
+    for (const ColourCase& c : COLOUR_CASES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.league.mixed = 2;
+        p.league.foreColour = 14;
+        p.league.backColour = 2;
+        runUntilWaiting(c.answers);
+        for (auto [row, column] : c.highlighted) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(foreAt(p, row, column), HIGHLIGHT_FORE);
+            EXPECT_EQ(backAt(p, row, column), HIGHLIGHT_BACK);
+        }
+        for (auto [row, column] : c.plain) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(foreAt(p, row, column) & 15, 14);
+            EXPECT_EQ(backAt(p, row, column), 2);
+        }
+    }
+}
+
 TEST_F(EditScoresTest, TeamScoreScreenShowsTheOldValueAsStored) {
     p.league.teams[1].grandTotal = 12.5;
     runUntilWaiting({"1", "2", "2", "1"});

@@ -132,6 +132,11 @@ TEST_F(HighGameEditTest, NameAndScoreScreens) {
     std::string shade;
     for (int i = 0; i < 19; ++i) shade += "░";
     EXPECT_EQ(textAt(p, 18, 31, 19), shade);
+    // Only the prompt box's texts are highlighted.
+    EXPECT_EQ(foreAt(p, 24, 28), HIGHLIGHT_FORE);
+    EXPECT_EQ(backAt(p, 24, 28), HIGHLIGHT_BACK);
+    for (auto [row, column] : {std::pair{13, 37}, {16, 36}, {15, 35}})
+        EXPECT_EQ(backAt(p, row, column), p.league.backColour) << row << "," << column;
 
     answer({"5", ""});
     showTable();
@@ -140,6 +145,8 @@ TEST_F(HighGameEditTest, NameAndScoreScreens) {
     EXPECT_EQ(textAt(p, 15, 33, 1), "╔");
     EXPECT_EQ(textAt(p, 24, 28, 25), "<ENTER> To Keep Old Score");
     EXPECT_EQ(textAt(p, 18, 38, 1), "█");
+    EXPECT_EQ(backAt(p, 13, 39), p.league.backColour);
+    EXPECT_EQ(backAt(p, 16, 36), p.league.backColour);
 
     answer({"4", ""});
     showTable();
