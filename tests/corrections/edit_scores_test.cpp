@@ -331,7 +331,7 @@ TEST_F(EditScoresTest, HighlightedAndPlainTexts) {
         }
         for (auto [row, column] : c.plain) {
             SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
-            EXPECT_EQ(foreAt(p, row, column) & 15, 14);
+            EXPECT_EQ(foreAt(p, row, column), 14);
             EXPECT_EQ(backAt(p, row, column), 2);
         }
     }
