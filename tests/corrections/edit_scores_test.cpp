@@ -210,6 +210,8 @@ const RefusalCase REFUSALS[] = {
     {"team number past the last redraws quietly", {"1", "5", "-1", ESC}, 0},
     {"escape at the team number", {"1", ESC}, 0},
     {"team name or score choice", {"1", "2", "3", "0", ESC}, 2},
+    // Unlike a bowler's or a sub's, a team's name is not chosen by a negative number.
+    {"team name or score choice negative", {"1", "2", "-1", ESC}, 1},
     {"team name too short", {"1", "2", "1", "A", "", ESC}, 2},
     {"team score choice", {"1", "2", "2", "0", "", "a", "9", ESC}, 3},
     {"team value 0 or empty", {"1", "2", "2", "1", "0", "", ESC}, 2},
