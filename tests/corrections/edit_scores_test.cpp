@@ -210,6 +210,8 @@ const RefusalCase REFUSALS[] = {
     {"team number past the last redraws quietly", {"1", "5", "-1", ESC}, 0},
     {"escape at the team number", {"1", ESC}, 0},
     {"team name or score choice", {"1", "2", "3", "0", ESC}, 2},
+    // Unlike a bowler's or a sub's, a team's name is not chosen by a negative number.
+    {"team name or score choice negative", {"1", "2", "-1", ESC}, 1},
     {"team name too short", {"1", "2", "1", "A", "", ESC}, 2},
     {"team score choice", {"1", "2", "2", "0", "", "a", "9", ESC}, 3},
     {"team value 0 or empty", {"1", "2", "2", "1", "0", "", ESC}, 2},
@@ -275,6 +277,66 @@ TEST_F(EditScoresTest, TeamChoicePromptAndNameScreen) {
     EXPECT_EQ(textAt(p, 24, 36, 9), "Team Name");
     EXPECT_EQ(textAt(p, 15, 26, 9), "New Name ");
     EXPECT_EQ(textAt(p, 15, 35, 1), "█");
+}
+
+// Which texts of each screen are highlighted and which are in the user's
+// colours (here 14 on 2, so that neither is the start-up pair).
+struct ColourCase {
+    const char* what;
+    std::vector<std::string> answers;
+    std::vector<std::pair<int, int>> highlighted, plain;  // (row, column)
+};
+
+const ColourCase COLOUR_CASES[] = {
+    {"menu", {}, {{3, 34}, {23, 30}, {24, 31}}, {{2, 30}, {6, 23}, {10, 23}, {22, 25}, {24, 49}}},
+    {"team to correct", {"1"}, {{23, 29}, {24, 26}, {24, 53}}, {{22, 24}, {23, 24}, {24, 54}}},
+    {"team name or score", {"1", "2"}, {{3, 37}, {24, 26}}, {{2, 30}, {11, 33}, {12, 33}}},
+    {"team name", {"1", "2", "1"}, {{10, 37}, {24, 36}}, {{9, 30}, {15, 26}, {15, 35}}},
+    {"team value",
+     {"1", "2", "2", "1"},
+     {{5, 37}, {19, 32}, {19, 42}, {19, 44}, {20, 32}, {24, 32}},
+     {{8, 30}, {15, 30}, {18, 25}, {20, 42}}},
+    {"team games bowled",
+     {"1", "2", "2", "8"},
+     {{24, 32}},
+     {{19, 32}, {19, 45}, {20, 32}, {20, 49}}},
+    {"bowler position", {"2", "2"}, {{24, 34}}, {{10, 25}, {11, 30}, {11, 36}}},
+    {"bowler name or score", {"2", "2", "1"}, {{24, 34}}, {{8, 35}, {10, 32}, {11, 32}}},
+    {"bowler name", {"2", "2", "1", "1"}, {{24, 33}}, {{10, 35}, {12, 27}, {12, 36}}},
+    {"bowler score menu", {"2", "2", "1", "2"}, {{6, 35}, {24, 32}}, {{8, 30}, {9, 33}, {16, 33}}},
+    {"bowler value",
+     {"2", "2", "1", "2", "1"},
+     {{24, 33}},
+     {{10, 35}, {12, 32}, {13, 32}, {13, 42}}},
+    {"sex of a renamed bowler", {"2", "2", "1", "1", "JO"}, {{24, 31}}, {{13, 39}, {12, 28}}},
+    {"sub name or score", {"3", "2"}, {{24, 26}}, {{8, 38}, {11, 33}, {12, 33}}},
+    {"sub name", {"3", "2", "1"}, {{24, 26}}, {{15, 26}, {15, 35}}},
+    {"sub value",
+     {"3", "2", "2", "1"},
+     {{6, 38}, {24, 34}},
+     {{9, 33}, {19, 32}, {20, 32}, {20, 42}}},
+    {"roster after a swap", {"4", "2", "1", "3", "F"}, {{24, 33}}, {{10, 25}, {11, 30}, {11, 36}}},
+};
+
+TEST_F(EditScoresTest, HighlightedAndPlainTexts) {
+    for (const ColourCase& c : COLOUR_CASES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.league.mixed = 2;
+        p.league.foreColour = 14;
+        p.league.backColour = 2;
+        runUntilWaiting(c.answers);
+        for (auto [row, column] : c.highlighted) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(foreAt(p, row, column), HIGHLIGHT_FORE);
+            EXPECT_EQ(backAt(p, row, column), HIGHLIGHT_BACK);
+        }
+        for (auto [row, column] : c.plain) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(foreAt(p, row, column), 14);
+            EXPECT_EQ(backAt(p, row, column), 2);
+        }
+    }
 }
 
 TEST_F(EditScoresTest, TeamScoreScreenShowsTheOldValueAsStored) {
@@ -463,6 +525,130 @@ TEST_F(EditScoresTest, FractionsAreCheckedAsTypedThenRounded) {
         EXPECT_TRUE(menuShownAtLastKey());
         EXPECT_TRUE(t.terminal.pending.empty());
     }
+}
+
+// The first and last team, position and sub of the smallest and largest
+// leagues are taken; one past the last is refused as each question refuses.
+struct SizeCase {
+    const char* what;
+    struct {
+        int teams, bowlers, subs;
+    } size;
+    std::vector<std::string> answers;
+    int bells;
+    std::function<void(League&)> change;
+};
+
+void swapped(League& l, int t, int position, int s) {
+    League b = l;
+    expectSwapped(b, l, t, position, s);
+}
+
+const SizeCase SIZE_CASES[] = {
+    {"36 teams: the last team's name",
+     {36, 3, 3},
+     {"1", "37", "36", "1", "ZZ"},
+     0,
+     [](League& l) { l.teams[35].name = "ZZ"; }},
+    {"36 teams: a bowler of the last team",
+     {36, 3, 3},
+     {"2", "37", "36", "1", "1", "ANN"},
+     1,
+     [](League& l) { l.teams[35].bowlers[1].name = "ANN"; }},
+    {"36 teams: a swap into the last team",
+     {36, 3, 3},
+     {"4", "37", "36", "2", "1", ""},
+     0,
+     [](League& l) { swapped(l, 35, 2, 1); }},
+    {"2 teams: team 3 is refused, team 2 taken",
+     {2, 3, 3},
+     {"1", "3", "2", "2", "7", "4.5"},
+     0,
+     [](League& l) { l.teams[1].gamesWon = 4.5; }},
+    {"2 teams: a bowler of team 3 is refused",
+     {2, 3, 3},
+     {"2", "3", "1", "3", "1", "AL"},
+     1,
+     [](League& l) { l.teams[0].bowlers[3].name = "AL"; }},
+    {"5 bowlers: position 6 is refused, 5 taken",
+     {4, 5, 3},
+     {"2", "2", "6", "5", "1", "EVE"},
+     1,
+     [](League& l) { l.teams[1].bowlers[5].name = "EVE"; }},
+    {"5 bowlers: a swap into position 5",
+     {4, 5, 3},
+     {"4", "1", "6", "5", "3", ""},
+     1,
+     [](League& l) { swapped(l, 0, 5, 3); }},
+    {"no subs: 0 rings, any other number redraws the empty list",
+     {4, 3, 0},
+     {"3", "0", "1", ESC},
+     1,
+     [](League&) {}},
+    {"no subs: no swap can be made", {4, 3, 0}, {"4", "1", "1", "1", "0", ESC}, 2, [](League&) {}},
+    {"1 sub: sub 2 redraws, sub 1 taken",
+     {4, 3, 1},
+     {"3", "2", "1", "1", "ONE"},
+     0,
+     [](League& l) { l.subs[1].name = "ONE"; }},
+    {"30 subs: sub 31 redraws, sub 30 taken",
+     {4, 3, 30},
+     {"3", "31", "30", "2", "6", "12"},
+     0,
+     [](League& l) { l.subs[30].gamesBowled = 12; }},
+    {"30 subs: a swap with sub 30",
+     {4, 3, 30},
+     {"4", "3", "2", "31", "30", ""},
+     1,
+     [](League& l) { swapped(l, 2, 2, 30); }},
+};
+
+TEST_F(EditScoresTest, SmallestAndLargestLeagues) {
+    for (const SizeCase& c : SIZE_CASES) {
+        SCOPED_TRACE(c.what);
+        fillFixtureLeague(p.league);
+        p.league.lastTeam = int16_t(c.size.teams - 1);
+        p.league.bowlersPerTeam = int16_t(c.size.bowlers);
+        p.league.subCount = float(c.size.subs);
+        for (int s = FIXTURE_SUBS + 1; s <= c.size.subs; ++s) {
+            p.league.subs[s].name = "SUB " + std::to_string(s);
+            p.league.subs[s].average = float(100 + s);
+        }
+        t.terminal.bells = 0;
+        rowThreeAtEachKey.clear();
+        League expected = p.league;
+        c.change(expected);
+
+        EXPECT_EQ(runThenLeave(c.answers), Place::mainMenu);
+        EXPECT_EQ(t.terminal.bells, c.bells);
+        EXPECT_EQ(differences(p.league, expected), "");
+        EXPECT_TRUE(menuShownAtLastKey());
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
+}
+
+// Each pass through the menu starts afresh from the league as the last one
+// left it: a renamed team is listed by its new name, a swap made twice puts
+// everybody back, and a later correction finds the bowler in his place.
+TEST_F(EditScoresTest, LaterPassesWorkOnWhatEarlierOnesLeft) {
+    answer({"1", "2", "1", "PIN PALS"});
+    answer({"4", "2", "1", "3", ""});
+    answer({"4", "2", "1", "3", ""});
+    answer({"2", "2", "1", "2", "1", "200"});
+    answer({"3", "3", "2", "8", "0"});
+    EXPECT_EQ(runThenLeave({}), Place::mainMenu);
+
+    League expected = before;
+    expected.teams[1].name = "PIN PALS";
+    expected.teams[1].bowlers[1].game1 = 200;
+    expected.subs[3].totalPins = 0;
+    EXPECT_EQ(differences(p.league, expected), "");
+    EXPECT_EQ(t.terminal.bells, 0);
+    EXPECT_TRUE(menuShownAtLastKey());
+    bool listedByNewName = false;
+    for (const std::string& row : rowThreeAtEachKey)
+        listedByNewName |= row.find(" 2 PIN PALS") != std::string::npos;
+    EXPECT_TRUE(listedByNewName);
 }
 
 // The swap draws the roster under the team list, which stays in view while

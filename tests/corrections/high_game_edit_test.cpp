@@ -86,6 +86,38 @@ TEST_F(HighGameEditTest, TableOfAMixedLeagueShowsTheThirdGroup) {
     EXPECT_EQ(textAt(p, 21, 40, 35), " 36 " + dotted("HIGH 36") + " %1000");
 }
 
+// A name from a league file may be longer than the 20 a user types: it is cut
+// at its 25 columns, so that the score beside it stays readable; the widest
+// scores take the "%" form without running into the next column.
+TEST_F(HighGameEditTest, WidestNamesAndScoresKeepTheirColumns) {
+    struct Widest {
+        int entry;
+        std::string name;
+        int16_t score;
+        int row, column;
+        std::string shown;  // from the entry's number on
+    };
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+    const Widest cases[] = {
+        {1, letters.substr(0, 24), 300, 4, 3, "  1  " + letters.substr(0, 24) + ". 300"},
+        {2, letters.substr(0, 25), 32767, 5, 3, "  2  " + letters.substr(0, 25) + "%32767"},
+        {3, letters.substr(0, 26), -32768, 6, 3, "  3  " + letters.substr(0, 25) + "%-32768"},
+        {19, letters, 32767, 4, 40, " 19 " + letters.substr(0, 25) + " %32767"},
+        {20, letters.substr(0, 25), -32768, 5, 40, " 20 " + letters.substr(0, 25) + " %-32768"},
+        {36, letters, 999, 21, 40, " 36 " + letters.substr(0, 25) + " 999"},
+    };
+    p.league.mixed = 2;
+    for (const Widest& c : cases) p.league.highGames[c.entry] = {c.name, c.score};
+    showTable();
+    for (const Widest& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(textAt(p, c.row, c.column, int(c.shown.size())), c.shown);
+    }
+    // The left half's widest score ends before the right half's number.
+    EXPECT_EQ(textAt(p, 6, 40, 4), " 21 ");
+    EXPECT_EQ(textAt(p, 5, 77, 2), " ║");
+}
+
 TEST_F(HighGameEditTest, NameAndScoreScreens) {
     p.league.highGames[4].highGameScore = -5;
     answer({"5"});
@@ -100,6 +132,11 @@ TEST_F(HighGameEditTest, NameAndScoreScreens) {
     std::string shade;
     for (int i = 0; i < 19; ++i) shade += "░";
     EXPECT_EQ(textAt(p, 18, 31, 19), shade);
+    // Only the prompt box's texts are highlighted.
+    EXPECT_EQ(foreAt(p, 24, 28), HIGHLIGHT_FORE);
+    EXPECT_EQ(backAt(p, 24, 28), HIGHLIGHT_BACK);
+    for (auto [row, column] : {std::pair{13, 37}, {16, 36}, {15, 35}})
+        EXPECT_EQ(backAt(p, row, column), p.league.backColour) << row << "," << column;
 
     answer({"5", ""});
     showTable();
@@ -108,6 +145,8 @@ TEST_F(HighGameEditTest, NameAndScoreScreens) {
     EXPECT_EQ(textAt(p, 15, 33, 1), "╔");
     EXPECT_EQ(textAt(p, 24, 28, 25), "<ENTER> To Keep Old Score");
     EXPECT_EQ(textAt(p, 18, 38, 1), "█");
+    EXPECT_EQ(backAt(p, 13, 39), p.league.backColour);
+    EXPECT_EQ(backAt(p, 16, 36), p.league.backColour);
 
     answer({"4", ""});
     showTable();
