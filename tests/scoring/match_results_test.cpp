@@ -365,6 +365,30 @@ TEST(WeekEnd, GamesWonForEveryPairOfLanes) {
     EXPECT_EQ(p.league.teams[3].gamesWon, 0);
 }
 
+// A hand-made file with three teams: the team on the last lane bowls alone
+// and wins nothing, and no team is matched against a lane that is not there.
+TEST(WeekEnd, TheTeamOnAnUnpairedLastLaneWinsNothing) {
+    TestProgram t;
+    Program& p = t.p;
+    buildLeague(p);
+    p.league.lastTeam = 2;
+    p.league.teams[2].name = "PINHEADS";
+    const int lanes[] = {2, 0, 1, 0};  // lane 4 holds an older week's team
+    for (int l = 0; l < 4; ++l) p.laneTeam[l] = int16_t(lanes[l]);
+    const float games[] = {500, 700, 600};  // teams 0..2
+    for (int team = 0; team <= 2; ++team) {
+        Team& x = p.league.teams[team];
+        x.game1 = x.game2 = x.game3 = games[team];
+    }
+    runWeekScoring(p, 3);
+    EXPECT_EQ(p.league.teams[2].gamesWon, 3);  // 600 against 500
+    EXPECT_EQ(p.league.teams[0].gamesWon, 0);
+    EXPECT_EQ(p.league.teams[1].gamesWon, 0);  // 700, but alone
+    EXPECT_EQ(p.league.teams[1].gamesBowled, 3);
+    EXPECT_EQ(p.league.highGames[1].highGameName, "STRIKERS");
+    EXPECT_EQ(p.standings[0].standingTeamName, "PINHEADS");
+}
+
 TEST(WeekEnd, GamesBowledSubCountAndStandings) {
     TestProgram t;
     Program& p = t.p;
