@@ -439,6 +439,47 @@ TEST(WeekEnd, TeamRecordsTakeGamesSeriesAndHandicaps) {
     }
 }
 
+// Each team's (and bowler's) three games are offered before the next team's:
+// taken game by game across the teams, BRAVO's 600 would come before ALPHA's
+// and the names would not be joined.
+TEST(WeekEnd, OffersGoTeamByTeamThenGameByGame) {
+    TestProgram t;
+    Program& p = t.p;
+    buildLeague(p, 1);
+    const char* teamNames[] = {"ALPHA", "BRAVO"};
+    const float games[2][3] = {{500, 600, 0}, {600, 550, 0}};
+    for (int team = 0; team < 2; ++team) {
+        Team& x = p.league.teams[team];
+        x.name = teamNames[team];
+        x.game1 = games[team][0];
+        x.game2 = games[team][1];
+        x.game3 = games[team][2];
+        Bowler& b = x.bowlers[1];
+        setGames(b, games[team][0], games[team][1], games[team][2]);
+        b.weekSeries = b.game1 + b.game2 + b.game3;
+    }
+    p.league.teams[0].bowlers[1].name = "ANN";
+    p.league.teams[1].bowlers[1].name = "BOB";
+    runWeekScoring(p, 2);
+    const HighGameTable& table = p.league.highGames;
+    const struct {
+        int g;
+        Place3 first, second;
+    } records[] = {
+        {1, {"ALPHA+BRAVO", 600}, {"BRAVO", 550}},  // team scratch game
+        {4, {"ALPHA+BRAVO", 600}, {"BRAVO", 550}},  // team handicap game
+        {13, {"ANN+BOB", 600}, {"BOB", 550}},       // bowler scratch game
+        {16, {"ANN+BOB", 600}, {"BOB", 550}},       // bowler handicap game
+        {25, {"ANN+BOB", 600}, {"BOB", 550}},
+    };
+    for (const auto& r : records) {
+        EXPECT_EQ(table[r.g].highGameName, r.first.name) << "entry " << r.g;
+        EXPECT_EQ(table[r.g].highGameScore, r.first.score) << "entry " << r.g;
+        EXPECT_EQ(table[r.g + 1].highGameName, r.second.name) << "entry " << r.g + 1;
+        EXPECT_EQ(table[r.g + 1].highGameScore, r.second.score) << "entry " << r.g + 1;
+    }
+}
+
 TEST(WeekEnd, BowlerRecordsBySexAndNeverSubstitutes) {
     TestProgram t;
     Program& p = t.p;
