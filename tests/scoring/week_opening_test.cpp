@@ -238,6 +238,8 @@ const LaneCase kLaneCases[] = {
     {{"-1", "1"}, 0, 1},
     {{"-0", ".", " ", "4"}, 3, 3},
     {{".5"}, 0, 0},  // -0.5 rounds to the even 0
+    {{".6"}, 0, 0},       // -0.4 rounds to 0: the number less one is rounded, then checked
+    {{".4", "1"}, 0, 1},  // -0.6 rounds to -1
     {{"4."}, 3, 0},
     {{"04"}, 3, 0},
 };
