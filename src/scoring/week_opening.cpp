@@ -127,12 +127,16 @@ void showTeamList(Program& p) {
     userColours(p);
     for (int k = 0; k <= p.league.lastTeam; k += 2) {
         int row = 3 + k / 2;
+        // A hand-made file with an odd number of teams has a last team and
+        // lane with no partner: nothing stands beside them, neither a team
+        // that does not exist nor an old week's team for the missing lane.
+        bool partner = k + 1 <= p.league.lastTeam;
         if (p.showOpponents == 0) {
             writeTeam(p, row, 15, k);
-            writeTeam(p, row, 45, k + 1);
+            if (partner) writeTeam(p, row, 45, k + 1);
         } else {
             writeTeam(p, row, 15, p.laneTeam[k]);
-            writeTeam(p, row, 45, p.laneTeam[k + 1]);
+            if (partner) writeTeam(p, row, 45, p.laneTeam[k + 1]);
         }
     }
     p.showOpponents = 0;

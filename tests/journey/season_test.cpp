@@ -139,6 +139,7 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
             bool newSub;
             int g[3];
             int handicap;
+            bool allZeroTyped = false;  // three games of 0 when the sheet was first typed
         };
         std::vector<std::vector<Row>> sheets(TEAMS);
         for (int lane = 0; lane < TEAMS; ++lane) {
@@ -171,6 +172,10 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
                 for (int& g : row.g) g = absent ? 0 : 100 + int(rng() % 161);
             }
             if (lane == blindLane) rows[0].g[1] = -(120 + int(rng() % 40));
+            // The sheet corrected below has its first bowler typed absent.
+            if (week == correctionWeek && lane == 3)
+                for (int& g : rows[0].g) g = 0;
+            for (auto& row : rows) row.allZeroTyped = row.g[0] == 0 && row.g[1] == 0 && row.g[2] == 0;
         }
 
         WeekAnswers answers;
@@ -206,8 +211,9 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
             auto& rows = sheets[lane];
             std::array<int, 3> scratch{}, pins{};
             for (Row& row : rows) {
-                bool allZero = row.g[0] == 0 && row.g[1] == 0 && row.g[2] == 0;
-                if (allZero) row.handicap = 0;
+                // Three games of 0 take the week's handicap to 0 as the third
+                // is typed; correcting a game later does not give it back.
+                if (row.allZeroTyped) row.handicap = 0;
                 for (int j = 0; j < 3; ++j) {
                     scratch[j] += std::abs(row.g[j]);
                     if (row.g[j] != 0) pins[j] += row.handicap;

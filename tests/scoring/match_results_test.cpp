@@ -365,6 +365,30 @@ TEST(WeekEnd, GamesWonForEveryPairOfLanes) {
     EXPECT_EQ(p.league.teams[3].gamesWon, 0);
 }
 
+// A hand-made file with three teams: the team on the last lane bowls alone
+// and wins nothing, and no team is matched against a lane that is not there.
+TEST(WeekEnd, TheTeamOnAnUnpairedLastLaneWinsNothing) {
+    TestProgram t;
+    Program& p = t.p;
+    buildLeague(p);
+    p.league.lastTeam = 2;
+    p.league.teams[2].name = "PINHEADS";
+    const int lanes[] = {2, 0, 1, 0};  // lane 4 holds an older week's team
+    for (int l = 0; l < 4; ++l) p.laneTeam[l] = int16_t(lanes[l]);
+    const float games[] = {500, 700, 600};  // teams 0..2
+    for (int team = 0; team <= 2; ++team) {
+        Team& x = p.league.teams[team];
+        x.game1 = x.game2 = x.game3 = games[team];
+    }
+    runWeekScoring(p, 3);
+    EXPECT_EQ(p.league.teams[2].gamesWon, 3);  // 600 against 500
+    EXPECT_EQ(p.league.teams[0].gamesWon, 0);
+    EXPECT_EQ(p.league.teams[1].gamesWon, 0);  // 700, but alone
+    EXPECT_EQ(p.league.teams[1].gamesBowled, 3);
+    EXPECT_EQ(p.league.highGames[1].highGameName, "STRIKERS");
+    EXPECT_EQ(p.standings[0].standingTeamName, "PINHEADS");
+}
+
 TEST(WeekEnd, GamesBowledSubCountAndStandings) {
     TestProgram t;
     Program& p = t.p;
@@ -412,6 +436,47 @@ TEST(WeekEnd, TeamRecordsTakeGamesSeriesAndHandicaps) {
     for (int k = 0; k < 12; ++k) {
         EXPECT_EQ(table[1 + k].highGameName, want[k].name) << "entry " << 1 + k;
         EXPECT_EQ(table[1 + k].highGameScore, want[k].score) << "entry " << 1 + k;
+    }
+}
+
+// Each team's (and bowler's) three games are offered before the next team's:
+// taken game by game across the teams, BRAVO's 600 would come before ALPHA's
+// and the names would not be joined.
+TEST(WeekEnd, OffersGoTeamByTeamThenGameByGame) {
+    TestProgram t;
+    Program& p = t.p;
+    buildLeague(p, 1);
+    const char* teamNames[] = {"ALPHA", "BRAVO"};
+    const float games[2][3] = {{500, 600, 0}, {600, 550, 0}};
+    for (int team = 0; team < 2; ++team) {
+        Team& x = p.league.teams[team];
+        x.name = teamNames[team];
+        x.game1 = games[team][0];
+        x.game2 = games[team][1];
+        x.game3 = games[team][2];
+        Bowler& b = x.bowlers[1];
+        setGames(b, games[team][0], games[team][1], games[team][2]);
+        b.weekSeries = b.game1 + b.game2 + b.game3;
+    }
+    p.league.teams[0].bowlers[1].name = "ANN";
+    p.league.teams[1].bowlers[1].name = "BOB";
+    runWeekScoring(p, 2);
+    const HighGameTable& table = p.league.highGames;
+    const struct {
+        int g;
+        Place3 first, second;
+    } records[] = {
+        {1, {"ALPHA+BRAVO", 600}, {"BRAVO", 550}},  // team scratch game
+        {4, {"ALPHA+BRAVO", 600}, {"BRAVO", 550}},  // team handicap game
+        {13, {"ANN+BOB", 600}, {"BOB", 550}},       // bowler scratch game
+        {16, {"ANN+BOB", 600}, {"BOB", 550}},       // bowler handicap game
+        {25, {"ANN+BOB", 600}, {"BOB", 550}},
+    };
+    for (const auto& r : records) {
+        EXPECT_EQ(table[r.g].highGameName, r.first.name) << "entry " << r.g;
+        EXPECT_EQ(table[r.g].highGameScore, r.first.score) << "entry " << r.g;
+        EXPECT_EQ(table[r.g + 1].highGameName, r.second.name) << "entry " << r.g + 1;
+        EXPECT_EQ(table[r.g + 1].highGameScore, r.second.score) << "entry " << r.g + 1;
     }
 }
 

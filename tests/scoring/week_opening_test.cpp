@@ -238,6 +238,8 @@ const LaneCase kLaneCases[] = {
     {{"-1", "1"}, 0, 1},
     {{"-0", ".", " ", "4"}, 3, 3},
     {{".5"}, 0, 0},  // -0.5 rounds to the even 0
+    {{".6"}, 0, 0},       // -0.4 rounds to 0: the number less one is rounded, then checked
+    {{".4", "1"}, 0, 1},  // -0.6 rounds to -1
     {{"4."}, 3, 0},
     {{"04"}, 3, 0},
 };
@@ -407,6 +409,27 @@ TEST(ShowTeamList, OpponentsListsTheLanesPairsAndResetsTheSwitch) {
 
     showTeamList(p);  // the switch was reset: teams in order
     EXPECT_EQ(test::textAt(p, 3, 15, 8), " 1 ALPHA");
+}
+
+// Three teams, from a hand-made file: the last team and lane have no partner,
+// so nothing stands beside them, in team order or lane by lane, even where an
+// older pairing left a team on the lane that is not there.
+TEST(ShowTeamList, TheLastOfAnOddNumberOfTeamsStandsAlone) {
+    TestProgram tp;
+    Program& p = tp.p;
+    p.league.lastTeam = 2;
+    for (int t = 0; t <= 2; ++t) p.league.teams[t].name = kNames[t];
+    p.laneTeam = {2, 0, 1, 0};
+    const std::string frame = std::string(29, ' ') + "║";
+    for (int opponents : {0, 1}) {
+        SCOPED_TRACE(opponents);
+        p.showOpponents = int16_t(opponents);
+        showTeamList(p);
+        EXPECT_EQ(p.boxSpec, "02050475");
+        EXPECT_EQ(test::textAt(p, 4, 15, 10), opponents ? " 2 BRAVO  " : " 3 CHARLIE");
+        EXPECT_EQ(test::textAt(p, 4, 45, 30), frame);
+        EXPECT_EQ(test::textAt(p, 3, 45, 8), opponents ? " 1 ALPHA" : " 2 BRAVO");
+    }
 }
 
 }  // namespace
