@@ -55,7 +55,11 @@ e2e_expect_eq() {
 
 e2e_cleanup() {
     local socket
-    for socket in "${E2E_SOCKETS[@]}"; do tmux -L "$socket" kill-server 2>/dev/null; done
+    for socket in "${E2E_SOCKETS[@]}"; do
+        tmux -L "$socket" kill-server 2>/dev/null
+        # A server that ends leaves its socket file behind.
+        rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+    done
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
     return 0
 }
