@@ -156,8 +156,10 @@ Place openLeagueFile(Program& p, const std::string& name) {
     p.messageRow = 12;
     p.messageText = "Data  from";
     showMessage(p);
-    writeAt(p, 13, 36, name.substr(0, 3));
-    if (name.size() > 3) writeAt(p, 13, 40, name.substr(3, 2));
+    // Month and day from the name before ".LGD", blank where the name is shorter.
+    std::string stem = (name.substr(0, name.size() - 4) + "     ").substr(0, 5);
+    writeAt(p, 13, 36, stem.substr(0, 3));
+    writeAt(p, 13, 40, stem.substr(3, 2));
     readLeagueFile(p, name);
     return Place::refreshThenMainMenu;
 }

@@ -298,6 +298,30 @@ TEST_F(FilesMenu, ChoosingALeagueFileLoadsItWithPleaseStandBy) {
     EXPECT_EQ(backAt(p, 13, 36), 1);
 }
 
+TEST_F(FilesMenu, DataFromShowsTheMonthAndDayOfTheNameBeforeItsExtension) {
+    struct Case {
+        std::string name;
+        std::string shown;  // row 13, columns 36 to 41
+    };
+    const Case cases[] = {
+        {"JAN05.LGD", "JAN 05"},  {"jan05.lgd", "jan 05"},
+        {"JAN5.LGD", "JAN 5 "},   {"FEB.LGD", "FEB   "},
+        {"AB.LGD", "AB    "},     {"A.LGD", "A     "},
+        {"JUNE15.LGD", "JUN E1"}, {"Spring league.LGD", "Spr in"},
+    };
+    for (const Case& c : cases) {
+        TestProgram t;
+        t.files.put(c.name, goldenFile("handicap_league.LGD"));
+        t.terminal.keys({key::ENTER});
+        EXPECT_EQ(showFilesMenu(t.p), Place::refreshThenMainMenu) << c.name;
+        EXPECT_EQ(textAt(t.p, 13, 36, 6), c.shown) << c.name;
+        // An error while reading is written on from the same place for every name.
+        EXPECT_EQ(t.p.model.cursorRow, 13) << c.name;
+        EXPECT_EQ(t.p.model.cursorColumn, 42) << c.name;
+        EXPECT_EQ(t.p.league.leagueName, "Tuesday Night Mixed") << c.name;
+    }
+}
+
 TEST_F(FilesMenu, AFileThatIsNoLeagueFileLeavesTheLeague) {
     t.files.put("JUNK.LGD", "not a league\r\n");
     p.league = handicapLeague();
