@@ -207,6 +207,33 @@ const MoveCase kMoves[] = {
     // One league file.
     {1, 3, key::DOWN, 2},
     {1, 3, key::UP, 1},
+    {1, 1, key::UP, 2},
+    {1, 2, key::UP, 3},
+    {1, 2, key::DOWN, 1},
+    {1, 1, key::DOWN, 3},
+    {1, 3, key::RIGHT, 1},
+    {1, 1, key::LEFT, 3},
+    // Two league files.
+    {2, 4, key::DOWN, 2},
+    {2, 3, key::DOWN, 1},
+    {2, 1, key::UP, 3},
+    {2, 2, key::UP, 4},
+    {2, 2, key::RIGHT, 3},
+    // 35 league files: N = 37, the last alone on row 22.
+    {35, 37, key::DOWN, 2},
+    {35, 36, key::DOWN, 1},
+    {35, 1, key::UP, 36},
+    {35, 2, key::UP, 37},
+    {35, 37, key::UP, 35},
+    {35, 37, key::RIGHT, 1},
+    {35, 1, key::LEFT, 37},
+    {35, 36, key::RIGHT, 37},
+    // 36 league files: N = 38.
+    {36, 38, key::DOWN, 2},
+    {36, 37, key::DOWN, 1},
+    {36, 1, key::UP, 37},
+    {36, 2, key::UP, 38},
+    {36, 38, key::LEFT, 37},
 };
 
 int entryRow(int k) {

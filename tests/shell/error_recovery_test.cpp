@@ -158,7 +158,40 @@ TEST(ErrorRecovery, UnexpectedErrorTextAndChoices) {
     TestProgram t;
     t.terminal.keys({"1"});
     raiseError(t.p, 9);  // returns: the program goes on
-    SUCCEED();
+    EXPECT_EQ(t.p.errorHandler, ErrorHandler::general);
+    EXPECT_FALSE(t.p.handlingError);
+}
+
+TEST(ErrorRecovery, TheUnexpectedErrorIsWrittenOnFromWhereTheCursorStands) {
+    TestProgram t;
+    writeAt(t.p, 13, 1, "What was on row 13");
+    locate(t.p, 13, 42);  // behind the day of "Data  from"
+    t.terminal.keys({"1"});
+    raiseError(t.p, 62);
+    EXPECT_EQ(screenRow(t.p, 13),
+              "What was on row 13" + std::string(23, ' ') + "An unknown error has occured in line");
+    EXPECT_EQ(screenRow(t.p, 14), " 0 It is error number  62");
+    EXPECT_EQ(screenRow(t.p, 15), "Please make a note of this error and as much information as");
+    EXPECT_EQ(t.p.model.cursorRow, 18);
+    EXPECT_EQ(t.p.model.cursorColumn, 1);
+}
+
+TEST(ErrorRecovery, AnErrorWhileAHandlersScreenIsShownEndsTheProgram) {
+    for (int first : {53, 61, 76}) {
+        TestProgram t;
+        t.terminal.onRead = [&] {
+            t.terminal.onRead = nullptr;
+            raiseError(t.p, 24);
+        };
+        t.terminal.keys({"1"});
+        EXPECT_EQ(jumpOf([&] { raiseError(t.p, first); }), Place::endProgram) << first;
+        EXPECT_EQ(test::screenText(t.p).find("Printer not online"), std::string::npos) << first;
+        EXPECT_FALSE(t.p.handlingError) << first;
+        // The next failure is handled as usual.
+        t.terminal.keys({"x"});
+        EXPECT_EQ(jumpOf([&] { raiseError(t.p, 72); }), Place::mainMenu) << first;
+        EXPECT_EQ(textAt(t.p, 13, 32, 16), "Disk midea error") << first;
+    }
 }
 
 TEST(ErrorRecovery, CommandHandlerEndsTheProgram) {
