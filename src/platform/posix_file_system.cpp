@@ -154,7 +154,9 @@ int PosixFileSystem::listDirectory(std::vector<DirEntry>& entries) {
     for (const std::string& name : names) {
         struct stat info;
         if (os.stat(name.c_str(), &info) < 0) {
-            if (errno == ENOENT) continue;  // removed since the listing, or a broken link
+            // Removed since the listing, or a link that leads nowhere (or round in
+            // a loop): that one name is no file to open, the rest is listed.
+            if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR || errno == EACCES) continue;
             return errorNumberOf(errno, FileAction::listDirectory);
         }
         DirEntry entry;

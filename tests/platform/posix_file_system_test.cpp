@@ -239,6 +239,28 @@ TEST_F(PosixFileSystemTest, TheListingFailsOnlyForARealFailure) {
     PosixFileSystem racing(gone);
     EXPECT_EQ(racing.listDirectory(entries), 0);
     EXPECT_TRUE(entries.empty());
+    // A link that cannot be followed is left out, whatever the reason.
+    for (int reason : {ELOOP, ENOTDIR, EACCES}) {
+        FailingOsCalls unfollowed(2, reason);
+        PosixFileSystem links(unfollowed);
+        EXPECT_EQ(links.listDirectory(entries), 0) << std::strerror(reason);
+        EXPECT_TRUE(entries.empty()) << std::strerror(reason);
+    }
+    FailingOsCalls disk(2, EIO);
+    PosixFileSystem badDisk(disk);
+    EXPECT_EQ(badDisk.listDirectory(entries), err::DISK_MEDIA);
+}
+
+TEST_F(PosixFileSystemTest, LinksThatLeadNowhereAreLeftOutOfTheListing) {
+    put("JAN05.LGD", "a");
+    fs::create_symlink("LOOP.LGD", "LOOP.LGD");  // a link to itself
+    fs::create_symlink("loop", "loop");
+    fs::create_symlink("JAN05.LGD/x", "THROUGH.LGD");  // through a file
+    fs::create_symlink("gone", "DANGLING.LGD");
+    std::vector<DirEntry> entries;
+    ASSERT_EQ(files.listDirectory(entries), 0);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "JAN05.LGD");
 }
 
 TEST_F(PosixFileSystemTest, HomeDirectoryFromTheEnvironmentOrTheAccount) {
