@@ -156,7 +156,7 @@ int PosixFileSystem::listDirectory(std::vector<DirEntry>& entries) {
         if (os.stat(name.c_str(), &info) < 0) {
             // Removed since the listing, or a link that leads nowhere (or round in
             // a loop): that one name is no file to open, the rest is listed.
-            if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR || errno == EACCES) continue;
+            if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) continue;
             return errorNumberOf(errno, FileAction::listDirectory);
         }
         DirEntry entry;

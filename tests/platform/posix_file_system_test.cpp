@@ -240,15 +240,17 @@ TEST_F(PosixFileSystemTest, TheListingFailsOnlyForARealFailure) {
     EXPECT_EQ(racing.listDirectory(entries), 0);
     EXPECT_TRUE(entries.empty());
     // A link that cannot be followed is left out, whatever the reason.
-    for (int reason : {ELOOP, ENOTDIR, EACCES}) {
+    for (int reason : {ELOOP, ENOTDIR}) {
         FailingOsCalls unfollowed(2, reason);
         PosixFileSystem links(unfollowed);
         EXPECT_EQ(links.listDirectory(entries), 0) << std::strerror(reason);
         EXPECT_TRUE(entries.empty()) << std::strerror(reason);
     }
-    FailingOsCalls disk(2, EIO);
-    PosixFileSystem badDisk(disk);
-    EXPECT_EQ(badDisk.listDirectory(entries), err::DISK_MEDIA);
+    for (auto [reason, number] : {std::pair{EIO, err::DISK_MEDIA}, {EACCES, err::PERMISSION}}) {
+        FailingOsCalls failing(2, reason);
+        PosixFileSystem fails(failing);
+        EXPECT_EQ(fails.listDirectory(entries), number) << std::strerror(reason);
+    }
 }
 
 TEST_F(PosixFileSystemTest, LinksThatLeadNowhereAreLeftOutOfTheListing) {
