@@ -13,7 +13,7 @@ using test::TestProgram;
 
 // A league of `teams` teams with `bowlers` regular bowlers each, base 200 at
 // `percent` %, no keep period, not mixed.
-void makeLeague(League& league, int teams, int bowlers, int percent = 80) {
+void makeLeague(League& league, int teams, int bowlers, double percent = 80) {
     league.lastTeam = int16_t(teams - 1);
     league.bowlersPerTeam = int16_t(bowlers);
     league.handicapBase = 200;
@@ -66,7 +66,7 @@ struct QuestionLog {
 };
 
 struct HandicapCase {
-    int percent;
+    double percent;
     float average;
     float handicap;
 };
@@ -76,6 +76,12 @@ struct HandicapCase {
 const HandicapCase kHandicaps[] = {
     {80, 166, 27}, {80, 205, 0},   {80, 200, 0},  {80, 150, 40}, {70, 150, 34},
     {90, 150, 45}, {100, 150, 50}, {100, 1, 199}, {70, 100, 69}, {70, 190, 6},
+    // Edge percentages: none, more than the difference, fractions of a percent.
+    // 7.5 % is stored just below 0.075 and 55 % just above 0.55.
+    {0, 150, 0},    {0, 250, 0},     {150, 150, 75}, {150, 199, 1},  {999, 150, 499},
+    {12.5, 120, 10}, {7.5, 160, 2},  {55, 180, 11},  {33.3, 170, 9}, {150, 250, 0},
+    // A typed average with a fraction, and averages far outside the base.
+    {80, 7.5, 154}, {80, -20, 176}, {80, 1e9f, 0},  {80, -1000, 960},
 };
 
 TEST(ComputeHandicap, KeptAverageGivesTheWholePartOfTheExactProduct) {
@@ -115,6 +121,10 @@ const RecordCase kBowlerCases[] = {
     {"kept 0 gives base x factor", 2, 3, 600, 0, 7, 0, 160},
     {"average above the base gives 0", 1, 2, 420, 0, 12, 210, 0},
     {"a negative handicap is clamped", 1, 0, 0, 0, -8, 0, 0},
+    {"negative pins truncate toward zero", 1, 3, -500, 0, 0, -166, 292},
+    {"huge pins give an average far above the base", 1, 3, 3e9f, 0, 12, 1e9f, 0},
+    {"negative games divide as they are", 1, -3, 450, 0, 0, -150, 280},
+    {"a fraction of a pin is dropped", 1, 2, 301, 0, 0, 150, 40},
 };
 
 TEST(ComputeHandicap, RegularBowler) {
@@ -145,6 +155,8 @@ const RecordCase kSubCases[] = {
     {"kept 0 keeps the old handicap", 2, 3, 600, 0, 7, 0, 7},
     {"a new sub's negative handicap is clamped", 2, 0, 0, 0, -8, 0, 0},
     {"average above the base gives 0", 1, 2, 420, 0, 12, 210, 0},
+    {"negative pins truncate toward zero", 0, 3, -500, 0, 0, -166, 292},
+    {"pins above zero but below one a game leave the handicap", 1, 3, 2, 0, 33, 0, 33},
 };
 
 TEST(ComputeHandicap, Substitute) {
@@ -281,6 +293,31 @@ TEST(Refresh, KeptAverageHoldsUntilTheKeepPeriodEnds) {
         EXPECT_EQ(b.average, w.average) << w.games << " games";
         EXPECT_EQ(b.handicap, w.handicap) << w.games << " games";
     }
+}
+
+// A keep period of no games (a hand-made file): every bowler and substitute
+// has reached it, so nobody is asked and undecided ones are calculated.
+TEST(Refresh, KeepPeriodOfNoGamesAsksNobody) {
+    TestProgram tp;
+    League& league = tp.p.league;
+    makeLeague(league, 2, 1);
+    keepPeriod(league, 0);
+    Bowler& fresh = league.teams[0].bowlers[1];
+    fresh.averageMode = 0;
+    Bowler& kept = league.teams[1].bowlers[1];
+    kept = {"KEPT", 150, 3, 540, 2, 1};
+    league.subCount = 2;
+    league.subs[1] = {"NEW"};
+    league.subs[2] = {"KEPTSUB", 150, 0, 0, 0, 2};
+    refreshAveragesAndHandicaps(tp.p);  // any question would run out of keys
+    EXPECT_EQ(fresh.averageMode, 1);
+    EXPECT_EQ(kept.averageMode, 1);
+    EXPECT_EQ(kept.average, 180) << "calculated from the pins at once";
+    EXPECT_EQ(kept.handicap, 16);
+    EXPECT_EQ(league.subs[1].averageMode, 1);
+    EXPECT_EQ(league.subs[2].averageMode, 1);
+    EXPECT_EQ(league.subs[2].average, 150) << "no games: the average stays";
+    EXPECT_EQ(league.subs[2].handicapCopy, 40);
 }
 
 TEST(Refresh, SubstituteReachingTheKeepGamesIsCalculatedWithoutAQuestion) {

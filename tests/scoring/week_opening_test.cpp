@@ -6,7 +6,10 @@
 
 #include <optional>
 
+#include "league/league_file.hpp"
+#include "support/driver.hpp"
 #include "support/fakes.hpp"
+#include "support/journey.hpp"
 
 namespace tenpin {
 namespace {
@@ -341,6 +344,152 @@ TEST_F(WeekFixture, UnsavedDataWarningOnlyWhenSaveStateIsOne) {
             tp.terminal.pending.clear();
         }
     }
+}
+
+// The league's limits: 2 and 36 teams, paired in reverse order. The last
+// lane's question carries its number in the plain form, the field follows it
+// inside the box, and the opponents fill the list to its last row.
+TEST(PairTeams, TwoAndThirtySixTeams) {
+    for (int teams : {2, 36}) {
+        SCOPED_TRACE(teams);
+        TestProgram tp;
+        Program& p = tp.p;
+        p.league.lastTeam = int16_t(teams - 1);
+        p.league.bowlersPerTeam = 1;
+        p.league.keepAverageOn = 1;
+        p.league.mixed = 1;
+        for (int t = 0; t < teams; ++t) p.league.teams[t].name = "T" + std::to_string(t + 1);
+        std::vector<ScreenCells> shots;
+        tp.terminal.onRead = [&] { shots.push_back(p.model); };
+        tp.terminal.line("MAR 01");
+        tp.terminal.line("");
+        tp.terminal.line(std::to_string(teams + 1));  // refused: no such team
+        for (int lane = 0; lane < teams; ++lane) tp.terminal.line(std::to_string(teams - lane));
+        tp.terminal.keys({"Y"});
+        try {
+            openWeek(p);
+        } catch (const OutOfKeys&) {
+        }
+        EXPECT_EQ(tp.terminal.bells, 1);
+        for (int lane = 0; lane < teams; ++lane) EXPECT_EQ(p.laneTeam[lane], teams - 1 - lane);
+
+        auto text = [](const ScreenCells& s, int row, int column, int length) {
+            std::string t;
+            for (int c = column; c < column + length; ++c) t += char(s.cells[row - 1][c - 1].ch);
+            return t;
+        };
+        std::string last = "What team bowl on lane  " + std::to_string(teams) + " ";
+        auto asked = std::find_if(shots.begin(), shots.end(), [&](const ScreenCells& s) {
+            return text(s, 23, 27, int(last.size())) == last;
+        });
+        ASSERT_NE(asked, shots.end());
+        int field = 27 + int(last.size());
+        EXPECT_EQ(asked->cells[22][field - 2].fore, 15);
+        EXPECT_EQ(asked->cells[22][field - 2].back, 4);
+        EXPECT_EQ(asked->cells[22][field - 1].ch, BLOCK_CHAR);
+        EXPECT_EQ(asked->cursorColumn, field);
+        EXPECT_EQ(asked->cells[22][55].ch, 186) << "the field stays inside the box";
+
+        auto opponents = std::find_if(shots.begin(), shots.end(), [&](const ScreenCells& s) {
+            return text(s, 2, 34, 13) == "[ Opponents ]";
+        });
+        ASSERT_NE(opponents, shots.end());
+        int lastRow = 3 + (teams - 1) / 2;
+        std::string first = " " + std::to_string(teams) + " T" + std::to_string(teams);
+        EXPECT_EQ(text(*opponents, 3, 15, int(first.size())), first);
+        EXPECT_EQ(text(*opponents, lastRow, 15, 5), " 2 T2");
+        EXPECT_EQ(text(*opponents, lastRow, 45, 5), " 1 T1");
+        EXPECT_EQ(opponents->cells[lastRow][4].ch, 200) << "the box ends below the last pair";
+    }
+}
+
+// A whole run: a mixed-free league with a keep period and two undecided
+// bowlers, loaded, opened twice before and once after a save. Only the load
+// and the Input Scores after the save ask the average question; Escape at the
+// date leaves nothing to warn about at the next Input Scores but Quit warns.
+TEST(OpenWeekInARun, TheRefreshWaitsForAWrittenFileAndRunsAtEveryDateAfterIt) {
+    test::MemoryFileSystem files;
+    {
+        TestProgram maker;
+        League& league = maker.p.league;
+        league.handicapBase = 200;
+        league.handicapFactor = 0.8;
+        league.lastTeam = 1;
+        league.bowlersPerTeam = 1;
+        league.keepAverageOn = 2;
+        league.keepAverageGames = 9;
+        league.mixed = 1;
+        league.leagueKind = 1;
+        league.foreColour = 15;
+        league.backColour = 1;
+        league.teams[0].name = "ALPHA";
+        league.teams[1].name = "BRAVO";
+        league.teams[0].bowlers[1] = {"ANN"};
+        league.teams[1].bowlers[1] = {"BOB"};
+        files.put("JAN05.LGD", formatLeagueFile(league));
+    }
+    auto script = [](test::Driver& d) {
+        d.expect("F I L E S  M E N U");
+        d.key(key::ENTER);
+        for (const char* name : {"ANN", "BOB"}) {  // the load: both left undecided
+            d.expect("Calculate/Keep average(C/K)");
+            d.expect(name);
+            d.key(key::ESCAPE);
+        }
+        d.expect("M A I M  M E N U");
+        d.line("1");
+        d.expect("Date Bowled ");  // no question: nothing written yet
+        d.line("JAN 12");
+        d.line("n");
+        d.expect("Date Bowled ");  // N: the date again, still no question
+        d.line("JAN 13");
+        d.key(key::ESCAPE);
+        d.expect("M A I M  M E N U");
+        d.line("1");
+        d.expect("Date Bowled ");  // saveState 0: no warning
+        d.line("JAN 14");
+        d.key(key::ESCAPE);
+        d.expect("M A I M  M E N U");
+        d.line("3");
+        d.expect("Enter a three character Month");
+        d.line("FEB");
+        d.line("01");
+        d.expect("M A I M  M E N U");
+        d.line("1");  // saved: no warning, and the refresh runs
+        d.expect("Calculate/Keep average(C/K)");
+        d.expect("ANN");
+        d.line("K");
+        d.expect("AVERAGE");
+        d.line("150");
+        d.expect("BOB");
+        d.key(key::ESCAPE);
+        d.expect("Date Bowled ");
+        d.line("FEB 08");
+        d.line("N");  // the refresh runs again: only BOB is undecided
+        d.expect("Calculate/Keep average(C/K)");
+        d.expect("BOB");
+        d.line("C");
+        d.expect("Date Bowled ");
+        d.line("FEB 09");
+        d.key(key::ESCAPE);
+        d.expect("M A I M  M E N U");
+        d.line("7");
+        d.expect("Warning!!! Data has not been save");
+        d.line("y");
+    };
+    test::RunResult result = test::runScript(files, script);
+    EXPECT_EQ(result.problem, "");
+    const League& league = result.league;
+    EXPECT_EQ(league.dateBowled, "FEB 09");
+    EXPECT_EQ(league.teams[0].bowlers[1].averageMode, 2);
+    EXPECT_EQ(league.teams[0].bowlers[1].average, 150);
+    EXPECT_EQ(league.teams[0].bowlers[1].handicapCopy, 40);
+    EXPECT_EQ(league.teams[1].bowlers[1].averageMode, 1);
+    ASSERT_TRUE(files.has("FEB01.LGD"));
+    League saved;
+    ASSERT_EQ(parseLeagueFile(files.get("FEB01.LGD"), saved), 0);
+    EXPECT_EQ(saved.dateBowled, "JAN 14");
+    EXPECT_EQ(saved.teams[0].bowlers[1].averageMode, 0);
 }
 
 struct ListCase {
