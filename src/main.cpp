@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/cp437.hpp"
 #include "platform/lp_printer.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
 #include "platform/real_terminal.hpp"
+#include "screen/screen_kit.hpp"
 #include "shell/program.hpp"
 
 int main() {
@@ -22,5 +24,10 @@ int main() {
     RealClock clock;
     Program p(*terminal, files, printer, clock);
     startProgram(p);
+    if (p.leaveScreenOnEnd) {
+        std::string lines = cp437ToUtf8(screenAsLines(p));
+        terminal.reset();  // the terminal's own screen back
+        std::fputs(lines.c_str(), stdout);
+    }
     return 0;
 }

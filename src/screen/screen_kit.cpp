@@ -239,4 +239,17 @@ std::string rowText(const Screen& s, int row) {
     return text;
 }
 
+std::string screenAsLines(const Screen& s) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
+        std::string text = rowText(s, row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows.push_back(text);
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    std::string lines;
+    for (const std::string& row : rows) lines += row + "\n";
+    return lines;
+}
+
 }  // namespace tenpin

@@ -111,5 +111,9 @@ void tabTo(Screen& s, int column);
 
 // Text of a cell row, for tests and diagnostics: 80 code page 437 bytes.
 std::string rowText(const Screen& s, int row);
+// The screen's rows down to the last one that holds anything, as lines of
+// code page 437 without their trailing blanks: what stays for the user
+// after the program ends.
+std::string screenAsLines(const Screen& s);
 
 }  // namespace tenpin

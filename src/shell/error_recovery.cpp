@@ -59,7 +59,9 @@ void unexpectedError(Program& p, int number) {
     lineEnd(p);
     waitAnyKey(p);
     if (p.lastKey == "1") return;
-    goTo(p.lastKey == "2" ? Place::mainMenu : Place::endProgram);
+    if (p.lastKey == "2") goTo(Place::mainMenu);
+    p.leaveScreenOnEnd = true;
+    goTo(Place::endProgram);
 }
 
 void generalErrorHandler(Program& p, int number) {

@@ -59,6 +59,9 @@ struct Program : Screen {
     int16_t menuCursor = 0;
     ErrorHandler errorHandler = ErrorHandler::general;
     bool handlingError = false;  // an error inside a handler's screen is not handled again
+    // Ended from the unexpected-error screen: its text is left for the user
+    // to note once the terminal is given back.
+    bool leaveScreenOnEnd = false;
 
     FileSystem& files;
     Clock& clock;

@@ -207,5 +207,13 @@ TEST_F(ScreenKit, PresentsOnlyBeforeWaiting) {
     EXPECT_EQ(t.terminal.presents, 1);
 }
 
+TEST_F(ScreenKit, ScreenAsLinesStopsAtTheLastRowWithAnything) {
+    writeAt(p, 2, 3, "two");
+    writeAt(p, 4, 80, "\xCD");
+    EXPECT_EQ(screenAsLines(p), "\n  two\n\n" + std::string(79, ' ') + "\xCD\n");
+    clearScreen(p);
+    EXPECT_EQ(screenAsLines(p), "");
+}
+
 }  // namespace
 }  // namespace tenpin

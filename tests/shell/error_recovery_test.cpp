@@ -144,6 +144,7 @@ TEST(ErrorRecovery, PrinterErrorStopsTheEcho) {
 TEST(ErrorRecovery, UnexpectedErrorTextAndChoices) {
     for (auto [k, place] :
          {std::pair{"2", Place::mainMenu}, {"3", Place::endProgram}, {"x", Place::endProgram}}) {
+        SCOPED_TRACE(k);
         TestProgram t;
         clearScreen(t.p);
         locate(t.p, 3, 1);
@@ -154,10 +155,13 @@ TEST(ErrorRecovery, UnexpectedErrorTextAndChoices) {
         EXPECT_EQ(
             screenRow(t.p, 6),
             "Options available now, 1...Try to continue 2... goto main menu 3... END program");
+        // Ending here leaves the text for the user to note.
+        EXPECT_EQ(t.p.leaveScreenOnEnd, place == Place::endProgram);
     }
     TestProgram t;
     t.terminal.keys({"1"});
     raiseError(t.p, 9);  // returns: the program goes on
+    EXPECT_FALSE(t.p.leaveScreenOnEnd);
     EXPECT_EQ(t.p.errorHandler, ErrorHandler::general);
     EXPECT_FALSE(t.p.handlingError);
 }
