@@ -23,10 +23,10 @@ run: build
 	@if [ ! -d leagues ]; then \
 	    mkdir -p leagues && \
 	    for f in START JAN05 JAN12 JAN19; do cp examples/demo/$$f.LGD leagues/; done && \
-	    touch -d '2027-01-01 12:00' leagues/START.LGD && \
-	    touch -d '2027-01-05 22:00' leagues/JAN05.LGD && \
-	    touch -d '2027-01-12 22:00' leagues/JAN12.LGD && \
-	    touch -d '2027-01-19 22:00' leagues/JAN19.LGD; \
+	    touch -d '22 days ago' leagues/START.LGD && \
+	    touch -d '15 days ago' leagues/JAN05.LGD && \
+	    touch -d '8 days ago' leagues/JAN12.LGD && \
+	    touch -d '1 day ago' leagues/JAN19.LGD; \
 	fi
 	@cd leagues && ../build/tenpin
 

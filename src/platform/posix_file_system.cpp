@@ -24,9 +24,11 @@ int errorNumberOf(int errnoValue, FileAction action) {
         case ENAMETOOLONG:
             return err::BAD_FILENAME;
         case ENOENT:
-            return action == FileAction::openFile || action == FileAction::readOrWrite
-                       ? err::FILE_NOT_FOUND
-                       : err::PATH_NOT_FOUND;
+            // Not "Path Not Found" for a save: its screen leads to the files
+            // menu, where the unsaved week could no longer be reached.
+            return action == FileAction::changeDirectory || action == FileAction::listDirectory
+                       ? err::PATH_NOT_FOUND
+                       : err::FILE_NOT_FOUND;
         case ENOTDIR:
         case ELOOP:
             return err::PATH_NOT_FOUND;

@@ -83,7 +83,16 @@ TEST_F(PosixFileSystemTest, WritesIntoAnotherDirectoryWithItsTemporaryFileThere)
     EXPECT_EQ(files.writeFileAtomic("season/START.LGD", LEAGUE), 0);
     EXPECT_EQ(get("season/START.LGD"), LEAGUE);
     EXPECT_EQ(namesIn(dir / "season"), (std::set<std::string>{"START.LGD"}));
-    EXPECT_EQ(files.writeFileAtomic("missing/START.LGD", LEAGUE), err::PATH_NOT_FOUND);
+    EXPECT_EQ(files.writeFileAtomic("missing/START.LGD", LEAGUE), err::FILE_NOT_FOUND);
+}
+
+// The folder taken away under the program: an unexpected error, whose
+// "goto main menu" keeps the week, not "Path Not Found" and the files menu.
+TEST_F(PosixFileSystemTest, SavingIntoAFolderRemovedMeanwhileIsFileNotFound) {
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove(dir / "gone");
+    EXPECT_EQ(files.writeFileAtomic("JAN05.LGD", LEAGUE), err::FILE_NOT_FOUND);
 }
 
 // Records the temporary file's name as the file system creates it.
@@ -291,7 +300,7 @@ const ErrnoCase ERRNOS[] = {
     {EIO, FileAction::readOrWrite, err::DISK_MEDIA},
     {ENAMETOOLONG, FileAction::openFile, err::BAD_FILENAME},
     {ENOENT, FileAction::openFile, err::FILE_NOT_FOUND},
-    {ENOENT, FileAction::createFile, err::PATH_NOT_FOUND},
+    {ENOENT, FileAction::createFile, err::FILE_NOT_FOUND},
     {ENOENT, FileAction::changeDirectory, err::PATH_NOT_FOUND},
     {ENOTDIR, FileAction::changeDirectory, err::PATH_NOT_FOUND},
     {ENOENT, FileAction::listDirectory, err::PATH_NOT_FOUND},
