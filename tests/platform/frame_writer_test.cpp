@@ -237,7 +237,8 @@ TEST(FrameWriterTest, PaddingIsDroppedFromTheTerminalsSequences) {
         {"$<x>", "$<x>"},
         {"cost $<5", "cost $<5"},
     };
-    for (const auto& [sequence, sent] : cases) EXPECT_EQ(withoutPadding(sequence), sent) << sequence;
+    for (const auto& [sequence, sent] : cases)
+        EXPECT_EQ(withoutPadding(sequence), sent) << sequence;
 }
 
 }  // namespace
