@@ -391,7 +391,8 @@ void RealTerminal::present(const ScreenCells& screen) {
 
 void RealTerminal::draw() {
     if (tooSmall) {
-        showEnlargeRequest();
+        // Shown once for each size: drawn again it would flicker.
+        if (!requestShown) showEnlargeRequest();
         return;
     }
     std::string out;
@@ -419,6 +420,7 @@ void RealTerminal::showEnlargeRequest() {
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, request, COLS);
     wrefresh(stdscr);
+    requestShown = true;
 }
 
 bool RealTerminal::resizePending() {
@@ -433,6 +435,7 @@ void RealTerminal::resize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+    requestShown = false;
     frames->setSize(COLS, LINES);
     if (tooSmall) {
         showEnlargeRequest();

@@ -21,9 +21,9 @@ namespace {
 // step i.
 std::vector<std::string> runOnTerminal(const std::vector<std::function<void(RealTerminal&)>>& steps,
                                        const std::vector<std::string>& keys = {},
-                                       const char* term = "xterm-256color") {
+                                       const char* term = "xterm-256color",
+                                       winsize size = {25, 80, 0, 0}) {
     int master;
-    winsize size{25, 80, 0, 0};
     int toParent[2], toChild[2];
     if (pipe(toParent) < 0 || pipe(toChild) < 0) return {};
     pid_t child = forkpty(&master, nullptr, nullptr, &size);
@@ -139,6 +139,19 @@ TEST(RealTerminalTest, SendsNoPaddingOfTheTerminalsDescription) {
         for (const std::string& w : written)
             EXPECT_EQ(w.find("$<"), std::string::npos) << term << ": " << w;
     }
+}
+
+// A window too small shows the request to enlarge it once; the screens
+// presented meanwhile (the title screen presents many times) change nothing.
+TEST(RealTerminalTest, TheRequestToEnlargeIsShownOnceForASize) {
+    ScreenCells s = blankScreen();
+    auto present = [&](RealTerminal& t) { t.present(s); };
+    auto written = runOnTerminal({present, present, present}, {}, "xterm-256color", {20, 60, 0, 0});
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_NE(written[0].find("at least 80 x 25 (it is 60 x 20 now)"), std::string::npos)
+        << written[0];
+    EXPECT_EQ(written[1], "");
+    EXPECT_EQ(written[2], "");
 }
 
 struct TypedCase {
