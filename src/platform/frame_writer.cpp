@@ -1,9 +1,32 @@
 #include "platform/frame_writer.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace tenpin {
+
+std::string withoutPadding(const std::string& sequence) {
+    std::string out;
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        if (sequence.compare(i, 2, "$<") == 0) {
+            // $<digits[.digit][*][/]>
+            size_t j = i + 2, digits = 0;
+            while (j < sequence.size() && std::isdigit((unsigned char)sequence[j])) ++j, ++digits;
+            if (j < sequence.size() && sequence[j] == '.') {
+                ++j;
+                while (j < sequence.size() && std::isdigit((unsigned char)sequence[j])) ++j;
+            }
+            while (j < sequence.size() && (sequence[j] == '*' || sequence[j] == '/')) ++j;
+            if (digits > 0 && j < sequence.size() && sequence[j] == '>') {
+                i = j;
+                continue;
+            }
+        }
+        out += sequence[i];
+    }
+    return out;
+}
 
 FrameWriter::FrameWriter(TerminalStrings strings, std::array<Glyph, 256> glyphs,
                          std::function<Pen(const Cell&)> penOf)

@@ -31,6 +31,10 @@ struct TerminalStrings {
     bool wrapScrollsAtCorner = false;  // the last cell of the last line scrolls
 };
 
+// A sequence of a terminal description without its padding ("$<5>",
+// "$<2*/>"): those are delays for the terminal, never bytes to send it.
+std::string withoutPadding(const std::string& sequence);
+
 // How a cell is drawn: colours as numbers of `TerminalStrings::fore` and
 // `back` (-1: the terminal's default), and the attributes.
 struct Pen {

@@ -139,6 +139,13 @@ const char* capability(const char* name) {
     return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
+// The bytes of a capability as the frames send them, without the delays of
+// its padding; empty when the terminal has none.
+std::string sequenceOf(const char* name) {
+    const char* value = capability(name);
+    return value ? withoutPadding(value) : std::string();
+}
+
 std::string utf8(char32_t ch) {
     std::string bytes;
     if (ch < 0x80) {
@@ -155,12 +162,10 @@ std::string utf8(char32_t ch) {
 }
 
 void appendCapability(const char* name) {
-    const char* value = capability(name);
-    if (value == nullptr) return;
-    size_t length = std::strlen(value);
-    if (resetLength + length > sizeof resetSequence) return;
-    std::memcpy(resetSequence + resetLength, value, length);
-    resetLength += length;
+    std::string value = sequenceOf(name);
+    if (resetLength + value.size() > sizeof resetSequence) return;
+    std::memcpy(resetSequence + resetLength, value.data(), value.size());
+    resetLength += value.size();
 }
 
 // PC colour numbers (blue 1, red 4) in curses' order (red 1, blue 4).
@@ -269,10 +274,9 @@ RealTerminal::RealTerminal() {
 
     setUpColours();
     normalLength = 0;
-    if (const char* normal = capability("sgr0");
-        normal && std::strlen(normal) < sizeof normalSequence) {
-        normalLength = std::strlen(normal);
-        std::memcpy(normalSequence, normal, normalLength);
+    if (std::string normal = sequenceOf("sgr0"); normal.size() < sizeof normalSequence) {
+        normalLength = normal.size();
+        std::memcpy(normalSequence, normal.data(), normalLength);
     }
     std::array<Glyph, 256> glyphs;
     setUpGlyphs(glyphs);
@@ -322,10 +326,7 @@ void RealTerminal::setUpGlyphs(std::array<Glyph, 256>& glyphs) const {
 
 TerminalStrings RealTerminal::terminalStrings() const {
     TerminalStrings t;
-    auto text = [](const char* name) {
-        const char* value = capability(name);
-        return std::string(value ? value : "");
-    };
+    auto text = sequenceOf;
     t.normal = text("sgr0");
     t.bold = text("bold");
     t.blink = text("blink");
@@ -341,16 +342,16 @@ TerminalStrings RealTerminal::terminalStrings() const {
     }
     // Curses numbers colours red 1, blue 4 for setaf; setf takes the PC's own.
     bool ansi = capability("setaf") != nullptr;
-    const char* fore = capability(ansi ? "setaf" : "setf");
-    const char* back = capability(ansi ? "setab" : "setb");
+    std::string fore = text(ansi ? "setaf" : "setf");
+    std::string back = text(ansi ? "setab" : "setb");
     int fores = colourMode == ColourMode::sixteen ? 16 : colourMode == ColourMode::eight ? 8 : 0;
     for (int colour = 0; colour < fores; ++colour) {
         int bright = colour >= 8 ? 8 : 0;
         int number = ansi ? CURSES_COLOUR[colour - bright] + bright : colour;
-        t.fore[size_t(colour)] = tiparm(fore, number);
+        t.fore[size_t(colour)] = tiparm(fore.c_str(), number);
     }
     for (int colour = 0; colour < 8 && fores > 0; ++colour)
-        t.back[size_t(colour)] = tiparm(back, ansi ? CURSES_COLOUR[colour] : colour);
+        t.back[size_t(colour)] = tiparm(back.c_str(), ansi ? CURSES_COLOUR[colour] : colour);
     std::string cup = text("cup");
     t.moveTo = [cup](int row, int column) { return std::string(tiparm(cup.c_str(), row, column)); };
     std::string cuf = text("cuf");
@@ -390,7 +391,8 @@ void RealTerminal::present(const ScreenCells& screen) {
 
 void RealTerminal::draw() {
     if (tooSmall) {
-        showEnlargeRequest();
+        // Shown once for each size: drawn again it would flicker.
+        if (!requestShown) showEnlargeRequest();
         return;
     }
     std::string out;
@@ -418,6 +420,7 @@ void RealTerminal::showEnlargeRequest() {
     werase(stdscr);
     mvwaddnstr(stdscr, 0, 0, request, COLS);
     wrefresh(stdscr);
+    requestShown = true;
 }
 
 bool RealTerminal::resizePending() {
@@ -432,6 +435,7 @@ void RealTerminal::resize() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resizeterm(size.ws_row, size.ws_col);
     tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+    requestShown = false;
     frames->setSize(COLS, LINES);
     if (tooSmall) {
         showEnlargeRequest();

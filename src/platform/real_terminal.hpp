@@ -61,6 +61,7 @@ class RealTerminal : public Terminal {
     ColourMode colourMode = ColourMode::none;
     bool blinks = false;
     bool tooSmall = false;
+    bool requestShown = false;  // the request to enlarge, for the size at hand
 
     std::unique_ptr<FrameWriter> frames;
     ScreenCells wanted;  // the program's screen as last presented

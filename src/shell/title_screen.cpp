@@ -55,12 +55,15 @@ void showTitleScreen(Program& p) {
     }
     for (const PinCell& pin : PINS) writeAt(p, pin.row, pin.column, std::string(1, char(236)));
 
-    // Held for a little over 15 seconds; the clock turning to 0 at midnight ends it.
+    // Held for a little over 15 seconds; the clock turning to 0 at midnight
+    // ends it. Shown again before every pause, so that a window resized
+    // meanwhile shows the title (or the request to enlarge it) at once.
     present(p);
     float start = p.clock.secondsSinceMidnight();
     for (;;) {
         float now = p.clock.secondsSinceMidnight();
         if (now == 0 || now - 15 > start) break;
+        present(p);
         p.clock.sleepBriefly();
     }
 }

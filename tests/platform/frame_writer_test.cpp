@@ -225,5 +225,21 @@ TEST(FrameWriterTest, TheCornerIsLeftAloneWhereWritingItScrolls) {
     EXPECT_EQ(frame(w, s), "<m24,78>y<m0,0>");
 }
 
+TEST(FrameWriterTest, PaddingIsDroppedFromTheTerminalsSequences) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b[m\x0f$<2>", "\x1b[m\x0f"},
+        {"\x1b[%i%p1%d;%p2%dH$<5>", "\x1b[%i%p1%d;%p2%dH"},
+        {"\x1b[J$<50>", "\x1b[J"},
+        {"a$<2.5*/>b", "ab"},
+        {"$<10/>\x1b[K", "\x1b[K"},
+        {"\x1b[1m", "\x1b[1m"},
+        {"$<>", "$<>"},
+        {"$<x>", "$<x>"},
+        {"cost $<5", "cost $<5"},
+    };
+    for (const auto& [sequence, sent] : cases)
+        EXPECT_EQ(withoutPadding(sequence), sent) << sequence;
+}
+
 }  // namespace
 }  // namespace tenpin

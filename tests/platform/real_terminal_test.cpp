@@ -20,14 +20,15 @@ namespace {
 // last entry: what it wrote on its way out). `keys[i]` is typed before
 // step i.
 std::vector<std::string> runOnTerminal(const std::vector<std::function<void(RealTerminal&)>>& steps,
-                                       const std::vector<std::string>& keys = {}) {
+                                       const std::vector<std::string>& keys = {},
+                                       const char* term = "xterm-256color",
+                                       winsize size = {25, 80, 0, 0}) {
     int master;
-    winsize size{25, 80, 0, 0};
     int toParent[2], toChild[2];
     if (pipe(toParent) < 0 || pipe(toChild) < 0) return {};
     pid_t child = forkpty(&master, nullptr, nullptr, &size);
     if (child == 0) {
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", term, 1);
         setenv("LANG", "C.UTF-8", 1);
         unsetenv("LC_ALL");
         char go;
@@ -122,6 +123,35 @@ TEST(RealTerminalTest, DrawsOnlyWhatChanged) {
     EXPECT_EQ(written[1].find("═"), std::string::npos);
     EXPECT_EQ(written[2], "") << "nothing changed";
     EXPECT_NE(written[3].find("\x1b[?1049l"), std::string::npos) << "the full screen is left";
+}
+
+// Descriptions of older terminals ask for delays ("$<2>" after a change of
+// attributes); a delay is not a character, and printed it would shift the row.
+TEST(RealTerminalTest, SendsNoPaddingOfTheTerminalsDescription) {
+    ScreenCells s = blankScreen();
+    s.cells[3][5] = Cell{'A', 14, 4, true};
+    s.cells[3][6] = Cell{'B', 7, 0, false};
+    s.cells[20][70].ch = 205;
+    for (const char* term : {"vt100", "vt220", "xterm-256color"}) {
+        auto written = runOnTerminal({[&](RealTerminal& t) { t.present(s); }}, {}, term);
+        ASSERT_EQ(written.size(), 2u) << term;
+        EXPECT_NE(written[0].find('A'), std::string::npos) << term;
+        for (const std::string& w : written)
+            EXPECT_EQ(w.find("$<"), std::string::npos) << term << ": " << w;
+    }
+}
+
+// A window too small shows the request to enlarge it once; the screens
+// presented meanwhile (the title screen presents many times) change nothing.
+TEST(RealTerminalTest, TheRequestToEnlargeIsShownOnceForASize) {
+    ScreenCells s = blankScreen();
+    auto present = [&](RealTerminal& t) { t.present(s); };
+    auto written = runOnTerminal({present, present, present}, {}, "xterm-256color", {20, 60, 0, 0});
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_NE(written[0].find("at least 80 x 25 (it is 60 x 20 now)"), std::string::npos)
+        << written[0];
+    EXPECT_EQ(written[1], "");
+    EXPECT_EQ(written[2], "");
 }
 
 struct TypedCase {

@@ -201,5 +201,94 @@ TEST_F(FieldEditor, LeadingMinusWidensAOneCharacterField) {
     EXPECT_EQ(p.fieldWidth, 4);
 }
 
+// Every ending key at every fill level of the dialogues' field widths: what
+// is typed, how the field ends, the bells, the cells of the field and the
+// cursor. A field of width w at column 20 over a row of 'Z's, filled with k
+// letters 'a', then one key, then Enter if the field is still open.
+TEST_F(FieldEditor, EveryKeyAtEveryFillLevel) {
+    const char SHADE_BYTE = char(SHADE_CHAR), BLOCK_BYTE = char(BLOCK_CHAR);
+    struct Expected {
+        std::string text, marker;
+        int bells;
+        std::string cells;  // from column 20, as far as the row of 'Z's
+        int cursor;
+    };
+    // The cells of an open field with `typed` in a room of `w`.
+    auto open = [&](const std::string& typed, int w) {
+        std::string cells = typed.empty()
+                                ? std::string(1, BLOCK_BYTE) + std::string(w - 1, SHADE_BYTE)
+                                : typed + std::string(w - typed.size(), SHADE_BYTE);
+        return cells;
+    };
+    for (int w : {1, 2, 15, 30}) {
+        for (int k = 0; k <= w; ++k) {
+            if (k > 2 && k < w - 1) continue;  // the levels in between behave as these
+            const std::string typed(k, 'a');
+            const bool full = k == w;
+            const std::string Z(40, 'Z');
+            auto accepted = [&](const std::string& text, int room) {
+                std::string cells = text + std::string(std::max<int>(0, room - text.size()), ' ');
+                cells += std::max<int>(w, room) > int(cells.size())
+                             ? std::string(std::max<int>(w, room) - cells.size(), SHADE_BYTE)
+                             : "";
+                return Expected{text, "N", 0, cells,
+                                20 + int(text.size()) + std::max<int>(0, room - text.size())};
+            };
+            struct Case {
+                std::string k;
+                Expected e;
+            };
+            std::vector<Case> cases = {
+                {key::ENTER, accepted(typed, w)},
+                {key::ESCAPE, {typed, "E", 0, open(typed, w), 20 + k}},
+                {key::UP, {typed, "U", 0, open(typed, w), 20 + k}},
+                {key::RIGHT, {typed, "R", 0, open(typed, w), 20 + k}},
+                {key::special(59), {typed, "", 0, open(typed, w), 20 + k}},
+            };
+            // Backspace takes back one letter, on an empty field nothing.
+            cases.push_back({key::BACKSPACE, accepted(typed.substr(0, std::max(0, k - 1)), w)});
+            if (full) {
+                for (const std::string other : {"b", ",", "-", "\t"}) {
+                    Expected e = accepted(typed, w);
+                    e.bells = 1;
+                    cases.push_back({other, e});
+                }
+            } else {
+                cases.push_back({"b", accepted(typed + "b", w)});
+                cases.push_back({"\t", accepted(typed, w)});
+                // A comma is a minus sign; as the first or second character
+                // it makes the field four characters wide.
+                int room = k <= 1 ? 4 : w;
+                cases.push_back({",", accepted(typed + "-", room)});
+                cases.push_back({"-", accepted(typed + "-", room)});
+            }
+            for (const Case& c : cases) {
+                const std::string what = "width " + std::to_string(w) + ", " + std::to_string(k) +
+                                         " typed, key " +
+                                         std::to_string(int((unsigned char)c.k.back()));
+                t.terminal.bells = 0;
+                writeAt(p, 10, 20, Z);
+                t.terminal.type(typed);
+                t.terminal.keys({c.k});
+                if (c.e.marker == "N" && c.k != key::ENTER) t.terminal.keys({key::ENTER});
+                locate(p, 10, 20);
+                p.fieldWidth = int16_t(w);
+                editField(p);
+                EXPECT_TRUE(t.terminal.pending.empty()) << what;
+                t.terminal.pending.clear();
+                EXPECT_EQ(p.fieldText, c.e.text) << what;
+                EXPECT_EQ(p.fieldMarker, c.e.marker) << what;
+                EXPECT_EQ(t.terminal.bells, c.e.bells) << what;
+                std::string cells = test::rawRow(p, 10).substr(19, 40);
+                EXPECT_EQ(cells, c.e.cells + Z.substr(c.e.cells.size())) << what;
+                EXPECT_EQ(p.model.cursorRow, 10) << what;
+                EXPECT_EQ(p.model.cursorColumn, c.e.cursor) << what;
+                EXPECT_EQ(p.currentFore, 15) << what;
+                EXPECT_EQ(p.currentBack, 1) << what;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tenpin

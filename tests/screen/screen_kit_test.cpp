@@ -215,5 +215,100 @@ TEST_F(ScreenKit, ScreenAsLinesStopsAtTheLastRowWithAnything) {
     EXPECT_EQ(screenAsLines(p), "");
 }
 
+// Where each operation leaves the cursor, and in which colours later writing
+// goes on: the next text of a screen is written from there.
+TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
+    struct Case {
+        const char* what;
+        std::function<void(Program&)> run;
+        int row, column;
+    };
+    const Case cases[] = {
+        {"foot box",
+         [](Program& p) {
+             p.boxSpec = "22252455";
+             drawBox(p);
+         },
+         25, 55},
+        {"box with a separator",
+         [](Program& p) {
+             p.boxSpec = "02152165";
+             p.separatorRow = 5;
+             drawBox(p);
+         },
+         6, 1},
+        {"box to column 80",
+         [](Program& p) {
+             p.boxSpec = "10011281";
+             drawBox(p);
+         },
+         13, 81},
+        {"no separator asked",
+         [](Program& p) {
+             p.boxSpec = "05201062";
+             drawBox(p);
+             locate(p, 3, 7);
+             drawSeparator(p);
+         },
+         3, 7},
+        {"message",
+         [](Program& p) {
+             p.messageRow = 12;
+             p.messageText = "Check Printer";
+             showMessage(p);
+         },
+         12, 47},
+        {"a message of 78",
+         [](Program& p) {
+             p.messageRow = 25;
+             p.messageText = std::string(78, 'm');
+             showMessage(p);
+         },
+         25, 79},
+        {"escape prompt",
+         [](Program& p) {
+             p.promptText = "Team Name";
+             showEscPrompt(p);
+         },
+         24, 45},
+        {"escape prompt without a prompt text",
+         [](Program& p) {
+             p.promptText = "";
+             showEscPrompt(p);
+         },
+         23, 50},
+        {"text wrapped on the last row scrolls",
+         [](Program& p) { writeAt(p, 25, 70, "0123456789AB"); }, 25, 13},
+    };
+    for (const auto& c : cases) {
+        clearScreen(p);
+        p.league.foreColour = 14;
+        p.league.backColour = 3;
+        userColours(p);
+        c.run(p);
+        EXPECT_EQ(p.model.cursorRow, c.row) << c.what;
+        EXPECT_EQ(p.model.cursorColumn, c.column) << c.what;
+        EXPECT_EQ(p.currentFore, 14) << c.what;
+        EXPECT_EQ(p.currentBack, 3) << c.what;
+    }
+    // The question box: the cursor right after the question, in the user's colours.
+    p.questionText = "Is this correct (Y/n)? ";
+    t.terminal.onRead = [&] {
+        EXPECT_EQ(p.model.cursorRow, 23);
+        EXPECT_EQ(p.model.cursorColumn, 51);
+    };
+    t.terminal.keys({"y"});
+    askKey(p);
+    EXPECT_EQ(p.currentFore, 14);
+    EXPECT_EQ(p.currentBack, 3);
+    // The wrapped text went on on a new last row; the screen moved up.
+    clearScreen(p);
+    writeAt(p, 24, 1, "above");
+    writeAt(p, 25, 70, "0123456789AB");
+    EXPECT_EQ(screenRow(p, 23), "above");
+    EXPECT_EQ(screenRow(p, 24), "");
+    EXPECT_EQ(screenRow(p, 25), "0123456789AB");
+}
+
 }  // namespace
 }  // namespace tenpin

@@ -60,7 +60,20 @@ TEST(TitleScreen, WaitsALittleOverFifteenSecondsAndReadsNoKey) {
     EXPECT_LT(t.clock.now, 1017);
     EXPECT_EQ(t.terminal.pending.size(), 2u);
     EXPECT_GT(t.clock.sleeps, 0);
-    EXPECT_EQ(t.terminal.presents, 1);
+}
+
+// The terminal takes a change of the window's size when it is shown: the
+// title is shown once drawn and again before every pause of its wait.
+TEST(TitleScreen, IsShownAgainBeforeEveryPause) {
+    TestProgram t;
+    t.clock.step = 0.5;
+    showTitleScreen(t.p);
+    EXPECT_GT(t.clock.sleeps, 0);
+    EXPECT_EQ(t.terminal.presents, t.clock.sleeps + 1);
+    EXPECT_EQ(rowText(t.p, 7).substr(38, 9), "VERSION 1");
+    for (int row = 0; row < SCREEN_ROWS; ++row)
+        for (int column = 0; column < SCREEN_COLUMNS; ++column)
+            ASSERT_EQ(t.terminal.lastPresented.cells[row][column], t.p.model.cells[row][column]);
 }
 
 TEST(TitleScreen, EndsAtMidnight) {
