@@ -251,8 +251,8 @@ void changeTeam(Program& p) {
     for (;;) {
         box(p, "22242458");
         highlightColours(p);
-        centred(p, 23, "[ Press ESC to abort ]");
-        centred(p, 24, "Team which needs correcting ");
+        showMessageAt(p, 23, "[ Press ESC to abort ]");
+        showMessageAt(p, 24, "Team which needs correcting ");
         userColours(p);
         if (!readField(p, 2) || typedValue(p) == 0) return;
         if (std::optional<int> team = typedChoice(p, 1, teamCount(p))) {
@@ -323,7 +323,7 @@ bool askSexOfCorrected(Program& p, int t, int position) {
         userColours(p);
         clearScreen(p);
         box(p, "12281352");
-        centred(p, 13, who.name);
+        showMessageAt(p, 13, who.name);
         escPrompt(p, "Male or Female(M-F)");
         if (!readField(p, 1)) return false;
         if (p.fieldText == "M" || p.fieldText == "m") {
@@ -344,7 +344,7 @@ void changeBowlerName(Program& p, int t, int position) {
     clearScreen(p);
     for (;;) {
         escPrompt(p, "Enter New Name");
-        centred(p, 10, who.name);
+        showMessageAt(p, 10, who.name);
         box(p, "11251258");
         writeAt(p, 12, 27, "New Name ");
         if (!readField(p, 20)) return;
@@ -358,14 +358,14 @@ void changeBowlerName(Program& p, int t, int position) {
 void changeBowlerScore(Program& p, int t, int position) {
     Bowler& who = bowler(p, t, position);
     clearScreen(p);
-    centred(p, 6, who.name);
+    showMessageAt(p, 6, who.name);
     drawScoreMenu(p, who.name);
     std::optional<int> choice = askScoreChoice(p, "Score To Correct");
     if (!choice) return;
     if (*choice == AVERAGE_CHOICE && keepPeriod(p)) return askBowlerAverageChoice(p, t, position);
     clearScreen(p);
     escPrompt(p, "Enter new score");
-    centred(p, 10, who.name);
+    showMessageAt(p, 10, who.name);
     box(p, "11301350");
     changeWholeValue(p, who, *choice, false, 12);
 }
@@ -377,7 +377,7 @@ void changeBowler(Program& p) {
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
     clearScreen(p);
-    centred(p, 8, bowler(p, *t, *position).name);
+    showMessageAt(p, 8, bowler(p, *t, *position).name);
     for (;;) {
         escPrompt(p, "Enter Choice ");
         box(p, "09301150");
@@ -422,7 +422,7 @@ void changeSubName(Program& p, Sub& sub) {
 void changeSubScore(Program& p, int s) {
     Sub& sub = p.league.subs[s];
     clearScreen(p);
-    centred(p, 6, sub.name);
+    showMessageAt(p, 6, sub.name);
     drawScoreMenu(p, sub.name);
     std::optional<int> choice = askScoreChoice(p, "Enter Choice");
     if (!choice) return;
@@ -440,7 +440,7 @@ void changeSub(Program& p) {
     if (!s) return;
     Sub& sub = p.league.subs[*s];
     clearScreen(p);
-    centred(p, 8, sub.name);
+    showMessageAt(p, 8, sub.name);
     box(p, "10251255");
     writeAt(p, 11, 33, "1...Name");
     writeAt(p, 12, 33, "2...Score");

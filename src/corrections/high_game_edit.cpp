@@ -79,9 +79,9 @@ void editEntry(Program& p, int n) {
     clearScreen(p);
     box(p, "12281352");
     escPrompt(p, "<ENTER> To Keep Old Name");
-    centred(p, 13, entry.highGameName);
+    showMessageAt(p, 13, entry.highGameName);
     box(p, "15351645");
-    centred(p, 16, "New Name");
+    showMessageAt(p, 16, "New Name");
     locate(p, 18, 30);
     if (!readField(p, 20)) return;
     if (!p.fieldText.empty()) entry.highGameName = p.fieldText;
@@ -89,9 +89,9 @@ void editEntry(Program& p, int n) {
     clearScreen(p);
     box(p, "12281352");
     escPrompt(p, "<ENTER> To Keep Old Score");
-    centred(p, 13, scoreText(entry.highGameScore));
+    showMessageAt(p, 13, scoreText(entry.highGameScore));
     box(p, "15331648");
-    centred(p, 16, "New Score");
+    showMessageAt(p, 16, "New Score");
     for (;;) {
         if (!readFieldAt(p, {18, 38}, 5)) return;
         double typed = typedValue(p);

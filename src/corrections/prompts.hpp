@@ -15,16 +15,9 @@ inline void box(Program& p, const char* boxSpec) {
     drawBox(p);
 }
 
-// Centred in the current colours.
-inline void centred(Program& p, int row, const std::string& text) {
-    p.messageRow = int16_t(row);
-    p.messageText = text;
-    showMessage(p);
-}
-
 inline void centredHighlighted(Program& p, int row, const std::string& text) {
     highlightColours(p);
-    centred(p, row, text);
+    showMessageAt(p, row, text);
     userColours(p);
 }
 

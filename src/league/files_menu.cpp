@@ -19,12 +19,6 @@ const std::string CHANGE_ENTRY = "CHANGE DRIVE / DIRECTORY";
 constexpr int LEFT_ROOM = 24;
 constexpr int RIGHT_ROOM = 30;
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return text;
-}
-
 bool isLeagueFile(const std::string& name) {
     std::string upper = upperCase(name);
     return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".LGD") == 0 &&
@@ -95,9 +89,7 @@ void drawFilesMenu(Program& p, const FilesMenu& menu) {
     drawBox(p);
 
     highlightColours(p);
-    p.messageRow = 2;
-    p.messageText = "F I L E S  M E N U";
-    showMessage(p);
+    showMessageAt(p, 2, "F I L E S  M E N U");
 
     setColours(p, 15, 1);
     for (int k = 1; 2 * k - 1 <= n - 1; ++k) {
@@ -150,12 +142,8 @@ Place openLeagueFile(Program& p, const std::string& name) {
     p.boxSpec = "10291350";
     clearScreen(p);
     drawBox(p);
-    p.messageRow = 11;
-    p.messageText = "Please Stand By";
-    showMessage(p);
-    p.messageRow = 12;
-    p.messageText = "Data  from";
-    showMessage(p);
+    showMessageAt(p, 11, "Please Stand By");
+    showMessageAt(p, 12, "Data  from");
     // Month and day from the name before ".LGD", blank where the name is shorter.
     std::string stem = (name.substr(0, name.size() - 4) + "     ").substr(0, 5);
     writeAt(p, 13, 36, stem.substr(0, 3));
@@ -171,9 +159,7 @@ Place showFilesMenu(Program& p) {
     std::vector<std::string> names = listLeagueFiles(p);
     if (int(names.size()) > MAX_LEAGUE_FILES) {
         clearScreen(p);
-        p.messageRow = 12;
-        p.messageText = "Too many files 36 *.LGD is the maximum";
-        showMessage(p);
+        showMessageAt(p, 12, "Too many files 36 *.LGD is the maximum");
         waitAnyKey(p);
         return Place::endProgram;
     }

@@ -333,10 +333,8 @@ Place writeLeagueFile(Program& p) {
     clearScreen(p);
     p.boxSpec = "12341346";
     drawBox(p);
-    p.messageRow = 13;
-    p.messageText = "Stand by";
     highlightColours(p);
-    showMessage(p);
+    showMessageAt(p, 13, "Stand by");
     userColours(p);
 
     // A refused name, like any failure to create the file, comes once "Stand by" is shown.

@@ -7,26 +7,12 @@
 
 namespace tenpin {
 
-namespace {
-
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return text;
-}
-
-}  // namespace
-
 Place saveWeek(Program& p) {
     userColours(p);
     clearScreen(p);
     highlightColours(p);
-    p.messageRow = 23;
-    p.messageText = "[ Press ESC to abort ]";
-    showMessage(p);
-    p.messageRow = 12;
-    p.messageText = "Enter a three character Month  ";
-    showMessage(p);
+    showMessageAt(p, 23, "[ Press ESC to abort ]");
+    showMessageAt(p, 12, "Enter a three character Month  ");
 
     userColours(p);
     p.fieldWidth = 3;
@@ -38,9 +24,7 @@ Place saveWeek(Program& p) {
     p.leagueFileName = p.fieldText;
 
     highlightColours(p);
-    p.messageRow = 13;
-    p.messageText = "Date Bowled ";
-    showMessage(p);
+    showMessageAt(p, 13, "Date Bowled ");
     p.fieldWidth = 2;
     editField(p);
     if (p.fieldMarker == "E") {

@@ -34,9 +34,7 @@ float calculatedAverage(float totalPins, float gamesBowled) {
 void drawQuestionBox(Program& p, const std::string& name) {
     p.boxSpec = "12281352";
     drawBox(p);
-    p.messageRow = 13;
-    p.messageText = name;
-    showMessage(p);
+    showMessageAt(p, 13, name);
 }
 
 // Only a kept answer stores keptAverage: after "C" it may still hold another

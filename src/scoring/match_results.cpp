@@ -162,9 +162,7 @@ void endWeek(Program& p) {
     p.boxSpec = "11331247";
     drawBox(p);
     highlightColours(p);
-    p.messageRow = 12;
-    p.messageText = "Stand by";
-    showMessage(p);
+    showMessageAt(p, 12, "Stand by");
     userColours(p);
     league.subCount = p.savedSubCount;
     offerTeamRecords(p);

@@ -62,9 +62,7 @@ void buildGrid(Sheet& s) {
     p.separatorRow = 2;
     drawSeparator(p);
     highlightColours(p);
-    p.messageRow = 2;
-    p.messageText = "[ " + s.team().name + " ]";
-    showMessage(p);
+    showMessageAt(p, 2, "[ " + s.team().name + " ]");
     userColours(p);
     p.separatorRow = 23;
     drawSeparator(p);
@@ -271,9 +269,7 @@ void showBlindHint(Program& p) {
     writeAt(p, 23, 25, std::string(35, char(205)));
     lineEnd(p);
     writeAt(p, 25, 25, std::string(35, char(205)));
-    p.messageRow = 24;
-    p.messageText = BLIND_HINT;
-    showMessage(p);
+    showMessageAt(p, 24, BLIND_HINT);
     userColours(p);
 }
 

@@ -24,9 +24,7 @@ void sortStandings(Program& p) {
     clearScreen(p);
     p.boxSpec = "11331245";
     drawBox(p);
-    p.messageRow = 12;
-    p.messageText = "Sorting";
-    showMessage(p);
+    showMessageAt(p, 12, "Sorting");
 
     // Equal keys are never exchanged, so their order is what the passes leave.
     for (int i = 0; i < last; ++i)

@@ -21,12 +21,6 @@ std::string twoDigits(int value) {
     return digits.size() < 2 ? "0" + digits : digits;
 }
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return text;
-}
-
 bool isWhole(double value) {
     return value == std::floor(value);
 }
@@ -36,9 +30,7 @@ enum class Outcome { done, refused, restart };
 
 void highlighted(Program& p, int row, const std::string& text) {
     highlightColours(p);
-    p.messageRow = int16_t(row);
-    p.messageText = text;
-    showMessage(p);
+    showMessageAt(p, row, text);
     userColours(p);
 }
 
@@ -55,9 +47,7 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     league.teams[t].subsThisWeek = snapshot.subsThisWeek;
     p.savedSubCount = snapshot.savedSubCount;
     for (int position = 1; position <= league.bowlersPerTeam; ++position) {
-        p.messageRow = int16_t(5 + position);
-        p.messageText = league.teams[t].bowlers[position].name;
-        showMessage(p);
+        showMessageAt(p, 5 + position, league.teams[t].bowlers[position].name);
     }
     lineEnd(p);
     lineEnd(p);

@@ -121,9 +121,7 @@ void showTeamList(Program& p) {
     p.boxSpec = "0205" + twoDigits(rows) + "75";
     drawBox(p);
     highlightColours(p);
-    p.messageText = p.teamListTitle;
-    p.messageRow = 2;
-    showMessage(p);
+    showMessageAt(p, 2, p.teamListTitle);
     userColours(p);
     for (int k = 0; k <= p.league.lastTeam; k += 2) {
         int row = 3 + k / 2;

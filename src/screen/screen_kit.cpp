@@ -164,6 +164,12 @@ std::string readKey(Screen& s) {
     return s.terminal.readKey();
 }
 
+void showMessageAt(Screen& s, int row, const std::string& text) {
+    s.messageRow = int16_t(row);
+    s.messageText = text;
+    showMessage(s);
+}
+
 void waitAnyKey(Screen& s) {
     s.lastKey = readKey(s);
 }
@@ -231,6 +237,12 @@ void tabTo(Screen& s, int column) {
         return;
     }
     printText(s, std::string(column - s.printColumn, ' '));
+}
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
 }
 
 std::string rowText(const Screen& s, int row) {

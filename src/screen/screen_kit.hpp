@@ -96,6 +96,8 @@ void present(Screen& s);
 void drawBox(Screen& s);
 void drawSeparator(Screen& s);
 void showMessage(Screen& s);
+// showMessage of `text` centred on `row` (both left in messageRow/messageText).
+void showMessageAt(Screen& s, int row, const std::string& text);
 void waitAnyKey(Screen& s);
 void waitFieldKey(Screen& s);
 void decodeKey(Screen& s);
@@ -108,6 +110,9 @@ std::string readKey(Screen& s);
 void printText(Screen& s, const std::string& text);
 void printLineEnd(Screen& s);
 void tabTo(Screen& s, int column);
+
+// The text with its letters a to z in capitals, as answers are compared.
+std::string upperCase(std::string text);
 
 // Text of a cell row, for tests and diagnostics: 80 code page 437 bytes.
 std::string rowText(const Screen& s, int row);

@@ -22,12 +22,6 @@ constexpr int FIRST_BOWLER_ROW = 13;
 
 const char* const CONFIRM_QUESTION = "Is this correct (Y/n)? ";
 
-void showCentred(Program& p, int row, const std::string& text) {
-    p.messageRow = int16_t(row);
-    p.messageText = text;
-    showMessage(p);
-}
-
 void blankAt(Program& p, int row, int column, int width) {
     writeAt(p, row, column, std::string(std::size_t(width), ' '));
 }
@@ -85,12 +79,12 @@ void drawSettingsForm(Program& p) {
     clearScreen(p);
     p.boxSpec = "02012379";
     drawBox(p);
-    showCentred(p, 2, "[ Startup ]");
+    showMessageAt(p, 2, "[ Startup ]");
     for (const SettingsField& field : SETTINGS_FIELDS)
         if (field.label && field.row > 0) writeAt(p, field.row, 27, field.label);
-    showCentred(p, 15, "Some leagues keep the bowlers average for several games");
-    showCentred(p, 16, "and calculate them when this period is over");
-    showCentred(p, 17, "I wish to keep the average for how many games (0-12) ");
+    showMessageAt(p, 15, "Some leagues keep the bowlers average for several games");
+    showMessageAt(p, 16, "and calculate them when this period is over");
+    showMessageAt(p, 17, "I wish to keep the average for how many games (0-12) ");
     p.promptText = "Use up arrow to back up";
     showEscPrompt(p);
 }
@@ -103,8 +97,8 @@ int upTarget(const Program& p, int field) {
 void showOddTeamMessage(Program& p) {
     bell(p);
     highlightColours(p);
-    showCentred(p, 23, "  You may not have an   ");
-    showCentred(p, 24, "  odd number of teams  ");
+    showMessageAt(p, 23, "  You may not have an   ");
+    showMessageAt(p, 24, "  odd number of teams  ");
     waitAnyKey(p);
     userColours(p);
     showEscPrompt(p);
@@ -209,7 +203,7 @@ void drawTeamPage(Program& p) {
     clearScreen(p);
     p.boxSpec = "01012479";
     drawBox(p);
-    showCentred(p, 1, "[ Team Name ]");
+    showMessageAt(p, 1, "[ Team Name ]");
     p.promptText = "Use Up arrow to back up";
     showEscPrompt(p);
 }
@@ -271,7 +265,7 @@ void drawBowlerPage(Program& p, int team) {
     clearScreen(p);
     p.boxSpec = "12251755";
     drawBox(p);
-    showCentred(p, 12, "[ " + p.league.teams[std::size_t(team)].name + " ]");
+    showMessageAt(p, 12, "[ " + p.league.teams[std::size_t(team)].name + " ]");
     p.promptText = "Enter Bowler";
     showEscPrompt(p);
 }

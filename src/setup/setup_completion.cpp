@@ -4,16 +4,6 @@
 
 namespace tenpin {
 
-namespace {
-
-void showCentred(Program& p, int row, const std::string& text) {
-    p.messageRow = int16_t(row);
-    p.messageText = text;
-    showMessage(p);
-}
-
-}  // namespace
-
 Place completeSetup(Program& p) {
     p.leagueFileName = "START.LGD";
     userColours(p);
@@ -30,8 +20,8 @@ Place showSetupComplete(Program& p) {
     clearScreen(p);
     p.boxSpec = "12251455";
     drawBox(p);
-    showCentred(p, 13, " Startup complete");
-    showCentred(p, 14, " File saved as 'START.LGD'");
+    showMessageAt(p, 13, " Startup complete");
+    showMessageAt(p, 14, " File saved as 'START.LGD'");
     p.questionText = "Press any key";
     askKey(p);
     return Place::filesMenu;

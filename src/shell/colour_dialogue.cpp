@@ -22,18 +22,12 @@ constexpr int LAST_BACK = 7;
     goTo(p.menuCursor == 1 ? Place::filesMenu : Place::mainMenu);
 }
 
-void showCentred(Program& p, int row, const std::string& text) {
-    p.messageRow = int16_t(row);
-    p.messageText = text;
-    showMessage(p);
-}
-
 // Steps 1 to 4: every combination, each cell showing its own foreground number.
 void drawChart(Program& p) {
     setColours(p, 7, 0);
     clearScreen(p);
-    showCentred(p, 2, "Numbers are forground, Blocks are background");
-    showCentred(p, 3, "So if you want a white on blue, Enter 15 then 1");
+    showMessageAt(p, 2, "Numbers are forground, Blocks are background");
+    showMessageAt(p, 3, "So if you want a white on blue, Enter 15 then 1");
     for (int fore = 0; fore <= LAST_FORE; ++fore) {
         locate(p, CHART_ROW + fore, 1);
         char cell[16];
@@ -70,7 +64,7 @@ void askForeground(Program& p) {
 // Step 7: shown over whatever the screen holds.
 void refuseColours(Program& p) {
     setColours(p, 7, 0);
-    showCentred(p, 10, " Forground and background can't be the same color");
+    showMessageAt(p, 10, " Forground and background can't be the same color");
     p.promptText = " Press Any Key";
     showEscPrompt(p);
     waitAnyKey(p);
@@ -102,7 +96,7 @@ bool askBackground(Program& p) {
 bool confirmColours(Program& p) {
     clearScreen(p);
     userColours(p);
-    showCentred(p, 10, "This is your color combination, OKAY? (Y/n) ");
+    showMessageAt(p, 10, "This is your color combination, OKAY? (Y/n) ");
     p.fieldWidth = 1;
     editField(p);
     return p.fieldText != "N" && p.fieldText != "n";

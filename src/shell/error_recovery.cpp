@@ -6,20 +6,14 @@ namespace tenpin {
 
 namespace {
 
-void centred(Program& p, int row, const std::string& text) {
-    p.messageRow = int16_t(row);
-    p.messageText = text;
-    showMessage(p);
-}
-
 [[noreturn]] void showOutOfMemory(Program& p) {
     clearScreen(p);
     p.boxSpec = "09201460";
     drawBox(p);
-    centred(p, 10, "Not enough memory to run this program,");
-    centred(p, 11, " Maybe if you remove some memory");
-    centred(p, 12, "Resident programs.");
-    centred(p, 14, "Press any key to return to system.");
+    showMessageAt(p, 10, "Not enough memory to run this program,");
+    showMessageAt(p, 11, " Maybe if you remove some memory");
+    showMessageAt(p, 12, "Resident programs.");
+    showMessageAt(p, 14, "Press any key to return to system.");
     waitAnyKey(p);
     goTo(Place::endProgram);
 }
@@ -29,9 +23,9 @@ void centred(Program& p, int row, const std::string& text) {
     clearScreen(p);
     p.boxSpec = "10051375";
     drawBox(p);
-    centred(p, 11, "You must have COMMAND.COM available to this program.");
-    centred(p, 12, "Copy COMMAND.COM to this disk if you do not have a hard disk.");
-    centred(p, 13, "Press any key to return to system.");
+    showMessageAt(p, 11, "You must have COMMAND.COM available to this program.");
+    showMessageAt(p, 12, "Copy COMMAND.COM to this disk if you do not have a hard disk.");
+    showMessageAt(p, 13, "Press any key to return to system.");
     waitAnyKey(p);
     goTo(Place::endProgram);
 }
@@ -40,8 +34,8 @@ void centred(Program& p, int row, const std::string& text) {
 void diskMessage(Program& p, const std::string& first, const std::string& second) {
     p.boxSpec = "12251455";
     drawBox(p);
-    centred(p, 13, first);
-    centred(p, 14, second);
+    showMessageAt(p, 13, first);
+    showMessageAt(p, 14, second);
     waitAnyKey(p);
 }
 
@@ -93,7 +87,7 @@ void generalErrorHandler(Program& p, int number) {
             bell(p);
             p.boxSpec = "10301150";
             drawBox(p);
-            centred(p, 11, "Path Not Found");
+            showMessageAt(p, 11, "Path Not Found");
             p.promptText = "Press any key to retry";
             showEscPrompt(p);
             waitAnyKey(p);

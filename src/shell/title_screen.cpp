@@ -39,9 +39,7 @@ void showTitleScreen(Program& p) {
                             "Averages  -  Handicaps  -  Standings  -  High games",
                             "Every week of the season, on screen and on paper"};
     for (int i = 0; i < 4; ++i) {
-        p.messageRow = int16_t(2 + i);
-        p.messageText = titles[i];
-        showMessage(p);
+        showMessageAt(p, 2 + i, titles[i]);
     }
     setColours(p, 15, 4);
     writeAt(p, 7, 39, "VERSION 1");
