@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "league/league.hpp"
+#include "core/league.hpp"
 
 namespace tenpin::bench {
 

@@ -18,6 +18,7 @@
 #include "bench/replay_terminal.hpp"
 #include "league/league_file.hpp"
 #include "platform/posix_file_system.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace {

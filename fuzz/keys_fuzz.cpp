@@ -8,6 +8,7 @@
 #include <string>
 
 #include "league/league_file.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace {

@@ -2,13 +2,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/program.hpp"
 #include "platform/cp437.hpp"
 #include "platform/lp_printer.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
 #include "platform/real_terminal.hpp"
 #include "screen/screen_kit.hpp"
-#include "shell/program.hpp"
+#include "shell/place_loop.hpp"
 
 int main() {
     using namespace tenpin;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/program.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
-#include "shell/program.hpp"
 
 namespace tenpin::corrections {
 

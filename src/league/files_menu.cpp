@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/error_recovery.hpp"
 #include "league/league_file.hpp"
 #include "screen/field_editor.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 

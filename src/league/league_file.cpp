@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error_recovery.hpp"
 #include "screen/numbers.hpp"
-#include "setup/setup_completion.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
@@ -328,7 +327,7 @@ int parseLeagueFile(const std::string& bytes, League& league) {
     return 0;
 }
 
-Place writeLeagueFile(Program& p) {
+bool writeLeagueFile(Program& p) {
     userColours(p);
     clearScreen(p);
     p.boxSpec = "12341346";
@@ -340,17 +339,16 @@ Place writeLeagueFile(Program& p) {
     // A refused name, like any failure to create the file, comes once "Stand by" is shown.
     if (!allowedFileName(p.leagueFileName)) {
         raiseError(p, err::BAD_FILENAME);
-        return Place::mainMenu;
+        return false;
     }
     if (int e = p.files.writeFileAtomic(p.leagueFileName, formatLeagueFile(p.league))) {
         raiseError(p, e);
         // Going on after a failed write: the league is still unsaved.
-        return Place::mainMenu;
+        return false;
     }
     p.saveState = 2;
     p.recalcOnInput = 2;
-    if (p.leagueFileName == "START.LGD") return showSetupComplete(p);
-    return Place::mainMenu;
+    return true;
 }
 
 bool readLeagueFile(Program& p, const std::string& name) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin {
 
@@ -17,9 +17,9 @@ int parseLeagueFile(const std::string& bytes, League& league);
 
 // Writes the league to leagueFileName with "Stand by" shown; saveState and
 // recalcOnInput become 2. A name of other characters than letters, digits and
-// the marks of a DOS file name is refused as a bad file name. Returns the
-// setup completion's place for START.LGD, else the main menu.
-Place writeLeagueFile(Program& p);
+// the marks of a DOS file name is refused as a bad file name. Returns true
+// when written; false when an error was raised and the user chose to go on.
+bool writeLeagueFile(Program& p);
 // Reads the named file into the league; false when an error was raised and
 // the user chose to go on.
 bool readLeagueFile(Program& p, const std::string& name);

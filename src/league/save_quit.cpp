@@ -1,9 +1,9 @@
 // Save Data, Quit and the unsaved-data question.
 #include "league/save_quit.hpp"
 
+#include "core/error_recovery.hpp"
 #include "league/league_file.hpp"
 #include "screen/field_editor.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
@@ -34,7 +34,20 @@ Place saveWeek(Program& p) {
     std::string day = "00" + p.fieldText;
     day = day.substr(day.size() - 2);
     p.leagueFileName += day + ".LGD";
-    return writeLeagueFile(p);
+    if (!writeLeagueFile(p)) return Place::mainMenu;
+    return p.leagueFileName == "START.LGD" ? showSetupComplete(p) : Place::mainMenu;
+}
+
+Place showSetupComplete(Program& p) {
+    userColours(p);
+    clearScreen(p);
+    p.boxSpec = "12251455";
+    drawBox(p);
+    showMessageAt(p, 13, " Startup complete");
+    showMessageAt(p, 14, " File saved as 'START.LGD'");
+    p.questionText = "Press any key";
+    askKey(p);
+    return Place::filesMenu;
 }
 
 bool askDiscardChanges(Program& p) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin {
 
@@ -11,5 +11,8 @@ Place saveWeek(Program& p);
 Place quitProgram(Program& p);
 // The unsaved-data question; true for yes (the screen is then cleared).
 bool askDiscardChanges(Program& p);
+// After START.LGD is written, by the setup or by Save Data: " Startup
+// complete" / " File saved as 'START.LGD'"; then the files menu.
+Place showSetupComplete(Program& p);
 
 }  // namespace tenpin

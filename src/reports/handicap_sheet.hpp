@@ -1,7 +1,7 @@
 // Main menu 5: every bowler's games of the week with handicap.
 #pragma once
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin {
 

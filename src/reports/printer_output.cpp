@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/error_recovery.hpp"
 #include "scoring/standings.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/program.hpp"
 #include "screen/numbers.hpp"
-#include "shell/program.hpp"
 
 namespace tenpin {
 

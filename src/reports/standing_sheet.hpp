@@ -1,7 +1,7 @@
 // Main menu 2: the weekly standing sheet.
 #pragma once
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin {
 

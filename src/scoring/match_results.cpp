@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/error_recovery.hpp"
 #include "scoring/averages.hpp"
 #include "scoring/score_sheet.hpp"
 #include "scoring/standings.hpp"
 #include "screen/numbers.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/error_recovery.hpp"
 #include "scoring/substitutes.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 

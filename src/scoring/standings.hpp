@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin {
 

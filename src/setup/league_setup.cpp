@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/error_recovery.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
+#include "setup/colour_dialogue.hpp"
 #include "setup/setup_completion.hpp"
-#include "shell/colour_dialogue.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 

@@ -1,15 +1,15 @@
-// The end of the setup: page eject, START.LGD, the completion screen.
+// The end of the setup: page eject, START.LGD, the completion screen (which
+// Save Data shows too, from league/save_quit).
 #pragma once
 
 #include <string>
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
+#include "league/save_quit.hpp"
 
 namespace tenpin {
 
 // Asks the page eject and writes START.LGD.
 Place completeSetup(Program& p);
-// " Startup complete" / " File saved as 'START.LGD'"; then the files menu.
-Place showSetupComplete(Program& p);
 
 }  // namespace tenpin

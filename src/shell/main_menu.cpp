@@ -7,7 +7,7 @@
 #include "reports/standing_sheet.hpp"
 #include "scoring/week_opening.hpp"
 #include "screen/field_editor.hpp"
-#include "shell/colour_dialogue.hpp"
+#include "setup/colour_dialogue.hpp"
 
 namespace tenpin {
 

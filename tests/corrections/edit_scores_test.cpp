@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "corrections/fixture.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {

@@ -11,6 +11,7 @@
 #include "league/league_file.hpp"
 #include "platform/os_calls.hpp"
 #include "platform/posix_file_system.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin {

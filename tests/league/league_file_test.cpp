@@ -377,7 +377,7 @@ TEST_F(LeagueFileProgram, WriterShowsStandByAndMarksTheLeagueSaved) {
     p.league = handicapLeague();
     p.saveState = 1;
     p.leagueFileName = "JAN12.LGD";
-    EXPECT_EQ(writeLeagueFile(p), Place::mainMenu);
+    EXPECT_TRUE(writeLeagueFile(p));
     EXPECT_EQ(t.files.get("JAN12.LGD"), goldenFile("handicap_league.LGD"));
     EXPECT_EQ(p.saveState, 2);
     EXPECT_EQ(p.recalcOnInput, 2);
@@ -400,11 +400,10 @@ TEST_F(LeagueFileProgram, WriterReplacesAFileOfThatName) {
     EXPECT_EQ(t.files.get("JAN12.LGD"), goldenFile("scratch_league.LGD"));
 }
 
-TEST_F(LeagueFileProgram, StartupFileEndsInTheSetupCompletion) {
+TEST_F(LeagueFileProgram, StartupFileIsWrittenLikeAnyOther) {
     p.league = scratchLeague();
     p.leagueFileName = "START.LGD";
-    t.terminal.keys({"x"});
-    EXPECT_EQ(writeLeagueFile(p), Place::filesMenu);
+    EXPECT_TRUE(writeLeagueFile(p));
     EXPECT_EQ(t.files.get("START.LGD"), goldenFile("scratch_league.LGD"));
     EXPECT_EQ(p.saveState, 2);
 }
@@ -448,7 +447,7 @@ TEST_F(LeagueFileProgram, GoingOnAfterAFailedWriteKeepsTheLeagueUnsaved) {
     p.saveState = 1;
     p.leagueFileName = "START.LGD";
     t.terminal.keys({"1"});
-    EXPECT_EQ(writeLeagueFile(p), Place::mainMenu);
+    EXPECT_FALSE(writeLeagueFile(p));
     EXPECT_NE(screenText(p).find("It is error number  70"), std::string::npos);
     EXPECT_EQ(p.saveState, 1);
     EXPECT_EQ(p.recalcOnInput, 1);

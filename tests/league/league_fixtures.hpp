@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "league/league.hpp"
+#include "core/league.hpp"
 
 namespace tenpin::test {
 

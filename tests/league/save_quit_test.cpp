@@ -4,6 +4,7 @@
 
 #include "league/league_file.hpp"
 #include "league/league_fixtures.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "setup/setup_keys.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
@@ -98,7 +99,9 @@ struct FieldCase {
     Answers answers;  // after the colour page
     Cursor asked;     // the field being asked then
 };
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const FieldCase FIELD_CASES[] = {
     {"NameFirst", {}, {5, 46}},
@@ -173,7 +176,9 @@ struct RuleCase {
     float keepAverageGames;
     int keepAverageOn;
 };
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RuleCase RULE_CASES[] = {
     {"EightyPercentOfTwoHundred",
@@ -257,7 +262,9 @@ struct CountCase {
     int bells;
     int lastTeam, bowlersPerTeam;  // as they stand afterwards
 };
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CountCase COUNT_CASES[] = {
     {"TwelveTeams", "12", "5", 0, 11, 5},        {"ThirtySixTeams", "36", "1", 0, 35, 1},
@@ -324,7 +331,9 @@ struct TeamMoveCase {
     Cursor asked;
     int bells;
 };
-void PrintTo(const TeamMoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TeamMoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TeamMoveCase TEAM_MOVES[] = {
     {"UpInTheFirstFieldRings", {key::UP}, {2, 8}, 1},
@@ -439,7 +448,9 @@ struct BowlerCase {
     int bells;
     std::vector<std::string> names;  // positions 1 to 3 of the first team
 };
-void PrintTo(const BowlerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BowlerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BowlerCase BOWLER_CASES[] = {
     {"EnterGoesDown", {"Ann"}, {14, 30}, 0, {"Ann", "", ""}},

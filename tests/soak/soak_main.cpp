@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "league/league_file.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 using namespace tenpin;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin::test {
 

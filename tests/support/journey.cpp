@@ -1,5 +1,7 @@
 #include "support/journey.hpp"
 
+#include "shell/place_loop.hpp"
+
 namespace tenpin::test {
 
 void typeSetup(Driver& d, const SetupAnswers& a) {

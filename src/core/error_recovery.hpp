@@ -2,7 +2,7 @@
 // program goes on.
 #pragma once
 
-#include "shell/program.hpp"
+#include "core/program.hpp"
 
 namespace tenpin {
 

@@ -1,10 +1,11 @@
-#include "shell/colour_dialogue.hpp"
+#include "setup/colour_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "setup/setup_keys.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
@@ -67,7 +68,9 @@ struct ColourCase {
     int fore, back;
     int bells;
 };
-void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ColourCase COLOUR_CASES[] = {
     {"WhiteOnBlue", {"15", "1", ""}, 15, 1, 0},
@@ -108,7 +111,9 @@ struct EscapeCase {
     Place place;
     int fore, back;
 };
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const EscapeCase ESCAPE_CASES[] = {
     {"ForegroundFromMainMenu", {key::ESCAPE}, 3, Place::mainMenu, 15, 1},
@@ -175,7 +180,9 @@ struct MenuCase {
     std::vector<std::string> answers;  // after choosing 8
     int fore, back;
 };
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const MenuCase MENU_CASES[] = {
     {"NewColours", {"14", "2", ""}, 14, 2},

@@ -1,4 +1,4 @@
-#include "shell/error_recovery.hpp"
+#include "core/error_recovery.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "shell/program.hpp"
+#include "shell/place_loop.hpp"
 
 #include <gtest/gtest.h>
 
+#include "core/program.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "league/league.hpp"
+#include "core/league.hpp"
 #include "platform/ports.hpp"
 #include "screen/screen_kit.hpp"
 
@@ -72,10 +72,5 @@ struct Jump {
     Place place;
 };
 [[noreturn]] void goTo(Place place);
-
-// Runs the program from start-up to its end.
-void startProgram(Program& p);
-// The place loop: enters each place until the program ends.
-void runProgram(Program& p, Place first);
 
 }  // namespace tenpin

@@ -1,27 +1,16 @@
-#include "shell/program.hpp"
+#include "shell/place_loop.hpp"
 
 #include <new>
 
+#include "core/error_recovery.hpp"
 #include "league/files_menu.hpp"
 #include "league/save_quit.hpp"
 #include "scoring/averages.hpp"
 #include "setup/league_setup.hpp"
-#include "shell/error_recovery.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/title_screen.hpp"
 
 namespace tenpin {
-
-Program::Program(Terminal& terminal, FileSystem& files, Printer& printer, Clock& clock)
-    : Screen(terminal, printer), files(files), clock(clock) {
-    foreColour = &league.foreColour;
-    backColour = &league.backColour;
-    raise = [this](int number) { raiseError(*this, number); };
-}
-
-void goTo(Place place) {
-    throw Jump{place};
-}
 
 namespace {
 

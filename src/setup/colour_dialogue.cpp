@@ -1,10 +1,10 @@
-#include "shell/colour_dialogue.hpp"
+#include "setup/colour_dialogue.hpp"
 
 #include <cstdio>
 
+#include "core/error_recovery.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
-#include "shell/error_recovery.hpp"
 
 namespace tenpin {
 
