@@ -49,12 +49,6 @@ void putInteger(std::string& out, int16_t value) {
 
 // The counts that the file gives and its loops follow: the league's, held to
 // the room the league has, so that every file written can be read back.
-int16_t subsToWrite(const League& league) {
-    double count = roundHalfEven(league.subCount);
-    if (!(count > 0)) return 0;
-    return count > MAX_SUBS ? MAX_SUBS : int16_t(count);
-}
-
 int16_t lastTeamToWrite(const League& league) {
     return std::clamp<int16_t>(league.lastTeam, 0, MAX_TEAMS - 1);
 }
@@ -162,7 +156,7 @@ class LeagueParser {
             if (int e = text(entry.highGameName)) return e;
             if (int e = integer(entry.highGameScore)) return e;
         }
-        int subs = int(roundHalfEven(league_.subCount));
+        int subs = subsInUse(league_);
         for (int s = 1; s <= subs; ++s) {
             Sub& sub = league_.subs[s];
             if (int e = text(sub.name)) return e;
@@ -294,8 +288,8 @@ std::string formatLeagueFile(const League& league) {
     out += plainNumber64(league.handicapFactor);
     for (int16_t value : {league.handicapBase, lastTeamToWrite(league), bowlersToWrite(league)})
         out += plainNumber(value);
-    out += plainNumber(subsToWrite(league) == roundHalfEven(league.subCount) ? league.subCount
-                                                                             : subsToWrite(league));
+    const int subs = subsInUse(league);
+    out += plainNumber(subs == roundHalfEven(league.subCount) ? league.subCount : float(subs));
     for (int16_t value : {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
         out += plainNumber(value);
     out += plainNumber(league.keepAverageGames);
@@ -306,7 +300,7 @@ std::string formatLeagueFile(const League& league) {
         putText(out, league.highGames[i].highGameName);
         putInteger(out, league.highGames[i].highGameScore);
     }
-    for (int s = 1; s <= subsToWrite(league); ++s) {
+    for (int s = 1; s <= subs; ++s) {
         const Sub& sub = league.subs[s];
         putText(out, sub.name);
         for (float value :

@@ -16,10 +16,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-int lastSub(const League& league) {
-    return std::clamp(int(roundHalfEven(league.subCount)), 0, MAX_SUBS);
-}
-
 // The last steps of both handicap rules: never below 0, and the copy follows.
 template <typename Record>
 void settleHandicap(Record& r) {
@@ -152,11 +148,11 @@ void refreshAveragesAndHandicaps(Program& p) {
     League& league = p.league;
     p.standingsSorted = 0;
     p.savedSubCount = league.subCount;
-    bool keepPeriod = league.keepAverageOn != 1;
+    bool keepPeriod = keepPeriodOn(league);
     for (int t = 0; t <= league.lastTeam; ++t) {
         for (int position = 1; position <= league.bowlersPerTeam; ++position) {
             Bowler& b = league.teams[t].bowlers[position];
-            if (league.mixed != 1 && b.sex != 1 && b.sex != 2) askSex(p, t, position);
+            if (isMixedLeague(league) && b.sex != 1 && b.sex != 2) askSex(p, t, position);
             if (keepPeriod) {
                 if (b.gamesBowled >= league.keepAverageGames)
                     b.averageMode = 1;
@@ -166,7 +162,7 @@ void refreshAveragesAndHandicaps(Program& p) {
             computeBowlerHandicap(p, t, position);
         }
     }
-    for (int s = 1; s <= lastSub(league); ++s) {
+    for (int s = 1; s <= subsInUse(league); ++s) {
         Sub& sub = league.subs[s];
         if (keepPeriod) {
             if (sub.gamesBowled >= league.keepAverageGames) sub.averageMode = 1;
