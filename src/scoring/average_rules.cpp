@@ -9,10 +9,6 @@ namespace tenpin {
 
 namespace {
 
-int lastSub(const League& league) {
-    return std::clamp(int(roundHalfEven(league.subCount)), 0, MAX_SUBS);
-}
-
 // Never below 0: the last step of both rules.
 AverageWorking withHandicap(const League& league, AverageWorking w, float average) {
     w.average = average;
@@ -88,7 +84,7 @@ void refreshSub(const League& league, Sub& sub) {
 }
 
 void workOutAllAverages(League& league) {
-    bool keepPeriod = league.keepAverageOn != 1;
+    bool keepPeriod = keepPeriodOn(league);
     for (int t = 0; t <= std::min<int>(league.lastTeam, MAX_TEAMS - 1); ++t) {
         for (int position = 1; position <= std::min<int>(league.bowlersPerTeam, MAX_BOWLERS);
              ++position) {
@@ -97,7 +93,7 @@ void workOutAllAverages(League& league) {
             refreshBowler(league, b);
         }
     }
-    for (int s = 1; s <= lastSub(league); ++s) {
+    for (int s = 1; s <= subsInUse(league); ++s) {
         Sub& sub = league.subs[s];
         if (keepPeriod && keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
         refreshSub(league, sub);

@@ -16,10 +16,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-int lastSub(const League& league) {
-    return std::clamp(int(roundHalfEven(league.subCount)), 0, MAX_SUBS);
-}
-
 void drawQuestionBox(Program& p, const std::string& name) {
     p.boxSpec = "12281352";
     drawBox(p);
@@ -121,11 +117,11 @@ void refreshAveragesAndHandicaps(Program& p) {
     League& league = p.league;
     p.standingsSorted = 0;
     p.savedSubCount = league.subCount;
-    bool keepPeriod = league.keepAverageOn != 1;
+    bool keepPeriod = keepPeriodOn(league);
     for (int t = 0; t <= league.lastTeam; ++t) {
         for (int position = 1; position <= league.bowlersPerTeam; ++position) {
             Bowler& b = league.teams[t].bowlers[position];
-            if (league.mixed != 1 && b.sex != 1 && b.sex != 2) askSex(p, t, position);
+            if (isMixedLeague(league) && b.sex != 1 && b.sex != 2) askSex(p, t, position);
             if (keepPeriod) {
                 if (keepPeriodOver(league, b.gamesBowled))
                     b.averageMode = 1;
@@ -135,7 +131,7 @@ void refreshAveragesAndHandicaps(Program& p) {
             computeBowlerHandicap(p, t, position);
         }
     }
-    for (int s = 1; s <= lastSub(league); ++s) {
+    for (int s = 1; s <= subsInUse(league); ++s) {
         Sub& sub = league.subs[s];
         if (keepPeriod) {
             if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;

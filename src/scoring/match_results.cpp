@@ -193,7 +193,7 @@ void postTeamResults(Program& p) {
     League& league = p.league;
     const int t = p.laneTeam[p.laneIndex];
     Team& team = league.teams[t];
-    const int n = league.bowlersPerTeam + roundedCount(team.subsThisWeek);
+    const int n = sheetRowCount(league, team);
     clearScreen(p);
     // A blind game counts for the team, not for the bowler's own record.
     for (int r = 1; r <= n; ++r) {
