@@ -53,8 +53,12 @@ struct MonospacedFont {
             face = nullptr;
         }
     }
+    // Gives back what cairo and fontconfig keep for the program's whole run,
+    // so that a leak check at exit sees only the program's own memory.
     ~MonospacedFont() {
         if (face) cairo_font_face_destroy(face);
+        cairo_debug_reset_static_data();
+        FcFini();
     }
 };
 
