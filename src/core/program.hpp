@@ -47,11 +47,6 @@ struct Program : Screen {
     int16_t lastLane = 0;
     std::array<StandingRow, TEAM_SLOTS> standings;
     std::string leagueFileName;
-    int16_t averageChoice = 0;
-    float keptAverage = 0;
-    std::string averageChoiceName;
-    std::string cellText;
-    int16_t sheetReentered = 0;
     std::array<float, MAX_BOWLERS + 1> slotSub{};  // slots 1..5
     int16_t subListFirst = 0;
     std::string teamListTitle;

@@ -353,8 +353,10 @@ void changeBowlerScore(Program& p, int t, int position) {
     drawScoreMenu(p, who.name);
     std::optional<int> choice = askScoreChoice(p, "Score To Correct");
     if (!choice) return;
-    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league))
-        return askBowlerAverageChoice(p, t, position);
+    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
+        askBowlerAverageChoice(p, t, position);
+        return;
+    }
     clearScreen(p);
     escPrompt(p, "Enter new score");
     showMessageAt(p, 10, who.name);
@@ -422,7 +424,8 @@ void changeSubScore(Program& p, int s) {
     if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
         writeNumberAt(p, 19, 32, "Old score ", scoreField(sub, *choice));
         writeAt(p, 20, 32, "New score ");
-        return askSubAverageChoice(p, s);
+        askSubAverageChoice(p, s);
+        return;
     }
     changeWholeValue(p, sub, *choice, true, 19);
 }
@@ -481,13 +484,9 @@ void swapSubForBowler(Program& p) {
     }
 
     exchangeRecords(bowler(p, *t, *position), p.league.subs[s]);
-    // The questions leave fieldMarker "E" when they are answered with Escape.
-    if (keepPeriodOn(p.league)) {
-        askBowlerAverageChoice(p, *t, *position);
-        if (p.fieldMarker == "E") return;
-        askSubAverageChoice(p, s);
-        if (p.fieldMarker == "E") return;
-    }
+    if (keepPeriodOn(p.league) &&
+        (!askBowlerAverageChoice(p, *t, *position) || !askSubAverageChoice(p, s)))
+        return;
     if (isMixedLeague(p.league) && !askSexOfCorrected(p, *t, *position)) return;
 
     userColours(p);

@@ -61,11 +61,11 @@ Outcome askSubCount(Program& p, int t) {
     drawBox(p);
     highlighted(p, 23, "How many subs? <ENTER> for no subs ");
     p.fieldWidth = 2;
-    editField(p);
+    FieldEnd end = editField(p);
     double count = readNumber(p.fieldText);
     league.teams[t].subsThisWeek = float(count);
     lineEnd(p);
-    if (p.fieldMarker == "E") return Outcome::restart;
+    if (end == FieldEnd::escape) return Outcome::restart;
     if (count > league.bowlersPerTeam || count < 0 || !isWhole(count)) {
         bell(p);
         return Outcome::refused;
@@ -91,9 +91,9 @@ Outcome addNewSub(Program& p, int k) {
     writeAt(p, row, 20, "Input new subs name ");
     userColours(p);
     p.fieldWidth = 20;
-    editField(p);
+    FieldEnd end = editField(p);
     lineEnd(p);
-    if (p.fieldMarker == "E") return Outcome::restart;
+    if (end == FieldEnd::escape) return Outcome::restart;
     // The entry may still hold a substitute dropped by an abandoned attempt.
     league.subs[n] = Sub{};
     league.subs[n].name = upperCase(p.fieldText);
@@ -124,8 +124,7 @@ Outcome chooseSlot(Program& p, int k) {
         writeAt(p, 23, 30, "Input sub #" + plainNumber(float(k)) + "'s number");
         userColours(p);
         p.fieldWidth = 2;
-        editField(p);
-        if (p.fieldMarker == "E") return Outcome::restart;
+        if (editField(p) == FieldEnd::escape) return Outcome::restart;
         double number = readNumber(p.fieldText);
         if (number == 0) {
             askNumber = false;

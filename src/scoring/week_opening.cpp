@@ -39,8 +39,7 @@ bool askDateBowled(Program& p) {
         p.promptText = "Is this correct (Y/n)? ";
         showEscPrompt(p);
         p.fieldWidth = 1;
-        editField(p);
-        if (p.fieldMarker == "E") return false;
+        if (editField(p) == FieldEnd::escape) return false;
         if (p.fieldText != "N" && p.fieldText != "n") return true;
     }
 }
