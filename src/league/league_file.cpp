@@ -65,8 +65,12 @@ class LineReader {
    public:
     explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
 
+    // The number of the line `next` gave last (1 for the first; 0 before it).
+    int lineNumber() const { return lineNumber_; }
+
     bool next(std::string_view& line) {
         if (pos_ >= bytes_.size()) return false;
+        ++lineNumber_;
         size_t end = bytes_.find('\n', pos_);
         if (end == std::string::npos) end = bytes_.size();
         line = std::string_view(bytes_).substr(pos_, end - pos_);
@@ -78,6 +82,7 @@ class LineReader {
    private:
     const std::string& bytes_;
     size_t pos_ = 0;
+    int lineNumber_ = 0;
 };
 
 std::string_view dropLeadingBlanks(std::string_view text) {
@@ -138,6 +143,10 @@ bool onlyBlanksFrom(std::string_view text, size_t pos) {
 class LeagueParser {
    public:
     LeagueParser(const std::string& bytes, League& league) : lines_(bytes), league_(league) {}
+
+    // The line the parser read last: where a fault was found, or the last line
+    // of a file that ended early.
+    int lineNumber() const { return lines_.lineNumber(); }
 
     int run() {
         if (int e = readHeading()) return e;
@@ -315,8 +324,18 @@ std::string formatLeagueFile(const League& league) {
 }
 
 int parseLeagueFile(const std::string& bytes, League& league) {
+    int faultLine = 0;
+    return parseLeagueFile(bytes, league, faultLine);
+}
+
+int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
     League copy = league;
-    if (int e = LeagueParser(bytes, copy).run()) return e;
+    LeagueParser parser(bytes, copy);
+    faultLine = 0;
+    if (int e = parser.run()) {
+        faultLine = parser.lineNumber();
+        return e;
+    }
     league = std::move(copy);
     return 0;
 }
