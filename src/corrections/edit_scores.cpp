@@ -132,8 +132,7 @@ std::optional<int> pickPosition(Program& p, int t) {
 
 // The team number asked over the team list; a wrong number rings or redraws the list.
 std::optional<int> askTeamNumber(Program& p, const std::string& question, bool ringOnWrong) {
-    p.teamListTitle = "[ Teams ]";
-    showTeamList(p);
+    showTeamList(p, "[ Teams ]");
     for (;;) {
         escPrompt(p, question);
         if (!readField(p, 2)) return std::nullopt;
@@ -141,8 +140,7 @@ std::optional<int> askTeamNumber(Program& p, const std::string& question, bool r
         if (ringOnWrong) {
             bell(p);
         } else {
-            p.teamListTitle = "[ Teams ]";
-            showTeamList(p);
+            showTeamList(p, "[ Teams ]");
         }
     }
 }
@@ -236,8 +234,7 @@ void changeTeamScore(Program& p, Team& team) {
 }
 
 void changeTeam(Program& p) {
-    p.teamListTitle = "[ Edit Teams ]";
-    showTeamList(p);
+    showTeamList(p, "[ Edit Teams ]");
     int t = 0;
     for (;;) {
         box(p, "22242458");
@@ -390,8 +387,7 @@ void changeBowler(Program& p) {
 std::optional<int> askSubNumber(Program& p) {
     for (;;) {
         clearScreen(p);
-        p.subListFirst = 1;
-        showSubList(p);
+        showSubList(p, 1);
         for (;;) {
             escPrompt(p, "Subs Number ");
             if (!readField(p, 2)) return std::nullopt;
@@ -470,8 +466,7 @@ void swapSubForBowler(Program& p) {
     // The roster is drawn under the team list, which stays in view.
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
-    p.subListFirst = 1;
-    showSubList(p);
+    showSubList(p, 1);
     int s = 0;
     for (;;) {
         escPrompt(p, "Subs number ");

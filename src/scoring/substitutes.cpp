@@ -108,8 +108,7 @@ Outcome addNewSub(Program& p, int k) {
 // Slot k: a number from the list, one added this week, or a new substitute.
 Outcome chooseSlot(Program& p, int k) {
     League& league = p.league;
-    p.subListFirst = 0;
-    showSubList(p);
+    showSubList(p, 0);
     bool askNumber = subsInUse(league) > 0;
     for (;;) {
         if (!askNumber) {
@@ -162,17 +161,17 @@ void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
     }
 }
 
-void showSubList(Program& p) {
+void showSubList(Program& p, int first) {
     League& league = p.league;
     clearScreen(p);
     int n = subsInUse(league);
-    int r = (n + n % 2) / 2 + 4 - p.subListFirst;
+    int r = (n + n % 2) / 2 + 4 - first;
     p.boxSpec = "0110" + twoDigits(r) + "70";
     p.separatorRow = 3;
     drawBox(p);
     highlighted(p, 2, "S U B   L I S T");
     int row = 4;
-    for (int s = p.subListFirst; s <= n; s += 2, ++row) {
+    for (int s = first; s <= n; s += 2, ++row) {
         writeAt(p, row, 15, formatNumber(s, FMT_2) + "..." + league.subs[s].name);
         if (s + 1 <= n) {
             writeAt(p, row, 45, formatNumber(s + 1, FMT_2) + "..." + league.subs[s + 1].name);
