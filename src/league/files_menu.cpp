@@ -48,14 +48,7 @@ std::vector<std::string> listLeagueFiles(Program& p) {
             return {};
         }
     }
-    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
-        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
-                                                  : a.name < b.name;
-    });
-    std::vector<std::string> names;
-    for (const DirEntry& entry : entries) names.push_back(entry.name);
-    return names;
+    return leagueFilesInMenuOrder(std::move(entries));
 }
 
 struct FilesMenu {
@@ -167,6 +160,17 @@ Place openLeagueFile(Program& p, const std::string& name) {
 }
 
 }  // namespace
+
+std::vector<std::string> leagueFilesInMenuOrder(std::vector<DirEntry> entries) {
+    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
+                                                  : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    for (const DirEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
 
 Place showFilesMenu(Program& p) {
     FilesMenu menu;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program.hpp"
+#include "scoring/average_rules.hpp"
 
 namespace tenpin {
 
@@ -32,9 +33,5 @@ struct AverageChoice {
 std::optional<AverageChoice> askAverageChoice(Program& p, const std::string& name);
 // Asks the bowler's sex until M or F; Escape jumps to the files menu.
 void askSex(Program& p, int t, int position);
-
-// The whole part of (handicapBase - average) x handicapFactor, worked out
-// exactly; negative when the average is above the base.
-float handicapOf(const League& league, float average);
 
 }  // namespace tenpin
