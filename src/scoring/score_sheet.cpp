@@ -144,6 +144,8 @@ Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
 // The cells from row 1 until Escape or the end of the last row.
 void runCellLoop(Sheet& s) {
     Program& p = s.p;
+    // A team without bowlers or subs this week has no cell to type into.
+    if (s.n < 1) return;
     int r = 1;
     int cell = arriveAt(s, r);
     for (;;) {
@@ -189,7 +191,7 @@ void runCellLoop(Sheet& s) {
                 break;
         }
         if (rowDone) {
-            if (r == s.n) return;
+            if (r >= s.n) return;
             ++r;
             cell = arriveAt(s, r);
         }

@@ -686,5 +686,31 @@ TEST(ScoreSheetOpening, LastWeeksGamesAreCleared) {
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(team.bowlers[r].game1, 0) << r;
 }
 
+// A league whose teams have no bowlers (a hand-made file, or a week saved after
+// a failed load): the sheet has no cell, and what is typed reaches no row.
+TEST(ScoreSheetOpening, ASheetWithoutRowsHasNoCellAndTotalsNothing) {
+    for (int kind : {HANDICAP_LEAGUE, SCRATCH_LEAGUE}) {
+        TestProgram t;
+        Program& p = t.p;
+        buildLeague(p, kind, 0);
+        std::vector<std::string> where;
+        recordFields(t, where);
+        t.terminal.keys({key::ENTER});  // no subs
+        t.terminal.keys({"Y"});
+        enterScoreSheet(p, 0);
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(t.terminal.pending.empty());
+        EXPECT_EQ(t.terminal.bells, 0);
+        ASSERT_EQ(where.size(), 2u);  // the count field, then the question
+        EXPECT_EQ(where[1], "totals");
+        const Team& team = p.league.teams[0];
+        EXPECT_EQ(team.seriesScratch, 0);
+        EXPECT_EQ(team.handicapPinsSeries, 0);
+        EXPECT_EQ(textAt(p, 8, 62, 7), "      0");
+        for (int r = 1; r <= SHEET_ROWS; ++r) EXPECT_EQ(team.bowlers[r].game1, 0) << r;
+        EXPECT_EQ(p.league.teams[1].bowlers[1].game1, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tenpin
