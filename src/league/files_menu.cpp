@@ -179,7 +179,9 @@ Place showFilesMenu(Program& p) {
         clearScreen(p);
         showMessageAt(p, 12, "Too many files 36 *.LGD is the maximum");
         waitAnyKey(p);
-        return Place::endProgram;
+        // Ending here would lock the secretary out of the folder for good: the
+        // newest weeks are the ones to go on with, the oldest are left out.
+        names.erase(names.begin(), names.end() - MAX_LEAGUE_FILES);
     }
     menu.fileEntries.insert(menu.fileEntries.end(), names.begin(), names.end());
 

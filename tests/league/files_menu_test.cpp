@@ -103,12 +103,30 @@ TEST_F(FilesMenu, ThirtySixFilesFillTheScreen) {
     EXPECT_EQ(textAt(p, 5, 20, 9), "W1001.LGD");
 }
 
-TEST_F(FilesMenu, MoreThanThirtySixFilesEndTheProgram) {
-    leagueFiles(37);
-    t.terminal.keys({"x"});
-    EXPECT_EQ(showFilesMenu(p), Place::endProgram);
-    EXPECT_EQ(screenRow(p, 12), std::string(20, ' ') + "Too many files 36 *.LGD is the maximum");
-    EXPECT_TRUE(t.terminal.pending.empty());
+// A season of 36 weeks and its START.LGD are 37 files: the message, then the
+// newest 36, never a program that ends before its folder can be changed.
+TEST_F(FilesMenu, MoreThanThirtySixFilesShowTheMessageThenTheNewestThirtySix) {
+    for (int count : {37, 40, 90}) {
+        TestProgram fresh;
+        fresh.files.dirs[LEAGUES];
+        for (int i = 1; i <= count; ++i)
+            fresh.files.put("W" + std::to_string(1000 + i) + ".LGD", "");
+        std::string message, first, last;
+        fresh.terminal.onRead = [&] {
+            if (message.empty()) message = screenRow(fresh.p, 12);
+            first = textAt(fresh.p, 5, 20, 9);
+            last = textAt(fresh.p, 22, 45, 9);
+        };
+        fresh.terminal.keys({"x", key::ESCAPE});
+        SCOPED_TRACE(count);
+        EXPECT_EQ(showFilesMenu(fresh.p), Place::endProgram);
+        EXPECT_EQ(message, std::string(20, ' ') + "Too many files 36 *.LGD is the maximum");
+        EXPECT_TRUE(fresh.terminal.pending.empty());
+        // The menu was shown: the oldest left out, the newest last.
+        EXPECT_EQ(fresh.p.menuCursor, 38);
+        EXPECT_EQ(first, "W" + std::to_string(1000 + count - 35) + ".LGD");
+        EXPECT_EQ(last, "W" + std::to_string(1000 + count) + ".LGD");
+    }
 }
 
 TEST_F(FilesMenu, ListsLeagueFilesOldestFirstByTheirRealNames) {
