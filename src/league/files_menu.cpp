@@ -41,12 +41,22 @@ class CommandHandlerInForce {
 // listing failed and the user went on.
 std::vector<std::string> listLeagueFiles(Program& p) {
     std::vector<DirEntry> entries;
+    bool unlisted = false;
     {
         CommandHandlerInForce handler(p);
         if (int e = p.files.listDirectory(entries)) {
-            raiseError(p, e);
-            return {};
+            if (e != err::PATH_NOT_FOUND) {
+                raiseError(p, e);
+                return {};
+            }
+            unlisted = true;
         }
+    }
+    if (unlisted) {
+        // A folder that cannot be listed: another folder is asked for; Escape
+        // shows this one's menu with no files, from which Escape ends the program.
+        if (!showPathNotFound(p)) goTo(Place::changeDirectory);
+        return {};
     }
     return leagueFilesInMenuOrder(std::move(entries));
 }

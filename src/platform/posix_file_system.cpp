@@ -151,7 +151,11 @@ int PosixFileSystem::writeFileAtomic(const std::string& name, const std::string&
 
 int PosixFileSystem::listDirectory(std::vector<DirEntry>& entries) {
     std::vector<std::string> names;
-    if (os.listNames(".", names) < 0) return errorNumberOf(errno, FileAction::listDirectory);
+    if (os.listNames(".", names) < 0) {
+        // A folder that may be entered but not listed is no folder to work in.
+        if (errno == EACCES || errno == EPERM) return err::PATH_NOT_FOUND;
+        return errorNumberOf(errno, FileAction::listDirectory);
+    }
     std::vector<DirEntry> found;
     for (const std::string& name : names) {
         struct stat info;

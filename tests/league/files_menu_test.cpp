@@ -129,6 +129,45 @@ TEST_F(FilesMenu, MoreThanThirtySixFilesShowTheMessageThenTheNewestThirtySix) {
     }
 }
 
+// A folder that may be entered but not listed: the folder error, never the
+// command interpreter's message and the end of the program.
+TEST_F(FilesMenu, AFolderThatCannotBeListedIsPathNotFound) {
+    const struct {
+        std::string answer;
+        Place place;
+    } cases[] = {{"x", Place::changeDirectory}, {key::ENTER, Place::changeDirectory},
+                 {key::ESCAPE, Place::endProgram}};
+    for (const auto& c : cases) {
+        TestProgram fresh;
+        fresh.files.dirs[LEAGUES];
+        fresh.files.put("JAN05.LGD", "");
+        fresh.files.fail = [](const std::string& op, const std::string&) {
+            return op == "list" ? err::PATH_NOT_FOUND : 0;
+        };
+        std::string message, menuRow4;
+        fresh.terminal.onRead = [&] {
+            if (message.empty()) message = textAt(fresh.p, 11, 33, 14);
+            menuRow4 = screenRow(fresh.p, 4);
+        };
+        fresh.terminal.keys({c.answer});
+        // Escape at the message shows the menu with no files; Escape there ends.
+        if (c.place == Place::endProgram) fresh.terminal.keys({key::ESCAPE});
+        SCOPED_TRACE(int(c.answer[0]));
+        if (c.place == Place::endProgram)
+            EXPECT_EQ(showFilesMenu(fresh.p), c.place);
+        else
+            EXPECT_EQ(jumpOf([&] { showFilesMenu(fresh.p); }), c.place);
+        EXPECT_EQ(message, "Path Not Found");
+        EXPECT_EQ(fresh.terminal.bells, 1);
+        EXPECT_TRUE(fresh.terminal.pending.empty());
+        EXPECT_EQ(fresh.p.errorHandler, ErrorHandler::general);
+        if (c.place == Place::endProgram) {
+            EXPECT_EQ(fresh.p.menuCursor, 2);
+            EXPECT_NE(menuRow4.find("CHANGE DRIVE / DIRECTORY"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(FilesMenu, ListsLeagueFilesOldestFirstByTheirRealNames) {
     leagueFiles({"FEB02.LGD", "TEMP.LGD", "temp.lgd", "TEMPLATE.LGD", "notes.txt", "jan05.lgd",
                  "LGD", "Spring league.LGD"});
