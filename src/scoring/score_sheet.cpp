@@ -120,8 +120,9 @@ enum class Taken { refused, nextCell, rowDone };
 Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
     Program& p = s.p;
     double value = readNumber(typed);
-    // A negative game is a blind score; a negative handicap is a slip.
-    if (value > HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
+    // A negative game is a blind score, no bigger than a game; a negative
+    // handicap is a slip.
+    if (value > HIGHEST_GAME || value < -HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
         bell(p);
         // A refused "-555" filled the widened field's fourth place,
         // which no handicap shown later covers.
