@@ -13,6 +13,11 @@
 
 int main() {
     using namespace tenpin;
+    PosixFileSystem files;
+    if (files.holdFolder() == err::FOLDER_IN_USE) {
+        std::fprintf(stderr, "tenpin: another copy of tenpin is working in this folder\n");
+        return 1;
+    }
     std::unique_ptr<RealTerminal> terminal;
     try {
         terminal = std::make_unique<RealTerminal>();
@@ -20,8 +25,8 @@ int main() {
         std::fprintf(stderr, "tenpin: %s\n", e.what());
         return 1;
     }
-    PosixFileSystem files;
     LpPrinter printer;
+    printer.setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
     RealClock clock;
     Program p(*terminal, files, printer, clock);
     startProgram(p);
