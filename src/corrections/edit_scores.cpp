@@ -75,15 +75,6 @@ float& scoreField(Person& who, int choice) {
 int teamCount(const Program& p) {
     return p.league.lastTeam + 1;
 }
-int subCount(const Program& p) {
-    return std::clamp(int(roundHalfEven(p.league.subCount)), 0, MAX_SUBS);
-}
-bool keepPeriod(const Program& p) {
-    return p.league.keepAverageOn == 2;
-}
-bool mixedLeague(const Program& p) {
-    return p.league.mixed == 2;
-}
 Bowler& bowler(Program& p, int t, int position) {
     return p.league.teams[t].bowlers[position];
 }
@@ -352,7 +343,7 @@ void changeBowlerName(Program& p, int t, int position) {
         bell(p);
     }
     who.name = p.fieldText;
-    if (mixedLeague(p)) askSexOfCorrected(p, t, position);
+    if (isMixedLeague(p.league)) askSexOfCorrected(p, t, position);
 }
 
 void changeBowlerScore(Program& p, int t, int position) {
@@ -362,7 +353,8 @@ void changeBowlerScore(Program& p, int t, int position) {
     drawScoreMenu(p, who.name);
     std::optional<int> choice = askScoreChoice(p, "Score To Correct");
     if (!choice) return;
-    if (*choice == AVERAGE_CHOICE && keepPeriod(p)) return askBowlerAverageChoice(p, t, position);
+    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league))
+        return askBowlerAverageChoice(p, t, position);
     clearScreen(p);
     escPrompt(p, "Enter new score");
     showMessageAt(p, 10, who.name);
@@ -404,7 +396,7 @@ std::optional<int> askSubNumber(Program& p) {
             if (typedValue(p) != 0) break;
             bell(p);
         }
-        if (std::optional<int> s = typedChoice(p, 1, subCount(p))) return s;
+        if (std::optional<int> s = typedChoice(p, 1, subsInUse(p.league))) return s;
     }
 }
 
@@ -427,7 +419,7 @@ void changeSubScore(Program& p, int s) {
     std::optional<int> choice = askScoreChoice(p, "Enter Choice");
     if (!choice) return;
     box(p, "18252055");
-    if (*choice == AVERAGE_CHOICE && keepPeriod(p)) {
+    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
         writeNumberAt(p, 19, 32, "Old score ", scoreField(sub, *choice));
         writeAt(p, 20, 32, "New score ");
         return askSubAverageChoice(p, s);
@@ -481,7 +473,7 @@ void swapSubForBowler(Program& p) {
     for (;;) {
         escPrompt(p, "Subs number ");
         if (!readField(p, 2)) return;
-        if (std::optional<int> typed = typedChoice(p, 1, subCount(p))) {
+        if (std::optional<int> typed = typedChoice(p, 1, subsInUse(p.league))) {
             s = *typed;
             break;
         }
@@ -490,13 +482,13 @@ void swapSubForBowler(Program& p) {
 
     exchangeRecords(bowler(p, *t, *position), p.league.subs[s]);
     // The questions leave fieldMarker "E" when they are answered with Escape.
-    if (keepPeriod(p)) {
+    if (keepPeriodOn(p.league)) {
         askBowlerAverageChoice(p, *t, *position);
         if (p.fieldMarker == "E") return;
         askSubAverageChoice(p, s);
         if (p.fieldMarker == "E") return;
     }
-    if (mixedLeague(p) && !askSexOfCorrected(p, *t, *position)) return;
+    if (isMixedLeague(p.league) && !askSexOfCorrected(p, *t, *position)) return;
 
     userColours(p);
     clearScreen(p);

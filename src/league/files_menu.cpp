@@ -47,14 +47,7 @@ std::vector<std::string> listLeagueFiles(Program& p) {
             return {};
         }
     }
-    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
-        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
-                                                  : a.name < b.name;
-    });
-    std::vector<std::string> names;
-    for (const DirEntry& entry : entries) names.push_back(entry.name);
-    return names;
+    return leagueFilesInMenuOrder(std::move(entries));
 }
 
 struct FilesMenu {
@@ -164,6 +157,17 @@ void showFolderInUse(Program& p) {
 }
 
 }  // namespace
+
+std::vector<std::string> leagueFilesInMenuOrder(std::vector<DirEntry> entries) {
+    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
+                                                  : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    for (const DirEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
 
 Place showFilesMenu(Program& p) {
     FilesMenu menu;

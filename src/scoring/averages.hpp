@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/program.hpp"
+#include "scoring/average_rules.hpp"
 
 namespace tenpin {
 
@@ -26,9 +27,5 @@ void askSubAverageChoice(Program& p, int s);
 bool askAverageChoice(Program& p);
 // Asks the bowler's sex until M or F; Escape jumps to the files menu.
 void askSex(Program& p, int t, int position);
-
-// The whole part of (handicapBase - average) x handicapFactor, worked out
-// exactly; negative when the average is above the base.
-float handicapOf(const League& league, float average);
 
 }  // namespace tenpin

@@ -72,7 +72,7 @@ void buildGrid(Sheet& s) {
     writeAt(p, 4, 15, "                    1st       2nd       3rd      total");
     writeAt(p, 5, 15, "        Handicap.  game      game      game       pins");
     lineEnd(p);
-    s.n = league.bowlersPerTeam + int(roundHalfEven(s.team().subsThisWeek));
+    s.n = sheetRowCount(league, s.team());
     p.separatorRow = float(s.n + 7);
     drawSeparator(p);
     for (int r = 1; r <= s.n; ++r) {
@@ -285,7 +285,7 @@ void enterScoreSheet(Program& p, int laneIndex) {
         team.bowlers[r].game3 = 0;
     }
     const SubSnapshot snapshot = takeSubSnapshot(p, t);
-    Sheet s{p, t, 0, league.leagueKind == 1};
+    Sheet s{p, t, 0, isHandicapLeague(league)};
     for (;;) {
         chooseSubstitutes(p, t, snapshot);
         buildGrid(s);

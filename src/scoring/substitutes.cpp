@@ -98,7 +98,7 @@ Outcome addNewSub(Program& p, int k) {
     league.subs[n] = Sub{};
     league.subs[n].name = upperCase(p.fieldText);
     p.slotSub[k] = float(n);
-    if (league.keepAverageOn == 2) askSubAverageChoice(p, n);
+    if (keepPeriodOn(league)) askSubAverageChoice(p, n);
     Sub& sub = league.subs[n];
     // The sheet shows a kept average's handicap unclamped; the next refresh clamps it.
     if (sub.averageMode == 2) sub.handicap = handicapOf(league, sub.average);
@@ -110,7 +110,7 @@ Outcome chooseSlot(Program& p, int k) {
     League& league = p.league;
     p.subListFirst = 0;
     showSubList(p);
-    bool askNumber = league.subCount > 0;
+    bool askNumber = subsInUse(league) > 0;
     for (;;) {
         if (!askNumber) {
             Outcome added = addNewSub(p, k);
@@ -145,8 +145,7 @@ Outcome chooseSlot(Program& p, int k) {
 }  // namespace
 
 SubSnapshot takeSubSnapshot(const Program& p, int t) {
-    return {float(roundHalfEven(p.league.subCount)),
-            float(roundHalfEven(p.league.teams[t].subsThisWeek)),
+    return {float(subsInUse(p.league)), float(roundHalfEven(p.league.teams[t].subsThisWeek)),
             float(roundHalfEven(p.savedSubCount))};
 }
 
@@ -157,7 +156,7 @@ void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
         if (askSubCount(p, t) != Outcome::done) continue;
         int count = int(league.teams[t].subsThisWeek);
         if (count == 0) return;
-        if (league.subCount > 0) league.subs[0].name = SUB_NOT_LISTED;
+        if (subsInUse(league) > 0) league.subs[0].name = SUB_NOT_LISTED;
         int k = 1;
         while (k <= count && chooseSlot(p, k) == Outcome::done) ++k;
         if (k > count) return;
@@ -167,7 +166,7 @@ void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
 void showSubList(Program& p) {
     League& league = p.league;
     clearScreen(p);
-    int n = int(roundHalfEven(league.subCount));
+    int n = subsInUse(league);
     int r = (n + n % 2) / 2 + 4 - p.subListFirst;
     p.boxSpec = "0110" + twoDigits(r) + "70";
     p.separatorRow = 3;

@@ -106,8 +106,7 @@ Place openWeek(Program& p) {
     pairTeams(p);
 
     clearScreen(p);
-    int subs = int(roundHalfEven(p.league.subCount));
-    for (int s = 1; s <= subs && s <= MAX_SUBS; ++s) {
+    for (int s = 1; s <= subsInUse(p.league); ++s) {
         Sub& sub = p.league.subs[s];
         sub.game1 = sub.game2 = sub.game3 = 0;
     }

@@ -90,7 +90,7 @@ void drawSettingsForm(Program& p) {
 }
 
 int upTarget(const Program& p, int field) {
-    if (field == TEAMS) return p.league.leagueKind == 1 ? KEEP_GAMES : MIXED;
+    if (field == TEAMS) return isHandicapLeague(p.league) ? KEEP_GAMES : MIXED;
     return field - 1;  // 0: the colour page
 }
 
@@ -126,7 +126,7 @@ int takeSettingsAnswer(Program& p, int field) {
             return SCRATCH;
         case SCRATCH:
             league.leagueKind = isYes(text) ? 2 : 1;
-            return league.leagueKind == 2 ? MIXED : HANDICAP;
+            return isHandicapLeague(league) ? HANDICAP : MIXED;
         case HANDICAP: {
             double typed = readNumber(text);
             league.handicapFactor = typed > 0 ? percentOf(typed) : typed;
@@ -137,7 +137,7 @@ int takeSettingsAnswer(Program& p, int field) {
             return MIXED;
         case MIXED:
             league.mixed = isYes(text) ? 2 : 1;
-            return league.leagueKind == 2 ? TEAMS : KEEP_GAMES;
+            return isHandicapLeague(league) ? KEEP_GAMES : TEAMS;
         case KEEP_GAMES: {
             double games = readNumber(text);
             if (games > MAX_KEEP_GAMES) return MIXED;
