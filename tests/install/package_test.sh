@@ -35,6 +35,7 @@ e2e_expect_eq "package contents" "$listed" "$(printf '%s\n' \
     ./usr/share/doc/tenpin/demo/JAN12.LGD \
     ./usr/share/doc/tenpin/demo/JAN19.LGD \
     ./usr/share/doc/tenpin/demo/START.LGD \
+    ./usr/share/icons/hicolor/scalable/apps/tenpin.svg \
     ./usr/share/lintian/overrides/tenpin \
     ./usr/share/man/man1/tenpin.1.gz)"
 
