@@ -7,7 +7,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 e2e_init "$@"
 
 build=$(dirname "$E2E_TENPIN")
-version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
+version=$(e2e_version) || exit 1
 dest="$E2E_WORK/dest"
 prefix=/opt/tenpin
 root="$dest$prefix"
