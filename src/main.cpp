@@ -4,13 +4,17 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/print_command.hpp"
 #include "core/program.hpp"
+#include "output/pdf_pages.hpp"
 #include "platform/command_line.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_printer.hpp"
 #include "platform/lp_printer.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
@@ -28,6 +32,7 @@ struct Command {
 
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
+    {"print", printCommand},
 };
 
 const char* const USAGE =
@@ -77,9 +82,16 @@ int runFullScreen(const RunOptions& options) {
         return 1;
     }
     PosixFileSystem files;
-    LpPrinter printer;
+    // Reports go to the spooler, or with --print-to into a folder as files.
+    std::optional<PaperSize> paper = paperNamed(options.paper);
+    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    std::unique_ptr<Printer> printer;
+    if (options.printTo.empty())
+        printer = std::make_unique<LpPrinter>();
+    else
+        printer = std::make_unique<FilePrinter>(files, options.printTo, pages);
     RealClock clock;
-    Program p(*terminal, files, printer, clock);
+    Program p(*terminal, files, *printer, clock);
     startProgram(p, options);
     if (p.leaveScreenOnEnd) {
         std::string lines = cp437ToUtf8(screenAsLines(p));

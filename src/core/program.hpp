@@ -62,6 +62,9 @@ struct Program : Screen {
     std::array<StandingRow, TEAM_SLOTS> standings;
     // The file the writer writes: Save Data and the setup completion name it.
     std::string leagueFileName;
+    // The league file the league was last read from or written to: the
+    // reader and the writer set it, the printed reports are named after it.
+    std::string leagueFileInUse;
     // The substitute in each slot 1..5 of a sheet: substitute selection writes
     // it, the score sheet and the posting read it.
     std::array<float, MAX_BOWLERS + 1> slotSub{};

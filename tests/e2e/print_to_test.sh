@@ -4,6 +4,9 @@
 # the golden printout, the PDF's text the same lines in an embedded font; a
 # folder that cannot be written is "Printer not online" and the main menu.
 source "$(dirname "$0")/lib.sh"
+# faketime's shared memory is the superuser's, closed to the other user the
+# program runs as here: the real clock, and no title screen to wait through.
+E2E_REAL_TIME=1
 e2e_init "$@"
 
 golden="$E2E_SOURCE/tests/golden"
@@ -19,6 +22,7 @@ cp "$golden/standing_sheet_league.LGD" "$league/JAN05.LGD"
 # no folder is read-only; the test's files must then be open to it.
 chmod 755 "$E2E_WORK" "$league" "$printed"
 chmod 644 "$league/JAN05.LGD"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$printed"
 
 # The program started with arguments of its own, through a wrapper in
 # place of the binary (the pid stays the program's: each step execs).
@@ -80,7 +84,7 @@ expect_pdf_text() {
 }
 
 # --- --print-to DIR: the standing sheet and the games-with-handicap sheet ---
-start_with --print-to "$printed"
+start_with --no-title --print-to "$printed"
 e2e_start "$league"
 e2e_wait_for "F I L E S  M E N U" 30
 e2e_wait_for "JAN05.LGD"
@@ -119,7 +123,7 @@ e2e_wait_exit >/dev/null
 locked="$E2E_WORK/locked"
 mkdir -p "$locked"
 chmod 555 "$locked"
-start_with
+start_with --no-title
 e2e_start "$league" "TENPIN_PRINT_TO=$locked"
 e2e_wait_for "F I L E S  M E N U" 30
 e2e_wait_for "JAN05.LGD"

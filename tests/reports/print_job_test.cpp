@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "league/league_file.hpp"
 #include "reports/handicap_sheet.hpp"
 #include "reports/printer_output.hpp"
 #include "reports/report_fixtures.hpp"
@@ -40,7 +41,7 @@ TEST(PrintJob, EachReportTellsThePrinterWhatItIs) {
     for (const Case& c : cases) {
         JobProgram t;
         handicapLeague(t.p);
-        t.p.leagueFileName = "JAN05.LGD";
+        t.p.leagueFileInUse = "JAN05.LGD";
         t.p.saveState = c.saveState;
         t.terminal.keys({"\r"});
         if (c.standing)
@@ -66,6 +67,20 @@ TEST(PrintJob, EscapeAtThePrinterCheckAbandonsTheJobBegun) {
     printStandingSheet(t.p);
     EXPECT_EQ(t.printer.begun.size(), 1u);
     EXPECT_TRUE(t.printer.jobs.empty());
+}
+
+// The files of the reports are named after the league file last read or
+// written, not the one a Save Data was about to write.
+TEST(PrintJob, TheLeagueFileInUseIsTheOneLastReadOrWritten) {
+    TestProgram t;
+    t.files.put("JAN05.LGD", readGolden("standing_sheet_league.LGD"));
+    t.p.leagueFileName = "START.LGD";
+    ASSERT_TRUE(readLeagueFile(t.p, "JAN05.LGD"));
+    EXPECT_EQ(t.p.leagueFileInUse, "JAN05.LGD");
+    EXPECT_EQ(printJobOf(t.p, Report::standingSheet).leagueFile, "JAN05.LGD");
+    t.p.leagueFileName = "JAN12.LGD";
+    ASSERT_TRUE(writeLeagueFile(t.p));
+    EXPECT_EQ(printJobOf(t.p, Report::handicapSheet).leagueFile, "JAN12.LGD");
 }
 
 }  // namespace
