@@ -74,6 +74,11 @@ const std::vector<OptionSpec> OPTIONS = {
 
 // The full-screen program in the current folder, until it ends.
 int runFullScreen(const RunOptions& options) {
+    PosixFileSystem files;
+    if (files.holdFolder() == err::FOLDER_IN_USE) {
+        std::fprintf(stderr, "tenpin: another copy of tenpin is using this folder\n");
+        return 1;
+    }
     std::unique_ptr<RealTerminal> terminal;
     try {
         terminal = std::make_unique<RealTerminal>();
@@ -81,15 +86,17 @@ int runFullScreen(const RunOptions& options) {
         std::fprintf(stderr, "tenpin: %s\n", e.what());
         return 1;
     }
-    PosixFileSystem files;
     // Reports go to the spooler, or with --print-to into a folder as files.
     std::optional<PaperSize> paper = paperNamed(options.paper);
     PdfPageRenderer pages(paper ? *paper : systemPaper());
     std::unique_ptr<Printer> printer;
-    if (options.printTo.empty())
-        printer = std::make_unique<LpPrinter>();
-    else
+    if (options.printTo.empty()) {
+        auto spooler = std::make_unique<LpPrinter>();
+        spooler->setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
+        printer = std::move(spooler);
+    } else {
         printer = std::make_unique<FilePrinter>(files, options.printTo, pages);
+    }
     RealClock clock;
     Program p(*terminal, files, *printer, clock);
     startProgram(p, options);

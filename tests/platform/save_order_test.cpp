@@ -135,7 +135,10 @@ TEST_F(SaveOrder, WriteFlushRenameThenTheDirectory) {
         const int fsynced = indexOf(log, "fsync " + temp);
         const int closed = indexOf(log, "close " + temp);
         const int renamed = indexOf(log, "rename " + temp + " -> " + (dir / "JAN05.LGD").string());
-        const int dirSynced = indexOf(log, "syncDirectory " + dir.string());
+        // The league folder itself, not the backup folder inside it.
+        const int dirSynced =
+            int(std::find(log.begin(), log.end(), "syncDirectory " + dir.string()) - log.begin());
+        ASSERT_LT(dirSynced, int(log.size())) << "the directory is flushed";
         ASSERT_GE(fsynced, 0) << "the temporary file is flushed to disk";
         ASSERT_GE(renamed, 0);
         ASSERT_GE(dirSynced, 0) << "the directory is flushed after the rename";
