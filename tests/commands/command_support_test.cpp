@@ -68,6 +68,7 @@ TEST_F(CommandSupportTest, EachRefusedFileIsOneLineNamingTheFileAndTheFault) {
         {"SCORE.LGD", withLine(file, 4, "TWO HUNDRED"),
          "line 4: not what a league file holds on this line"},
         {"BIG.LGD", withLine(file, 4, "99999"), "line 4: a number too large for its place"},
+        {"HUGE.LGD", file + std::string(2 << 20, 'x'), "far larger than a league file can be"},
     };
     for (const Case& c : cases) {
         std::string path = put(c.name, c.bytes);
