@@ -209,7 +209,7 @@ void totalSheet(Sheet& s) {
         Bowler& bowler = s.row(r);
         const float games[3] = {bowler.game1, bowler.game2, bowler.game3};
         for (int j = 0; j < 3; ++j) {
-            if (games[j] != 0) *handicapPins[j] += bowler.handicap;
+            if (games[j] != 0) *handicapPins[j] = heldFloat(double(*handicapPins[j]) + bowler.handicap);
             scratchSums[j] += std::fabs(games[j]);
         }
         bowler.weekSeries = std::fabs(games[0]) + std::fabs(games[1]) + std::fabs(games[2]);
@@ -223,7 +223,8 @@ void totalSheet(Sheet& s) {
     for (int j = 0; j < 3; ++j) showValue(p, scratchLine, VALUE_COLUMN[GAME1 + j], scratch[j]);
     team.seriesScratch = float(scratch[0] + scratch[1] + scratch[2]);
     showValue(p, scratchLine, TOTAL_COLUMN, team.seriesScratch);
-    team.handicapPinsSeries = team.handicapPins1 + team.handicapPins2 + team.handicapPins3;
+    team.handicapPinsSeries = heldFloat(double(team.handicapPins1) + team.handicapPins2 +
+                                        team.handicapPins3);
 
     if (s.handicapLeague) {
         const int handicapLine = scratchLine + 1;
