@@ -34,6 +34,9 @@ table.standings{min-width:min(100%,36rem)}
 .grid2{display:grid;grid-template-columns:repeat(auto-fit,minmax(min(100%,22rem),1fr));gap:0 2rem}
 .grid2.rosters{grid-template-columns:repeat(auto-fit,minmax(min(100%,31rem),1fr))}
 td.name{white-space:nowrap}
+th.record{font-size:.9rem;padding-top:.6rem;color:var(--muted)}
+table.high-games{width:100%}
+table.high-games tbody tr:nth-child(even){background:none}
 .chart{display:block;width:100%;height:auto;max-width:46rem}
 .chart .grid line{stroke:var(--rule);stroke-width:1}
 .chart text{fill:var(--ink);font-size:13px;font-family:inherit}
@@ -46,11 +49,12 @@ figcaption{color:var(--muted);font-size:.9rem}
 details{margin:0 0 1rem}
 summary{cursor:pointer;color:var(--accent)}
 footer{color:var(--muted);font-size:.85rem;margin-top:2rem;padding-bottom:1rem}
-@media (max-width:40rem){body{font-size:15px}th,td{padding:.25rem .4rem}h1{font-size:1.35rem}}
+@media (max-width:40rem){body{font-size:14px}header,main,footer{padding:0 .6rem}th,td{padding:.25rem .3rem}thead th{font-size:.8rem}h1{font-size:1.3rem}.spark{width:3.5rem}}
 @media print{:root{--ink:#000;--paper:#fff;--muted:#333;--rule:#999;--band:#fff;--accent:#000}
 nav,summary{display:none}body{font-size:10pt}header,main,footer{max-width:none;padding:0}
-section,table,figure{break-inside:avoid}h2,h3{break-after:avoid}.scroll{overflow:visible}
-a{color:#000;text-decoration:none}.chart{max-width:17cm}}
+table,figure{break-inside:avoid}h2,h3{break-after:avoid}.scroll{overflow:visible}
+a{color:#000;text-decoration:none}.chart{max-width:17cm}
+.grid2{display:block;columns:2;column-gap:1cm}.grid2>*{break-inside:avoid}figure{display:inline-block;width:100%}}
 )";
 
 std::string page(const std::string& title, const std::string& body) {
@@ -120,16 +124,15 @@ std::string highGamesSection(const League& league) {
     std::string out = "<section id=\"high-games\">\n<h2>High games</h2>\n<div class=\"grid2\">\n";
     for (const HighGameGroup& group : highGameGroups(league)) {
         out += "<div class=\"scroll\"><table class=\"high-games\">\n<caption>" + group.name +
-               "</caption>\n<thead><tr>" + th("Record") + th("Place", true) + th("Name") +
-               th("Score", true) + "</tr></thead>\n";
+               "</caption>\n<thead><tr>" + th("Place", true) + th("Name") + th("Score", true) +
+               "</tr></thead>\n";
         for (const HighGameRecord& record : group.records) {
-            out += "<tbody>\n";
+            out += "<tbody>\n<tr><th scope=\"rowgroup\" colspan=\"3\" class=\"record\">" +
+                   record.name + "</th></tr>\n";
             for (int place = 1; place <= 3; ++place) {
                 const HighGameEntry& e = league.highGames[record.first + place - 1];
                 bool empty = e.highGameName.empty() && e.highGameScore == 0;
                 out += "<tr>";
-                if (place == 1)
-                    out += "<th scope=\"rowgroup\" rowspan=\"3\">" + record.name + "</th>";
                 out += td(std::to_string(place), true) + nameCell(markupText(e.highGameName)) +
                        td(empty ? "" : std::to_string(e.highGameScore), true) + "</tr>\n";
             }
