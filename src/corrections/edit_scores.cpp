@@ -132,8 +132,7 @@ std::optional<int> pickPosition(Program& p, int t) {
 
 // The team number asked over the team list; a wrong number rings or redraws the list.
 std::optional<int> askTeamNumber(Program& p, const std::string& question, bool ringOnWrong) {
-    p.teamListTitle = "[ Teams ]";
-    showTeamList(p);
+    showTeamList(p, "[ Teams ]");
     for (;;) {
         escPrompt(p, question);
         if (!readField(p, 2)) return std::nullopt;
@@ -141,8 +140,7 @@ std::optional<int> askTeamNumber(Program& p, const std::string& question, bool r
         if (ringOnWrong) {
             bell(p);
         } else {
-            p.teamListTitle = "[ Teams ]";
-            showTeamList(p);
+            showTeamList(p, "[ Teams ]");
         }
     }
 }
@@ -236,8 +234,7 @@ void changeTeamScore(Program& p, Team& team) {
 }
 
 void changeTeam(Program& p) {
-    p.teamListTitle = "[ Edit Teams ]";
-    showTeamList(p);
+    showTeamList(p, "[ Edit Teams ]");
     int t = 0;
     for (;;) {
         box(p, "22242458");
@@ -353,8 +350,10 @@ void changeBowlerScore(Program& p, int t, int position) {
     drawScoreMenu(p, who.name);
     std::optional<int> choice = askScoreChoice(p, "Score To Correct");
     if (!choice) return;
-    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league))
-        return askBowlerAverageChoice(p, t, position);
+    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
+        askBowlerAverageChoice(p, t, position);
+        return;
+    }
     clearScreen(p);
     escPrompt(p, "Enter new score");
     showMessageAt(p, 10, who.name);
@@ -388,8 +387,7 @@ void changeBowler(Program& p) {
 std::optional<int> askSubNumber(Program& p) {
     for (;;) {
         clearScreen(p);
-        p.subListFirst = 1;
-        showSubList(p);
+        showSubList(p, 1);
         for (;;) {
             escPrompt(p, "Subs Number ");
             if (!readField(p, 2)) return std::nullopt;
@@ -422,7 +420,8 @@ void changeSubScore(Program& p, int s) {
     if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
         writeNumberAt(p, 19, 32, "Old score ", scoreField(sub, *choice));
         writeAt(p, 20, 32, "New score ");
-        return askSubAverageChoice(p, s);
+        askSubAverageChoice(p, s);
+        return;
     }
     changeWholeValue(p, sub, *choice, true, 19);
 }
@@ -467,8 +466,7 @@ void swapSubForBowler(Program& p) {
     // The roster is drawn under the team list, which stays in view.
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
-    p.subListFirst = 1;
-    showSubList(p);
+    showSubList(p, 1);
     int s = 0;
     for (;;) {
         escPrompt(p, "Subs number ");
@@ -481,13 +479,9 @@ void swapSubForBowler(Program& p) {
     }
 
     exchangeRecords(bowler(p, *t, *position), p.league.subs[s]);
-    // The questions leave fieldMarker "E" when they are answered with Escape.
-    if (keepPeriodOn(p.league)) {
-        askBowlerAverageChoice(p, *t, *position);
-        if (p.fieldMarker == "E") return;
-        askSubAverageChoice(p, s);
-        if (p.fieldMarker == "E") return;
-    }
+    if (keepPeriodOn(p.league) &&
+        (!askBowlerAverageChoice(p, *t, *position) || !askSubAverageChoice(p, s)))
+        return;
     if (isMixedLeague(p.league) && !askSexOfCorrected(p, *t, *position)) return;
 
     userColours(p);

@@ -46,9 +46,21 @@ class Clock {
     virtual void sleepBriefly() = 0;
 };
 
+// What a report is, for a printer that keeps each report under a name.
+struct PrintJob {
+    std::string report;      // "standing" or "handicap": the end of the file name
+    std::string title;       // "Standing Sheet", "Games With Handicap"
+    std::string leagueFile;  // the league file in use (code page 437); empty when none
+    bool unsaved = false;    // the league holds changes that are not in that file
+    std::string leagueName;  // code page 437
+    std::string dateBowled;  // code page 437
+};
+
 class Printer {
    public:
     virtual ~Printer() = default;
+    // A report starts; what follows until endJob or abandonJob is its text.
+    virtual void beginJob(const PrintJob&) {}
     // Code page 437 bytes of the report being printed.
     virtual int send(const std::string& bytes) = 0;
     // The report is complete: hand it to the spooler.

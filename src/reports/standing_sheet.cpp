@@ -167,7 +167,7 @@ void printSubstitutes(Program& p) {
 Place printStandingSheet(Program& p) {
     clearScreen(p);
     p.errorHandler = ErrorHandler::general;
-    ReportRun run(p);
+    ReportRun run(p, Report::standingSheet);
     if (!checkPrinter(p)) return Place::mainMenu;
 
     printSheetHeading(p);

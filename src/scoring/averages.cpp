@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
@@ -22,13 +23,14 @@ void drawQuestionBox(Program& p, const std::string& name) {
     showMessageAt(p, 13, name);
 }
 
-// Only a kept answer stores keptAverage: after "C" it may still hold another
-// bowler's kept average, which this bowler must not take over.
+// Only a kept answer changes the average.
 template <typename Record>
-void storeAverageChoice(Program& p, Record& r) {
-    if (!askAverageChoice(p)) return;
-    r.averageMode = p.averageChoice;
-    if (p.averageChoice == 2) r.average = p.keptAverage;
+bool storeAverageChoice(Program& p, Record& r) {
+    std::optional<AverageChoice> choice = askAverageChoice(p, r.name);
+    if (!choice) return false;
+    r.averageMode = choice->mode;
+    if (choice->mode == 2) r.average = choice->kept;
+    return true;
 }
 
 }  // namespace
@@ -41,19 +43,15 @@ void computeSubHandicap(Program& p, int s) {
     refreshSub(p.league, p.league.subs[s]);
 }
 
-bool askAverageChoice(Program& p) {
+std::optional<AverageChoice> askAverageChoice(Program& p, const std::string& name) {
     for (;;) {
-        drawQuestionBox(p, p.averageChoiceName);
+        drawQuestionBox(p, name);
         p.fieldWidth = 1;
         p.promptText = "Calculate/Keep average(C/K)";
         showEscPrompt(p);
-        editField(p);
-        if (p.fieldMarker == "E") return false;
+        if (editField(p) == FieldEnd::escape) return std::nullopt;
         std::string answer = upper(p.fieldText);
-        if (answer == "C") {
-            p.averageChoice = 1;
-            return true;
-        }
+        if (answer == "C") return AverageChoice{1, 0};
         if (answer == "K") break;
         bell(p);
     }
@@ -61,32 +59,23 @@ bool askAverageChoice(Program& p) {
         p.promptText = "AVERAGE";
         showEscPrompt(p);
         p.fieldWidth = 3;
-        editField(p);
-        if (p.fieldMarker == "E") return false;
+        if (editField(p) == FieldEnd::escape) return std::nullopt;
         double value = readNumber(p.fieldText);
-        if (value != 0) {
-            p.keptAverage = static_cast<float>(value);
-            p.averageChoice = 2;
-            return true;
-        }
+        if (value != 0) return AverageChoice{2, static_cast<float>(value)};
         bell(p);
     }
 }
 
-void askBowlerAverageChoice(Program& p, int t, int position) {
-    Bowler& b = p.league.teams[t].bowlers[position];
+bool askBowlerAverageChoice(Program& p, int t, int position) {
     userColours(p);
     clearScreen(p);
-    p.averageChoiceName = b.name;
-    storeAverageChoice(p, b);
+    return storeAverageChoice(p, p.league.teams[t].bowlers[position]);
 }
 
-void askSubAverageChoice(Program& p, int s) {
-    Sub& sub = p.league.subs[s];
+bool askSubAverageChoice(Program& p, int s) {
     userColours(p);
     clearScreen(p);
-    p.averageChoiceName = sub.name;
-    storeAverageChoice(p, sub);
+    return storeAverageChoice(p, p.league.subs[s]);
 }
 
 void askSex(Program& p, int t, int position) {
@@ -98,8 +87,7 @@ void askSex(Program& p, int t, int position) {
         p.promptText = "Male or Female(M-F)";
         showEscPrompt(p);
         p.fieldWidth = 1;
-        editField(p);
-        if (p.fieldMarker == "E") goTo(Place::filesMenu);
+        if (editField(p) == FieldEnd::escape) goTo(Place::filesMenu);
         std::string answer = upper(p.fieldText);
         if (answer == "M") {
             b.sex = 1;

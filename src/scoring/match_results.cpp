@@ -181,17 +181,17 @@ void join(HighGameEntry& place, const std::string& name) {
 
 Place runWeekScoring(Program& p, int laneIndex) {
     p.lastLane = p.league.lastTeam;
-    for (p.laneIndex = int16_t(laneIndex); p.laneIndex <= p.lastLane; ++p.laneIndex) {
-        enterScoreSheet(p, p.laneIndex);
-        postTeamResults(p);
+    for (int lane = laneIndex; lane <= p.lastLane; ++lane) {
+        enterScoreSheet(p, lane);
+        postTeamResults(p, lane);
     }
     endWeek(p);
     return Place::mainMenu;
 }
 
-void postTeamResults(Program& p) {
+void postTeamResults(Program& p, int laneIndex) {
     League& league = p.league;
-    const int t = p.laneTeam[p.laneIndex];
+    const int t = p.laneTeam[laneIndex];
     Team& team = league.teams[t];
     const int n = sheetRowCount(league, team);
     clearScreen(p);

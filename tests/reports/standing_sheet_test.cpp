@@ -573,7 +573,7 @@ TEST(StandingSheet, HeadingSwitchesTheScreenToPrintingAndSetsTheEcho) {
     TestProgram t;
     handicapLeague(t.p);
     t.terminal.keys({"\r"});
-    ReportRun run(t.p);
+    ReportRun run(t.p, Report::standingSheet);
     ASSERT_TRUE(checkPrinter(t.p));
     EXPECT_EQ(textAt(t.p, 12, 34, 13), "Check Printer");
     EXPECT_EQ(t.printer.sends, 0);

@@ -43,10 +43,7 @@ void setGames(Bowler& b, float g1, float g2, float g3) {
 
 class Posting : public ::testing::Test {
    protected:
-    void SetUp() override {
-        buildLeague(p);
-        p.laneIndex = 0;
-    }
+    void SetUp() override { buildLeague(p); }
     Team& team() { return p.league.teams[0]; }
     Bowler& row(int r) { return team().bowlers[r]; }
     TestProgram t;
@@ -73,7 +70,7 @@ TEST_F(Posting, GamesOfZeroAndBlindScoresAreNoGamesForTheBowler) {
     team().seriesScratch = 1010;  // as the sheet totalled it, the blind 160 included
     team().handicapPinsSeries = 134;
 
-    postTeamResults(p);
+    postTeamResults(p, 0);
 
     EXPECT_EQ(a1.gamesBowled, 8);
     EXPECT_EQ(a1.totalPins, 1280);
@@ -120,7 +117,7 @@ TEST_F(Posting, KeptAveragesLastUntilTheKeepPeriodEnds) {
         a1.averageMode = c.averageMode;
         a1.average = c.average;
         setGames(a1, 140, 150, 160);
-        postTeamResults(p);
+        postTeamResults(p, 0);
         SCOPED_TRACE(c.gamesBefore * 1000 + c.average);
         EXPECT_EQ(a1.gamesBowled, c.gamesBefore + 3);
         EXPECT_EQ(a1.averageMode, c.wantMode);
@@ -144,7 +141,7 @@ TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     subRow.average = 150;
     setGames(subRow, 170, -150, 180);
 
-    postTeamResults(p);
+    postTeamResults(p, 0);
 
     EXPECT_EQ(sub.game1, 170);
     EXPECT_EQ(sub.game2, 0);
@@ -168,7 +165,7 @@ TEST_F(Posting, ANewSubstituteWithAKeptAverageGetsItsHandicap) {
     sub.average = 210;
     sub.handicap = -8;
     setGames(row(4), 200, 220, 0);
-    postTeamResults(p);
+    postTeamResults(p, 0);
     EXPECT_EQ(sub.gamesBowled, 2);
     EXPECT_EQ(sub.totalPins, 420);
     EXPECT_EQ(sub.average, 210);
