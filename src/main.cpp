@@ -89,6 +89,11 @@ const std::vector<OptionSpec> OPTIONS = {
 
 // The full-screen program in the current folder, until it ends.
 int runFullScreen(const RunOptions& options) {
+    PosixFileSystem files;
+    if (files.holdFolder() == err::FOLDER_IN_USE) {
+        std::fprintf(stderr, "tenpin: another copy of tenpin is using this folder\n");
+        return 1;
+    }
     std::unique_ptr<RealTerminal> terminal;
     try {
         terminal = std::make_unique<RealTerminal>();
@@ -96,8 +101,8 @@ int runFullScreen(const RunOptions& options) {
         std::fprintf(stderr, "tenpin: %s\n", e.what());
         return 1;
     }
-    PosixFileSystem files;
     LpPrinter printer;
+    printer.setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
     RealClock clock;
     Program p(*terminal, files, printer, clock);
     startProgram(p, options);

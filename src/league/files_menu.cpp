@@ -159,6 +159,17 @@ Place openLeagueFile(Program& p, const std::string& name) {
     return Place::refreshThenMainMenu;
 }
 
+// Two copies working in one folder would save over each other's weeks.
+void showFolderInUse(Program& p) {
+    clearScreen(p);
+    bell(p);
+    p.boxSpec = "11171463";
+    drawBox(p);
+    showMessageAt(p, 12, "Another copy of tenpin is using this folder");
+    showMessageAt(p, 13, "Press any key");
+    waitAnyKey(p);
+}
+
 }  // namespace
 
 std::vector<std::string> leagueFilesInMenuOrder(std::vector<DirEntry> entries) {
@@ -216,7 +227,11 @@ Place changeDirectory(Program& p) {
         path = p.files.homeDirectory();
     else if (answer.rfind("~/", 0) == 0)
         path = p.files.homeDirectory() + answer.substr(1);
-    if (int e = p.files.changeDirectory(path)) raiseError(p, e);
+    int e = p.files.changeDirectory(path);
+    if (e == err::FOLDER_IN_USE)
+        showFolderInUse(p);
+    else if (e)
+        raiseError(p, e);
     return Place::filesMenu;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cwchar>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,7 @@ class RealTerminal : public Terminal {
     // Waits (without using the processor) for a key the program knows.
     std::string readKey() override;
     void bell() override;
+    bool escapeTyped() override;
 
    private:
     enum class ColourMode { none, eight, sixteen };
@@ -57,6 +60,8 @@ class RealTerminal : public Terminal {
     void resize();
     // Blocks until a key or a change of size comes in.
     void waitForInput();
+    // The program's key for what curses read; empty for one it does not know.
+    std::string keyOf(int kind, wint_t code) const;
 
     ColourMode colourMode = ColourMode::none;
     bool blinks = false;
@@ -66,6 +71,7 @@ class RealTerminal : public Terminal {
     std::unique_ptr<FrameWriter> frames;
     ScreenCells wanted;  // the program's screen as last presented
     bool hasWanted = false;
+    std::deque<std::string> typedAhead;  // keys read while looking for Escape
 };
 
 }  // namespace tenpin

@@ -95,6 +95,8 @@ void endPrintJob(Program& p) {
     // not the printer check that was shown last.
     present(p);
     int failure = p.printer.endJob();
+    // Escape while the spooler took the job: nothing printed, back to the menu.
+    if (failure == Printer::GIVEN_UP) goTo(Place::mainMenu);
     if (failure != 0) raisePrinterFailure(p, failure);
 }
 
