@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
+#include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
 #include "core/program.hpp"
+#include "output/pdf_pages.hpp"
 #include "platform/command_line.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_printer.hpp"
 #include "platform/lp_printer.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
@@ -33,6 +37,7 @@ struct Command {
 
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
+    {"print", printCommand},
     {"explain", explainCommand},
     {"history", historyCommand},
     {"publish", publishCommand},
@@ -56,6 +61,9 @@ const char* const USAGE =
     "                     system's paper size)\n"
     "\n"
     "Commands:\n"
+    "  print standing|handicap FILE.LGD [-o OUT]\n"
+    "                            a printed report of the league file, as text (or\n"
+    "                            PDF when OUT ends in .pdf)\n"
     "  explain FILE.LGD [NAME]   how each average and handicap is worked out (only\n"
     "                            the bowlers whose name holds NAME, in any case)\n"
     "  history [DIR]             each team's games won and pins and each bowler's\n"
@@ -102,10 +110,19 @@ int runFullScreen(const RunOptions& options) {
         std::fprintf(stderr, "tenpin: %s\n", e.what());
         return 1;
     }
-    LpPrinter printer;
-    printer.setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
+    // Reports go to the spooler, or with --print-to into a folder as files.
+    std::optional<PaperSize> paper = paperNamed(options.paper);
+    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    std::unique_ptr<Printer> printer;
+    if (options.printTo.empty()) {
+        auto spooler = std::make_unique<LpPrinter>();
+        spooler->setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
+        printer = std::move(spooler);
+    } else {
+        printer = std::make_unique<FilePrinter>(files, options.printTo, pages);
+    }
     RealClock clock;
-    Program p(*terminal, files, printer, clock);
+    Program p(*terminal, files, *printer, clock);
     startProgram(p, options);
     if (p.leaveScreenOnEnd) {
         std::string lines = cp437ToUtf8(screenAsLines(p));
