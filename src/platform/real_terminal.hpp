@@ -38,12 +38,7 @@ class RealTerminal : public Terminal {
     void bell() override;
 
    private:
-    enum class ColourMode { none, eight, sixteen };
-
     void setUpColours();
-    void setUpGlyphs(std::array<Glyph, 256>& glyphs) const;
-    TerminalStrings terminalStrings() const;
-    Pen penOf(const Cell& cell) const;
     // Brings the terminal up to `wanted`.
     void draw();
     void send(const std::string& bytes);
@@ -58,8 +53,6 @@ class RealTerminal : public Terminal {
     // Blocks until a key or a change of size comes in.
     void waitForInput();
 
-    ColourMode colourMode = ColourMode::none;
-    bool blinks = false;
     bool tooSmall = false;
     bool requestShown = false;  // the request to enlarge, for the size at hand
 
