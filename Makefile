@@ -2,20 +2,27 @@
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The tests are built when GoogleTest is there; `make test` needs them.
+TESTS ?= AUTO
+# What install-deps installs: only what the build needs, or the test tools too.
+DEPS ?= --build
 
-.PHONY: all deps build build-asan build-fuzz run test install soak bench demo clean
+.PHONY: all deps build build-asan build-fuzz run test install uninstall soak bench demo clean
 
 all: build
 
+test build-asan build-fuzz soak bench demo: DEPS =
+test demo: TESTS = ON
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 build: deps
-	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENPIN_TESTS=$(TESTS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 build-asan: deps
-	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTENPIN_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTENPIN_SANITIZE=ON -DTENPIN_TESTS=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
 # The first run gets the demo league, its weeks in the order they were bowled.
@@ -44,7 +51,7 @@ test: build build-asan build-fuzz
 
 # The league file reader under libFuzzer (clang).
 build-fuzz: deps
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON >/dev/null
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON -DTENPIN_TESTS=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz keys_fuzz
 
 soak: build-asan
@@ -52,13 +59,19 @@ soak: build-asan
 
 # Benchmarks in a Release build of their own: one table, also in bench/RESULTS.md.
 bench: deps
-	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTENPIN_BENCH=ON >/dev/null
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTENPIN_BENCH=ON -DTENPIN_TESTS=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target tenpin tenpin_benchmarks tenpin_season tenpin_make_league tenpin_frames tenpin_ncurses_reference
 	@python3 bench/run.py build-bench bench/RESULTS.md
 
+# The stripped program, its man page, the README, the demo league and the
+# desktop entry, under $(DESTDIR)$(PREFIX).
 install: build
-	install -d $(DESTDIR)$(PREFIX)/bin
-	install -m 755 build/tenpin $(DESTDIR)$(PREFIX)/bin/tenpin
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)" --strip
+
+# Removes exactly the files `make install` puts there (and the folders only
+# tenpin has).
+uninstall: build
+	@scripts/uninstall build "$(DESTDIR)" "$(PREFIX)"
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

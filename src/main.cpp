@@ -1,8 +1,15 @@
 // tenpin: league records for a bowling league's secretary, in a terminal.
+// The command line: the full-screen program in a folder, or a command.
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "commands/command_io.hpp"
 #include "core/program.hpp"
+#include "platform/command_line.hpp"
 #include "platform/cp437.hpp"
 #include "platform/lp_printer.hpp"
 #include "platform/posix_file_system.hpp"
@@ -11,8 +18,62 @@
 #include "screen/screen_kit.hpp"
 #include "shell/place_loop.hpp"
 
-int main() {
-    using namespace tenpin;
+namespace tenpin {
+namespace {
+
+struct Command {
+    const char* name;
+    CommandFunction run;
+};
+
+// The commands, by the name typed after the options.
+const std::vector<Command> COMMANDS = {
+};
+
+const char* const USAGE =
+    "Usage: tenpin [OPTION]... [DIR]\n"
+    "  or:  tenpin COMMAND [ARGUMENT]...\n"
+    "Keep a ten-pin bowling league's records: a full-screen program for the\n"
+    "league's secretary, started in DIR (the current folder by default), where\n"
+    "the league files (*.LGD) are kept.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "      --no-title     skip the title screen, start at the files menu\n"
+    "      --print-to DIR write each report into DIR as a PDF and a text file\n"
+    "                     instead of sending it to the printer\n"
+    "      --paper SIZE   paper of those files: a4 or letter (default: the\n"
+    "                     system's paper size)\n"
+    "\n"
+    "Environment:\n"
+    "  TENPIN_PRINT_TO    as --print-to, when that is not given\n"
+    "  PRINTER            the printer that lp prints on (see lp(1))\n"
+    "  TERM               the terminal's type; it must be able to move the cursor\n"
+    "  LANG, LC_ALL       a UTF-8 locale shows the box and block characters\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  the program could not start or a file could not be read or written\n"
+    "  2  a wrong command line\n"
+    "\n"
+    "See tenpin(1) for the keys and the league files.\n";
+
+enum OptionId { HELP, VERSION, NO_TITLE, PRINT_TO, PAPER };
+
+const std::vector<OptionSpec> OPTIONS = {
+    {"help", 'h', false, HELP},          {"version", 'V', false, VERSION},
+    {"no-title", 0, false, NO_TITLE},    {"print-to", 0, true, PRINT_TO},
+    {"paper", 0, true, PAPER},
+};
+
+// The full-screen program in the current folder, until it ends.
+int runFullScreen(const RunOptions& options) {
+    PosixFileSystem files;
+    if (files.holdFolder() == err::FOLDER_IN_USE) {
+        std::fprintf(stderr, "tenpin: another copy of tenpin is using this folder\n");
+        return 1;
+    }
     std::unique_ptr<RealTerminal> terminal;
     try {
         terminal = std::make_unique<RealTerminal>();
@@ -20,15 +81,91 @@ int main() {
         std::fprintf(stderr, "tenpin: %s\n", e.what());
         return 1;
     }
-    PosixFileSystem files;
     LpPrinter printer;
+    printer.setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
     RealClock clock;
     Program p(*terminal, files, printer, clock);
-    startProgram(p);
+    startProgram(p, options);
     if (p.leaveScreenOnEnd) {
         std::string lines = cp437ToUtf8(screenAsLines(p));
         terminal.reset();  // the terminal's own screen back
         std::fputs(lines.c_str(), stdout);
     }
     return 0;
+}
+
+const Command* commandNamed(const std::string& name) {
+    for (const Command& command : COMMANDS)
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+int run(const std::vector<std::string>& args) {
+    bool utf8 = localeIsUtf8();
+    CommandIo io{std::cout, std::cerr, standardOutputIsTerminal(), utf8};
+    ParsedCommandLine line = parseCommandLine(args, OPTIONS);
+    if (!line.error.empty()) return usageError(io, line.error);
+
+    RunOptions options;
+    if (const char* printTo = std::getenv("TENPIN_PRINT_TO")) options.printTo = printTo;
+    std::vector<std::string> fullScreenOnly;
+    for (const ParsedOption& option : line.options) {
+        switch (option.id) {
+            case HELP:
+                io.out << USAGE;
+                return 0;
+            case VERSION:
+                io.out << "tenpin " << TENPIN_VERSION << "\n";
+                return 0;
+            case NO_TITLE:
+                options.showTitle = false;
+                fullScreenOnly.push_back("--no-title");
+                break;
+            case PRINT_TO:
+                if (option.argument.empty())
+                    return usageError(io, "option '--print-to' needs a folder");
+                options.printTo = option.argument;
+                fullScreenOnly.push_back("--print-to");
+                break;
+            case PAPER:
+                if (option.argument != "a4" && option.argument != "letter")
+                    return usageError(io, "invalid paper size '" + option.argument +
+                                              "' (a4 or letter)");
+                options.paper = option.argument;
+                fullScreenOnly.push_back("--paper");
+                break;
+        }
+    }
+
+    if (!line.operands.empty()) {
+        if (const Command* command = commandNamed(line.operands.front())) {
+            if (!fullScreenOnly.empty())
+                return usageError(io, "option '" + fullScreenOnly.front() +
+                                          "' is for the full-screen program, not for '" +
+                                          command->name + "'");
+            std::vector<std::string> commandArgs(line.operands.begin() + 1, line.operands.end());
+            int status = command->run(commandArgs, io);
+            io.out.flush();
+            return status;
+        }
+        if (line.operands.size() > 1)
+            return usageError(io, "unexpected argument '" + line.operands[1] + "'");
+        const std::string& folder = line.operands.front();
+        if (std::string reason = enterFolder(folder); !reason.empty()) {
+            io.err << "tenpin: " << folder << ": " << reason << "\n";
+            return 1;
+        }
+    }
+    if (std::string refusal = fullScreenRefusal(); !refusal.empty()) {
+        io.err << "tenpin: " << refusal << "\n";
+        return 1;
+    }
+    return runFullScreen(options);
+}
+
+}  // namespace
+}  // namespace tenpin
+
+int main(int argc, char** argv) {
+    return tenpin::run(std::vector<std::string>(argv + 1, argv + argc));
 }

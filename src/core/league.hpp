@@ -90,4 +90,23 @@ struct League {
     HighGameTable highGames;
 };
 
+// The league's rules, asked one way. The reader takes a hand-made file's
+// value as it stands: 1 is what setup writes for "N" to its question (not a
+// scratch league, not mixed, no games kept), any other value counts as "Y".
+inline bool isHandicapLeague(const League& league) {
+    return league.leagueKind == 1;
+}
+inline bool isMixedLeague(const League& league) {
+    return league.mixed != 1;
+}
+inline bool keepPeriodOn(const League& league) {
+    return league.keepAverageOn != 1;
+}
+
+// Entries 1 to this of the substitute list are in use: subCount rounded half
+// to even, held to the list's room (0 for a count that is no number).
+int subsInUse(const League& league);
+// Rows of a team's score sheet this week: its regulars, then its substitutes.
+int sheetRowCount(const League& league, const Team& team);
+
 }  // namespace tenpin

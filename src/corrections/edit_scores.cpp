@@ -75,15 +75,6 @@ float& scoreField(Person& who, int choice) {
 int teamCount(const Program& p) {
     return p.league.lastTeam + 1;
 }
-int subCount(const Program& p) {
-    return std::clamp(int(roundHalfEven(p.league.subCount)), 0, MAX_SUBS);
-}
-bool keepPeriod(const Program& p) {
-    return p.league.keepAverageOn == 2;
-}
-bool mixedLeague(const Program& p) {
-    return p.league.mixed == 2;
-}
 Bowler& bowler(Program& p, int t, int position) {
     return p.league.teams[t].bowlers[position];
 }
@@ -141,8 +132,7 @@ std::optional<int> pickPosition(Program& p, int t) {
 
 // The team number asked over the team list; a wrong number rings or redraws the list.
 std::optional<int> askTeamNumber(Program& p, const std::string& question, bool ringOnWrong) {
-    p.teamListTitle = "[ Teams ]";
-    showTeamList(p);
+    showTeamList(p, "[ Teams ]");
     for (;;) {
         escPrompt(p, question);
         if (!readField(p, 2)) return std::nullopt;
@@ -150,8 +140,7 @@ std::optional<int> askTeamNumber(Program& p, const std::string& question, bool r
         if (ringOnWrong) {
             bell(p);
         } else {
-            p.teamListTitle = "[ Teams ]";
-            showTeamList(p);
+            showTeamList(p, "[ Teams ]");
         }
     }
 }
@@ -245,8 +234,7 @@ void changeTeamScore(Program& p, Team& team) {
 }
 
 void changeTeam(Program& p) {
-    p.teamListTitle = "[ Edit Teams ]";
-    showTeamList(p);
+    showTeamList(p, "[ Edit Teams ]");
     int t = 0;
     for (;;) {
         box(p, "22242458");
@@ -352,7 +340,7 @@ void changeBowlerName(Program& p, int t, int position) {
         bell(p);
     }
     who.name = p.fieldText;
-    if (mixedLeague(p)) askSexOfCorrected(p, t, position);
+    if (isMixedLeague(p.league)) askSexOfCorrected(p, t, position);
 }
 
 void changeBowlerScore(Program& p, int t, int position) {
@@ -362,7 +350,10 @@ void changeBowlerScore(Program& p, int t, int position) {
     drawScoreMenu(p, who.name);
     std::optional<int> choice = askScoreChoice(p, "Score To Correct");
     if (!choice) return;
-    if (*choice == AVERAGE_CHOICE && keepPeriod(p)) return askBowlerAverageChoice(p, t, position);
+    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
+        askBowlerAverageChoice(p, t, position);
+        return;
+    }
     clearScreen(p);
     escPrompt(p, "Enter new score");
     showMessageAt(p, 10, who.name);
@@ -396,15 +387,14 @@ void changeBowler(Program& p) {
 std::optional<int> askSubNumber(Program& p) {
     for (;;) {
         clearScreen(p);
-        p.subListFirst = 1;
-        showSubList(p);
+        showSubList(p, 1);
         for (;;) {
             escPrompt(p, "Subs Number ");
             if (!readField(p, 2)) return std::nullopt;
             if (typedValue(p) != 0) break;
             bell(p);
         }
-        if (std::optional<int> s = typedChoice(p, 1, subCount(p))) return s;
+        if (std::optional<int> s = typedChoice(p, 1, subsInUse(p.league))) return s;
     }
 }
 
@@ -427,10 +417,11 @@ void changeSubScore(Program& p, int s) {
     std::optional<int> choice = askScoreChoice(p, "Enter Choice");
     if (!choice) return;
     box(p, "18252055");
-    if (*choice == AVERAGE_CHOICE && keepPeriod(p)) {
+    if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
         writeNumberAt(p, 19, 32, "Old score ", scoreField(sub, *choice));
         writeAt(p, 20, 32, "New score ");
-        return askSubAverageChoice(p, s);
+        askSubAverageChoice(p, s);
+        return;
     }
     changeWholeValue(p, sub, *choice, true, 19);
 }
@@ -475,13 +466,12 @@ void swapSubForBowler(Program& p) {
     // The roster is drawn under the team list, which stays in view.
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
-    p.subListFirst = 1;
-    showSubList(p);
+    showSubList(p, 1);
     int s = 0;
     for (;;) {
         escPrompt(p, "Subs number ");
         if (!readField(p, 2)) return;
-        if (std::optional<int> typed = typedChoice(p, 1, subCount(p))) {
+        if (std::optional<int> typed = typedChoice(p, 1, subsInUse(p.league))) {
             s = *typed;
             break;
         }
@@ -489,14 +479,10 @@ void swapSubForBowler(Program& p) {
     }
 
     exchangeRecords(bowler(p, *t, *position), p.league.subs[s]);
-    // The questions leave fieldMarker "E" when they are answered with Escape.
-    if (keepPeriod(p)) {
-        askBowlerAverageChoice(p, *t, *position);
-        if (p.fieldMarker == "E") return;
-        askSubAverageChoice(p, s);
-        if (p.fieldMarker == "E") return;
-    }
-    if (mixedLeague(p) && !askSexOfCorrected(p, *t, *position)) return;
+    if (keepPeriodOn(p.league) &&
+        (!askBowlerAverageChoice(p, *t, *position) || !askSubAverageChoice(p, s)))
+        return;
+    if (isMixedLeague(p.league) && !askSexOfCorrected(p, *t, *position)) return;
 
     userColours(p);
     clearScreen(p);

@@ -15,11 +15,8 @@ constexpr int ROWS_PER_HALF = 18;
 constexpr int NAME_ROOM = 25;
 constexpr int UNMIXED_ENTRIES = 24;
 
-bool mixedLeague(const Program& p) {
-    return p.league.mixed == 2;
-}
 int entryCount(const Program& p) {
-    return mixedLeague(p) ? HIGH_GAME_ENTRIES : UNMIXED_ENTRIES;
+    return isMixedLeague(p.league) ? HIGH_GAME_ENTRIES : UNMIXED_ENTRIES;
 }
 
 // The name and its dots fill the name's room; a longer name is cut there so

@@ -30,9 +30,9 @@ inline void escPrompt(Program& p, const std::string& text) {
 inline bool readField(Program& p, int width) {
     userColours(p);
     p.fieldWidth = int16_t(width);
-    editField(p);
+    FieldEnd end = editField(p);
     userColours(p);
-    return p.fieldMarker != "E";
+    return end != FieldEnd::escape;
 }
 
 // Reads the field again at the same place, after a refused answer.

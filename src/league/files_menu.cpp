@@ -2,6 +2,7 @@
 #include "league/files_menu.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/error_recovery.hpp"
@@ -47,14 +48,7 @@ std::vector<std::string> listLeagueFiles(Program& p) {
             return {};
         }
     }
-    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
-        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
-                                                  : a.name < b.name;
-    });
-    std::vector<std::string> names;
-    for (const DirEntry& entry : entries) names.push_back(entry.name);
-    return names;
+    return leagueFilesInMenuOrder(std::move(entries));
 }
 
 struct FilesMenu {
@@ -108,11 +102,23 @@ void drawFilesMenu(Program& p, const FilesMenu& menu) {
     setColours(p, 15, 1);
 }
 
-int moveCursor(const std::string& marker, int k, int n) {
-    if (marker == "U") return k == 1 ? n - 1 : k == 2 ? n : k - 2;
-    if (marker == "D") return k == n ? 2 : k == n - 1 ? 1 : k + 2;
-    if (marker == "L") return k == 1 ? n : k - 1;
-    return k == n ? 1 : k + 1;  // "R"
+// The entry an arrow key moves the highlight to; nothing for another key.
+std::optional<int> moveCursor(FieldEnd end, int k, int n) {
+    switch (end) {
+        case FieldEnd::up:
+            return k == 1 ? n - 1 : k == 2 ? n : k - 2;
+        case FieldEnd::down:
+            return k == n ? 2 : k == n - 1 ? 1 : k + 2;
+        case FieldEnd::left:
+            return k == 1 ? n : k - 1;
+        case FieldEnd::right:
+            return k == n ? 1 : k + 1;
+        case FieldEnd::enter:
+        case FieldEnd::escape:
+        case FieldEnd::otherKey:
+            break;
+    }
+    return std::nullopt;
 }
 
 // Highlights entries until one is chosen; 0 when the user pressed Escape.
@@ -132,9 +138,10 @@ int pickEntry(Program& p, const FilesMenu& menu) {
             bell(p);
         }
         writeEntry(p, menu, p.menuCursor);
-        const std::string& marker = p.fieldMarker;
-        if (marker != "U" && marker != "D" && marker != "L" && marker != "R") return p.menuCursor;
-        p.menuCursor = int16_t(moveCursor(marker, p.menuCursor, n));
+        // Another special key opens the entry under the highlight, as Enter does.
+        std::optional<int> moved = moveCursor(decodeKey(p), p.menuCursor, n);
+        if (!moved) return p.menuCursor;
+        p.menuCursor = int16_t(*moved);
     }
 }
 
@@ -152,7 +159,29 @@ Place openLeagueFile(Program& p, const std::string& name) {
     return Place::refreshThenMainMenu;
 }
 
+// Two copies working in one folder would save over each other's weeks.
+void showFolderInUse(Program& p) {
+    clearScreen(p);
+    bell(p);
+    p.boxSpec = "11171463";
+    drawBox(p);
+    showMessageAt(p, 12, "Another copy of tenpin is using this folder");
+    showMessageAt(p, 13, "Press any key");
+    waitAnyKey(p);
+}
+
 }  // namespace
+
+std::vector<std::string> leagueFilesInMenuOrder(std::vector<DirEntry> entries) {
+    std::erase_if(entries, [](const DirEntry& e) { return !isLeagueFile(e.name); });
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        return a.modifiedNanos != b.modifiedNanos ? a.modifiedNanos < b.modifiedNanos
+                                                  : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    for (const DirEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
 
 Place showFilesMenu(Program& p) {
     FilesMenu menu;
@@ -185,8 +214,7 @@ Place changeDirectory(Program& p) {
     showEscPrompt(p);
     writeAt(p, 10, 10, "Enter Path ");
     p.fieldWidth = 40;
-    editField(p);
-    if (p.fieldMarker == "E") return Place::filesMenu;
+    if (editField(p) == FieldEnd::escape) return Place::filesMenu;
 
     std::string answer = p.fieldText;
     std::string drive = upperCase(answer);
@@ -199,7 +227,11 @@ Place changeDirectory(Program& p) {
         path = p.files.homeDirectory();
     else if (answer.rfind("~/", 0) == 0)
         path = p.files.homeDirectory() + answer.substr(1);
-    if (int e = p.files.changeDirectory(path)) raiseError(p, e);
+    int e = p.files.changeDirectory(path);
+    if (e == err::FOLDER_IN_USE)
+        showFolderInUse(p);
+    else if (e)
+        raiseError(p, e);
     return Place::filesMenu;
 }
 

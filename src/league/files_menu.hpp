@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program.hpp"
 
@@ -11,5 +12,10 @@ namespace tenpin {
 Place showFilesMenu(Program& p);
 // "Enter Path ": makes a drive or path current.
 Place changeDirectory(Program& p);
+
+// The league files among `entries` in the menu's order: names ending in
+// ".LGD" in any case and not beginning with "TEMP", oldest first (by name
+// where the times are equal).
+std::vector<std::string> leagueFilesInMenuOrder(std::vector<DirEntry> entries);
 
 }  // namespace tenpin

@@ -49,12 +49,6 @@ void putInteger(std::string& out, int16_t value) {
 
 // The counts that the file gives and its loops follow: the league's, held to
 // the room the league has, so that every file written can be read back.
-int16_t subsToWrite(const League& league) {
-    double count = roundHalfEven(league.subCount);
-    if (!(count > 0)) return 0;
-    return count > MAX_SUBS ? MAX_SUBS : int16_t(count);
-}
-
 int16_t lastTeamToWrite(const League& league) {
     return std::clamp<int16_t>(league.lastTeam, 0, MAX_TEAMS - 1);
 }
@@ -71,8 +65,12 @@ class LineReader {
    public:
     explicit LineReader(const std::string& bytes) : bytes_(bytes) {}
 
+    // The number of the line `next` gave last (1 for the first; 0 before it).
+    int lineNumber() const { return lineNumber_; }
+
     bool next(std::string_view& line) {
         if (pos_ >= bytes_.size()) return false;
+        ++lineNumber_;
         size_t end = bytes_.find('\n', pos_);
         if (end == std::string::npos) end = bytes_.size();
         line = std::string_view(bytes_).substr(pos_, end - pos_);
@@ -84,6 +82,7 @@ class LineReader {
    private:
     const std::string& bytes_;
     size_t pos_ = 0;
+    int lineNumber_ = 0;
 };
 
 std::string_view dropLeadingBlanks(std::string_view text) {
@@ -145,6 +144,10 @@ class LeagueParser {
    public:
     LeagueParser(const std::string& bytes, League& league) : lines_(bytes), league_(league) {}
 
+    // The line the parser read last: where a fault was found, or the last line
+    // of a file that ended early.
+    int lineNumber() const { return lines_.lineNumber(); }
+
     int run() {
         if (int e = readHeading()) return e;
         if (int e = readSettings()) return e;
@@ -153,7 +156,7 @@ class LeagueParser {
             if (int e = text(entry.highGameName)) return e;
             if (int e = integer(entry.highGameScore)) return e;
         }
-        int subs = int(roundHalfEven(league_.subCount));
+        int subs = subsInUse(league_);
         for (int s = 1; s <= subs; ++s) {
             Sub& sub = league_.subs[s];
             if (int e = text(sub.name)) return e;
@@ -285,8 +288,8 @@ std::string formatLeagueFile(const League& league) {
     out += plainNumber64(league.handicapFactor);
     for (int16_t value : {league.handicapBase, lastTeamToWrite(league), bowlersToWrite(league)})
         out += plainNumber(value);
-    out += plainNumber(subsToWrite(league) == roundHalfEven(league.subCount) ? league.subCount
-                                                                             : subsToWrite(league));
+    const int subs = subsInUse(league);
+    out += plainNumber(subs == roundHalfEven(league.subCount) ? league.subCount : float(subs));
     for (int16_t value : {league.foreColour, league.backColour, league.keepAverageOn, league.mixed})
         out += plainNumber(value);
     out += plainNumber(league.keepAverageGames);
@@ -297,7 +300,7 @@ std::string formatLeagueFile(const League& league) {
         putText(out, league.highGames[i].highGameName);
         putInteger(out, league.highGames[i].highGameScore);
     }
-    for (int s = 1; s <= subsToWrite(league); ++s) {
+    for (int s = 1; s <= subs; ++s) {
         const Sub& sub = league.subs[s];
         putText(out, sub.name);
         for (float value :
@@ -321,8 +324,18 @@ std::string formatLeagueFile(const League& league) {
 }
 
 int parseLeagueFile(const std::string& bytes, League& league) {
+    int faultLine = 0;
+    return parseLeagueFile(bytes, league, faultLine);
+}
+
+int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
     League copy = league;
-    if (int e = LeagueParser(bytes, copy).run()) return e;
+    LeagueParser parser(bytes, copy);
+    faultLine = 0;
+    if (int e = parser.run()) {
+        faultLine = parser.lineNumber();
+        return e;
+    }
     league = std::move(copy);
     return 0;
 }

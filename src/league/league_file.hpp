@@ -14,6 +14,9 @@ std::string formatLeagueFile(const League& league);
 // 62 the file ended early, 13 a line that does not hold its item, 6 a number
 // too large for its field. On error `league` is unchanged.
 int parseLeagueFile(const std::string& bytes, League& league);
+// The same; on error `faultLine` is the line where the fault was found (for
+// 62, the file's last line; 0 for an empty file), on success 0.
+int parseLeagueFile(const std::string& bytes, League& league, int& faultLine);
 
 // Writes the league to leagueFileName with "Stand by" shown; saveState and
 // recalcOnInput become 2. A name of other characters than letters, digits and

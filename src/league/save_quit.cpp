@@ -16,8 +16,7 @@ Place saveWeek(Program& p) {
 
     userColours(p);
     p.fieldWidth = 3;
-    editField(p);
-    if (p.fieldMarker == "E" || p.fieldText.size() < 3) {
+    if (editField(p) == FieldEnd::escape || p.fieldText.size() < 3) {
         bell(p);
         return Place::mainMenu;
     }
@@ -26,8 +25,7 @@ Place saveWeek(Program& p) {
     highlightColours(p);
     showMessageAt(p, 13, "Date Bowled ");
     p.fieldWidth = 2;
-    editField(p);
-    if (p.fieldMarker == "E") {
+    if (editField(p) == FieldEnd::escape) {
         bell(p);
         return Place::mainMenu;
     }

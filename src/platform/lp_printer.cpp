@@ -1,11 +1,13 @@
 #include "platform/lp_printer.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 #include "platform/cp437.hpp"
 
@@ -13,8 +15,8 @@ namespace tenpin {
 
 LpPrinter::LpPrinter() : LpPrinter("lp", {"-s", "-t", "tenpin"}) {}
 
-LpPrinter::LpPrinter(std::string command, std::vector<std::string> arguments)
-    : command(std::move(command)), arguments(std::move(arguments)) {
+LpPrinter::LpPrinter(std::string command, std::vector<std::string> arguments, double takeSeconds)
+    : command(std::move(command)), arguments(std::move(arguments)), takeSeconds(takeSeconds) {
     signal(SIGPIPE, SIG_IGN);
 }
 
@@ -34,6 +36,43 @@ void LpPrinter::abandonJob() {
     job.clear();
 }
 
+namespace {
+
+double secondsNow() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The child's status once it has ended; false while it runs.
+bool ended(pid_t child, int& status) {
+    pid_t r;
+    do r = waitpid(child, &status, WNOHANG);
+    while (r < 0 && errno == EINTR);
+    if (r < 0) status = -1;  // gone some other way: not a job taken
+    return r != 0;
+}
+
+}  // namespace
+
+void LpPrinter::endSpooler(pid_t child) {
+    // Its input is still open, so it cannot take the half-sent job as whole.
+    kill(-child, SIGTERM);
+    kill(child, SIGTERM);
+    int status;
+    for (double until = secondsNow() + 1; secondsNow() < until;) {
+        if (ended(child, status)) {
+            kill(-child, SIGKILL);  // what it started, in case one outlives it
+            return;
+        }
+        poll(nullptr, 0, 10);
+    }
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 int LpPrinter::spool(const std::string& text) {
     std::vector<char*> argv;
     argv.push_back(command.data());
@@ -49,7 +88,9 @@ int LpPrinter::spool(const std::string& text) {
         return err::PRINTER;
     }
     if (child == 0) {
-        // The spooler reads the job and says nothing on the program's screen.
+        // A group of its own, so that the spooler and what it starts can be
+        // ended together; it reads the job and says nothing on the screen.
+        setpgid(0, 0);
         dup2(pipeEnds[0], STDIN_FILENO);
         int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (quiet >= 0) {
@@ -63,23 +104,47 @@ int LpPrinter::spool(const std::string& text) {
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    setpgid(child, child);
     close(pipeEnds[0]);
+    int input = pipeEnds[1];
+    fcntl(input, F_SETFL, fcntl(input, F_GETFL) | O_NONBLOCK);
+
+    // Handed over in pieces, so that the user can give the job up and a
+    // spooler that does not take it is given up on.
+    const double deadline = secondsNow() + takeSeconds;
     bool written = true;
-    for (size_t done = 0; done < text.size();) {
-        ssize_t n = write(pipeEnds[1], text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            written = false;
-            break;
-        }
-        done += size_t(n);
-    }
-    close(pipeEnds[1]);
+    size_t done = 0;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) return err::PRINTER;
-    bool accepted = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return written && accepted ? 0 : err::PRINTER;
+    for (;;) {
+        if (input >= 0 && done == text.size()) {
+            close(input);
+            input = -1;
+        }
+        if (ended(child, status)) break;
+        bool givenUp = giveUp && giveUp();
+        if (givenUp || secondsNow() >= deadline) {
+            endSpooler(child);
+            if (input >= 0) close(input);
+            return givenUp ? GIVEN_UP : err::PRINTER;
+        }
+        pollfd writable{input, POLLOUT, 0};
+        poll(&writable, input >= 0 ? 1 : 0, 20);
+        if (input < 0 || !(writable.revents & (POLLOUT | POLLERR | POLLHUP))) continue;
+        ssize_t n = write(input, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            continue;
+        } else {
+            // The spooler closed its input before the end of the job.
+            written = false;
+            close(input);
+            input = -1;
+        }
+    }
+    if (input >= 0) close(input);
+    bool accepted = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return written && done == text.size() && accepted ? 0 : err::PRINTER;
 }
 
 }  // namespace tenpin

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,6 +60,63 @@ int PosixOsCalls::stat(const char* path, struct stat* info) {
 
 int PosixOsCalls::chdir(const char* path) {
     return ::chdir(path);
+}
+
+int PosixOsCalls::fstat(int fd, struct stat* info) {
+    return ::fstat(fd, info);
+}
+
+int PosixOsCalls::lstat(const char* path, struct stat* info) {
+    return ::lstat(path, info);
+}
+
+int PosixOsCalls::readLink(const char* path, std::string& target) {
+    std::string buffer(256, '\0');
+    for (;;) {
+        ssize_t n = ::readlink(path, buffer.data(), buffer.size());
+        if (n < 0) return -1;
+        if (size_t(n) < buffer.size()) {
+            buffer.resize(size_t(n));
+            target = std::move(buffer);
+            return 0;
+        }
+        if (buffer.size() >= 65536) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+int PosixOsCalls::fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
+int PosixOsCalls::fchown(int fd, uid_t owner, gid_t group) {
+    return ::fchown(fd, owner, group);
+}
+
+int PosixOsCalls::mkdir(const char* path, mode_t mode) {
+    return ::mkdir(path, mode);
+}
+
+int PosixOsCalls::rmdir(const char* path) {
+    return ::rmdir(path);
+}
+
+int PosixOsCalls::lockExclusive(int fd) {
+    int result;
+    do result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+int PosixOsCalls::fchdir(int fd) {
+    return ::fchdir(fd);
+}
+
+bool PosixOsCalls::processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 int PosixOsCalls::listNames(const char* path, std::vector<std::string>& names) {
@@ -136,6 +195,42 @@ int FailingOsCalls::stat(const char* path, struct stat* info) {
 
 int FailingOsCalls::chdir(const char* path) {
     return fails() ? -1 : PosixOsCalls::chdir(path);
+}
+
+int FailingOsCalls::fstat(int fd, struct stat* info) {
+    return fails() ? -1 : PosixOsCalls::fstat(fd, info);
+}
+
+int FailingOsCalls::lstat(const char* path, struct stat* info) {
+    return fails() ? -1 : PosixOsCalls::lstat(path, info);
+}
+
+int FailingOsCalls::readLink(const char* path, std::string& target) {
+    return fails() ? -1 : PosixOsCalls::readLink(path, target);
+}
+
+int FailingOsCalls::fchmod(int fd, mode_t mode) {
+    return fails() ? -1 : PosixOsCalls::fchmod(fd, mode);
+}
+
+int FailingOsCalls::fchown(int fd, uid_t owner, gid_t group) {
+    return fails() ? -1 : PosixOsCalls::fchown(fd, owner, group);
+}
+
+int FailingOsCalls::mkdir(const char* path, mode_t mode) {
+    return fails() ? -1 : PosixOsCalls::mkdir(path, mode);
+}
+
+int FailingOsCalls::rmdir(const char* path) {
+    return fails() ? -1 : PosixOsCalls::rmdir(path);
+}
+
+int FailingOsCalls::lockExclusive(int fd) {
+    return fails() ? -1 : PosixOsCalls::lockExclusive(fd);
+}
+
+int FailingOsCalls::fchdir(int fd) {
+    return fails() ? -1 : PosixOsCalls::fchdir(fd);
 }
 
 int FailingOsCalls::listNames(const char* path, std::vector<std::string>& names) {

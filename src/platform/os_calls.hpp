@@ -26,6 +26,19 @@ class OsCalls {
     virtual int access(const char* path, int mode) = 0;
     virtual int stat(const char* path, struct stat* info) = 0;
     virtual int chdir(const char* path) = 0;
+    virtual int fstat(int fd, struct stat* info) = 0;
+    virtual int lstat(const char* path, struct stat* info) = 0;
+    // The target of symbolic link `path`, in `target`; 0 or -1.
+    virtual int readLink(const char* path, std::string& target) = 0;
+    virtual int fchmod(int fd, mode_t mode) = 0;
+    virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
+    virtual int mkdir(const char* path, mode_t mode) = 0;
+    virtual int rmdir(const char* path) = 0;
+    // An exclusive advisory lock, without waiting: flock(fd, LOCK_EX | LOCK_NB).
+    virtual int lockExclusive(int fd) = 0;
+    virtual int fchdir(int fd) = 0;
+    // Whether process `pid` still runs (a process of another user counts).
+    virtual bool processRuns(pid_t pid) = 0;
     // The names in directory `path` ("." and ".." left out); 0 or -1.
     virtual int listNames(const char* path, std::vector<std::string>& names) = 0;
     // Flushes the directory's entries to disk once a file has been renamed in
@@ -46,12 +59,22 @@ class PosixOsCalls : public OsCalls {
     int access(const char* path, int mode) override;
     int stat(const char* path, struct stat* info) override;
     int chdir(const char* path) override;
+    int fstat(int fd, struct stat* info) override;
+    int lstat(const char* path, struct stat* info) override;
+    int readLink(const char* path, std::string& target) override;
+    int fchmod(int fd, mode_t mode) override;
+    int fchown(int fd, uid_t owner, gid_t group) override;
+    int mkdir(const char* path, mode_t mode) override;
+    int rmdir(const char* path) override;
+    int lockExclusive(int fd) override;
+    int fchdir(int fd) override;
     int listNames(const char* path, std::vector<std::string>& names) override;
     void syncDirectory(const char* path) override;
+    bool processRuns(pid_t pid) override;
 };
 
 // For tests of failures: the real calls, except that the `failAt`-th call
-// (counted from 1 over every call but syncDirectory) fails with `failErrno`.
+// (counted from 1 over every call but syncDirectory and processRuns) fails with `failErrno`.
 // With `failAt` 0 nothing fails and `calls` counts what an operation makes.
 class FailingOsCalls : public PosixOsCalls {
    public:
@@ -67,6 +90,15 @@ class FailingOsCalls : public PosixOsCalls {
     int access(const char* path, int mode) override;
     int stat(const char* path, struct stat* info) override;
     int chdir(const char* path) override;
+    int fstat(int fd, struct stat* info) override;
+    int lstat(const char* path, struct stat* info) override;
+    int readLink(const char* path, std::string& target) override;
+    int fchmod(int fd, mode_t mode) override;
+    int fchown(int fd, uid_t owner, gid_t group) override;
+    int mkdir(const char* path, mode_t mode) override;
+    int rmdir(const char* path) override;
+    int lockExclusive(int fd) override;
+    int fchdir(int fd) override;
     int listNames(const char* path, std::vector<std::string>& names) override;
 
     int failAt;

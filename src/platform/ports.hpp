@@ -36,6 +36,10 @@ class Terminal {
     // Blocks for one key: one character, or a 0 byte and the PC scan code.
     virtual std::string readKey() = 0;
     virtual void bell() = 0;
+    // Without waiting: whether Escape was typed since the last key read (the
+    // other keys typed meanwhile are kept for readKey), or the program is
+    // asked to end. For a wait that readKey cannot serve, such as a print job.
+    virtual bool escapeTyped() { return false; }
 };
 
 class Clock {
@@ -46,13 +50,28 @@ class Clock {
     virtual void sleepBriefly() = 0;
 };
 
+// What a report is, for a printer that keeps each report under a name.
+struct PrintJob {
+    std::string report;      // "standing" or "handicap": the end of the file name
+    std::string title;       // "Standing Sheet", "Games With Handicap"
+    std::string leagueFile;  // the league file in use (code page 437); empty when none
+    bool unsaved = false;    // the league holds changes that are not in that file
+    std::string leagueName;  // code page 437
+    std::string dateBowled;  // code page 437
+};
+
 class Printer {
    public:
     virtual ~Printer() = default;
+    // A report starts; what follows until endJob or abandonJob is its text.
+    virtual void beginJob(const PrintJob&) {}
     // Code page 437 bytes of the report being printed.
     virtual int send(const std::string& bytes) = 0;
-    // The report is complete: hand it to the spooler.
+    // The report is complete: hand it to the spooler. 0, an error number, or
+    // GIVEN_UP when the user gave the job up while the spooler was taking it
+    // (nothing of it is printed then).
     virtual int endJob() = 0;
+    static constexpr int GIVEN_UP = -1;
     // The report was abandoned: nothing of it is printed.
     virtual void abandonJob() = 0;
 };
@@ -71,8 +90,16 @@ class FileSystem {
     virtual int writeFileAtomic(const std::string& name, const std::string& bytes) = 0;
     // The entries of the current directory (files only).
     virtual int listDirectory(std::vector<DirEntry>& entries) = 0;
+    // Also takes the new folder as holdFolder does; FOLDER_IN_USE, and the
+    // program stays where it was, when another copy works there.
     virtual int changeDirectory(const std::string& path) = 0;
     virtual std::string homeDirectory() = 0;
+    // Takes the current folder for this program while it works there (one
+    // program per folder) and clears what ended programs' saves left in it;
+    // FOLDER_IN_USE when another copy of the program works there.
+    virtual int holdFolder() { return 0; }
+    // The current folder, for telling the user where a file went.
+    virtual std::string currentDirectory() { return "."; }
 };
 
 // The program's error numbers for the failures of the platform.
@@ -80,6 +107,7 @@ namespace err {
 constexpr int OUT_OF_MEMORY = 7;
 constexpr int OVERFLOW_ = 6;
 constexpr int SUBSCRIPT = 9;
+constexpr int TYPE_MISMATCH = 13;
 constexpr int PRINTER = 24;
 constexpr int FILE_NOT_FOUND = 53;
 constexpr int DISK_FULL = 61;
@@ -89,6 +117,8 @@ constexpr int TOO_MANY_FILES = 67;
 constexpr int PERMISSION = 70;
 constexpr int DISK_MEDIA = 72;
 constexpr int PATH_NOT_FOUND = 76;
+// Not an error of the handlers: another copy of the program works in the folder.
+constexpr int FOLDER_IN_USE = 1000;
 }  // namespace err
 
 }  // namespace tenpin

@@ -317,7 +317,21 @@ void RealTerminal::waitForInput() {
     if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) raise(SIGHUP);
 }
 
+std::string RealTerminal::keyOf(int kind, wint_t code) const {
+    if (kind == KEY_CODE_YES && code == KEY_RESIZE) return {};
+    if (tooSmall) return {};  // keys typed at the request are not the program's
+    std::string key = keyFromTerminal(kind == KEY_CODE_YES, unsigned(code));
+    if (key.empty() && kind == KEY_CODE_YES)
+        if (const char* name = keyname(int(code))) key = keyFromKeyName(name);
+    return key;
+}
+
 std::string RealTerminal::readKey() {
+    if (!typedAhead.empty()) {
+        std::string key = typedAhead.front();
+        typedAhead.pop_front();
+        return key;
+    }
     for (;;) {
         wint_t code;
         int kind = wget_wch(stdscr, &code);
@@ -325,12 +339,21 @@ std::string RealTerminal::readKey() {
             waitForInput();
             continue;
         }
-        if (kind == KEY_CODE_YES && code == KEY_RESIZE) continue;
-        if (tooSmall) continue;  // keys typed at the request are not the program's
-        std::string key = keyFromTerminal(kind == KEY_CODE_YES, unsigned(code));
-        if (key.empty() && kind == KEY_CODE_YES)
-            if (const char* name = keyname(int(code))) key = keyFromKeyName(name);
+        std::string key = keyOf(kind, code);
         if (!key.empty()) return key;
+    }
+}
+
+bool RealTerminal::escapeTyped() {
+    for (;;) {
+        wint_t code;
+        if (int kind = wget_wch(stdscr, &code); kind != ERR) {
+            std::string key = keyOf(kind, code);
+            if (key == "\x1b") return true;
+            if (!key.empty()) typedAhead.push_back(key);
+            continue;
+        }
+        return false;
     }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cwchar>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,7 @@ class RealTerminal : public Terminal {
     // Waits (without using the processor) for a key the program knows.
     std::string readKey() override;
     void bell() override;
+    bool escapeTyped() override;
 
    private:
     void setUpColours();
@@ -52,6 +55,8 @@ class RealTerminal : public Terminal {
     void resize();
     // Blocks until a key or a change of size comes in.
     void waitForInput();
+    // The program's key for what curses read; empty for one it does not know.
+    std::string keyOf(int kind, wint_t code) const;
 
     bool tooSmall = false;
     bool requestShown = false;  // the request to enlarge, for the size at hand
@@ -59,6 +64,7 @@ class RealTerminal : public Terminal {
     std::unique_ptr<FrameWriter> frames;
     ScreenCells wanted;  // the program's screen as last presented
     bool hasWanted = false;
+    std::deque<std::string> typedAhead;  // keys read while looking for Escape
 };
 
 }  // namespace tenpin

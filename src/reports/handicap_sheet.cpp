@@ -34,7 +34,7 @@ void printBowlerLine(Program& p, const Bowler& bowler) {
 Place printHandicapSheet(Program& p) {
     clearScreen(p);
     p.errorHandler = ErrorHandler::general;
-    ReportRun run(p);
+    ReportRun run(p, Report::handicapSheet);
     if (!checkPrinter(p)) return Place::mainMenu;
 
     const League& league = p.league;

@@ -95,13 +95,28 @@ void endPrintJob(Program& p) {
     // not the printer check that was shown last.
     present(p);
     int failure = p.printer.endJob();
+    // Escape while the spooler took the job: nothing printed, back to the menu.
+    if (failure == Printer::GIVEN_UP) goTo(Place::mainMenu);
     if (failure != 0) raisePrinterFailure(p, failure);
 }
 
-ReportRun::ReportRun(Program& p) : p(p), savedRaise(p.raise) {
+PrintJob printJobOf(const Program& p, Report report) {
+    PrintJob job;
+    bool standing = report == Report::standingSheet;
+    job.report = standing ? "standing" : "handicap";
+    job.title = standing ? "Standing Sheet" : "Games With Handicap";
+    job.leagueFile = p.leagueFileName;
+    job.unsaved = p.saveState != 2;
+    job.leagueName = p.league.leagueName;
+    job.dateBowled = p.league.dateBowled;
+    return job;
+}
+
+ReportRun::ReportRun(Program& p, Report report) : p(p), savedRaise(p.raise) {
     // Every report is a job of its own, starting at the left margin.
     p.printColumn = 1;
     p.printerEcho = 0;
+    p.printer.beginJob(printJobOf(p, report));
     p.raise = [&p](int number) { raisePrinterFailure(p, number); };
 }
 

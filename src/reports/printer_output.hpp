@@ -33,9 +33,14 @@ void endPrintJob(Program& p);
 // printer failure reaches the error handler with printerEcho at 0 (so the
 // handler's screens stay on the screen); a report that does not come to
 // `completed()` (Escape, or a failure that leaves for a menu) abandons its job.
+enum class Report { standingSheet, handicapSheet };
+
+// What the printer is told of the report about to print.
+PrintJob printJobOf(const Program& p, Report report);
+
 class ReportRun {
    public:
-    explicit ReportRun(Program& p);
+    ReportRun(Program& p, Report report);
     ~ReportRun();
     ReportRun(const ReportRun&) = delete;
     ReportRun& operator=(const ReportRun&) = delete;

@@ -36,10 +36,6 @@ int bowlerCount(const League& league) {
     return std::clamp(static_cast<int>(league.bowlersPerTeam), 0, MAX_BOWLERS);
 }
 
-int subCount(const League& league) {
-    return std::clamp(static_cast<int>(roundHalfEven(league.subCount)), 0, MAX_SUBS);
-}
-
 void printStandings(Program& p) {
     for (int i = 0; i < teamCount(p.league); ++i) {
         const StandingRow& row = p.standings[i];
@@ -94,13 +90,13 @@ void printTwoColumnGroup(Program& p, int first) {
 
 void printHighGames(Program& p) {
     const League& league = p.league;
-    bool fourColumns = league.leagueKind == 1;
+    bool fourColumns = isHandicapLeague(league);
     printText(p, fourColumns ? FOUR_COLUMN_HEADING : TWO_COLUMN_HEADING);
     printLineEnd(p);
     printText(p, RULE);
     printLineEnd(p);
     for (int first : {TEAM_GROUP, BOWLER_GROUP, SECOND_BOWLER_GROUP}) {
-        if (first == SECOND_BOWLER_GROUP && league.mixed == 1) break;
+        if (first == SECOND_BOWLER_GROUP && !isMixedLeague(league)) break;
         if (fourColumns)
             printFourColumnGroup(p, first);
         else
@@ -114,7 +110,7 @@ template <typename Person>
 void printFigures(Program& p, const Person& person, const HalfColumns& at) {
     tabTo(p, at.name);
     printText(p, person.name);
-    if (p.league.leagueKind != 2) {
+    if (isHandicapLeague(p.league)) {
         tabTo(p, at.handicap);
         printFormatted(p, person.handicapCopy, FMT_3);
     }
@@ -153,7 +149,7 @@ void printRosters(Program& p) {
 // no name, leaving its line open for the page end to close.
 void printSubstitutes(Program& p) {
     const League& league = p.league;
-    int count = subCount(league);
+    int count = subsInUse(league);
     if (count == 0) return;
     printText(p, SUBS_RULE);
     printLineEnd(p);
@@ -171,7 +167,7 @@ void printSubstitutes(Program& p) {
 Place printStandingSheet(Program& p) {
     clearScreen(p);
     p.errorHandler = ErrorHandler::general;
-    ReportRun run(p);
+    ReportRun run(p, Report::standingSheet);
     if (!checkPrinter(p)) return Place::mainMenu;
 
     printSheetHeading(p);

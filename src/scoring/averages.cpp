@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
@@ -16,79 +17,41 @@ std::string upper(std::string text) {
     return text;
 }
 
-int lastSub(const League& league) {
-    return std::clamp(int(roundHalfEven(league.subCount)), 0, MAX_SUBS);
-}
-
-// The last steps of both handicap rules: never below 0, and the copy follows.
-template <typename Record>
-void settleHandicap(Record& r) {
-    if (r.handicap <= 0) r.handicap = 0;
-    r.handicapCopy = r.handicap;
-}
-
-float calculatedAverage(float totalPins, float gamesBowled) {
-    return std::trunc(double(totalPins) / double(gamesBowled));
-}
-
 void drawQuestionBox(Program& p, const std::string& name) {
     p.boxSpec = "12281352";
     drawBox(p);
     showMessageAt(p, 13, name);
 }
 
-// Only a kept answer stores keptAverage: after "C" it may still hold another
-// bowler's kept average, which this bowler must not take over.
+// Only a kept answer changes the average.
 template <typename Record>
-void storeAverageChoice(Program& p, Record& r) {
-    if (!askAverageChoice(p)) return;
-    r.averageMode = p.averageChoice;
-    if (p.averageChoice == 2) r.average = p.keptAverage;
+bool storeAverageChoice(Program& p, Record& r) {
+    std::optional<AverageChoice> choice = askAverageChoice(p, r.name);
+    if (!choice) return false;
+    r.averageMode = choice->mode;
+    if (choice->mode == 2) r.average = choice->kept;
+    return true;
 }
 
 }  // namespace
 
-float handicapOf(const League& league, float average) {
-    // A 64-bit significand holds the product of the whole difference and the
-    // stored factor exactly, so 70 % of 50 stays just below 35 and gives 34.
-    long double product =
-        (static_cast<long double>(league.handicapBase) - static_cast<long double>(average)) *
-        static_cast<long double>(league.handicapFactor);
-    return static_cast<float>(std::trunc(product));
-}
-
 void computeBowlerHandicap(Program& p, int t, int position) {
-    Bowler& b = p.league.teams[t].bowlers[position];
-    if (b.averageMode == 2) {
-        b.handicap = handicapOf(p.league, b.average);
-    } else if (b.gamesBowled != 0) {
-        b.average = calculatedAverage(b.totalPins, b.gamesBowled);
-        if (b.average != 0) b.handicap = handicapOf(p.league, b.average);
-    }
-    settleHandicap(b);
+    refreshBowler(p.league, p.league.teams[t].bowlers[position]);
 }
 
 void computeSubHandicap(Program& p, int s) {
-    Sub& sub = p.league.subs[s];
-    if (sub.averageMode != 2 && sub.gamesBowled != 0)
-        sub.average = calculatedAverage(sub.totalPins, sub.gamesBowled);
-    if (sub.average != 0) sub.handicap = handicapOf(p.league, sub.average);
-    settleHandicap(sub);
+    refreshSub(p.league, p.league.subs[s]);
 }
 
-bool askAverageChoice(Program& p) {
+std::optional<AverageChoice> askAverageChoice(Program& p, const std::string& name) {
     for (;;) {
-        drawQuestionBox(p, p.averageChoiceName);
+        drawQuestionBox(p, name);
         p.fieldWidth = 1;
         p.promptText = "Calculate/Keep average(C/K)";
         showEscPrompt(p);
-        editField(p);
-        if (p.fieldMarker == "E") return false;
+        if (editField(p) == FieldEnd::escape) return std::nullopt;
         std::string answer = upper(p.fieldText);
-        if (answer == "C") {
-            p.averageChoice = 1;
-            return true;
-        }
+        if (answer == "C") return AverageChoice{1, 0};
         if (answer == "K") break;
         bell(p);
     }
@@ -96,32 +59,23 @@ bool askAverageChoice(Program& p) {
         p.promptText = "AVERAGE";
         showEscPrompt(p);
         p.fieldWidth = 3;
-        editField(p);
-        if (p.fieldMarker == "E") return false;
+        if (editField(p) == FieldEnd::escape) return std::nullopt;
         double value = readNumber(p.fieldText);
-        if (value != 0) {
-            p.keptAverage = static_cast<float>(value);
-            p.averageChoice = 2;
-            return true;
-        }
+        if (value != 0) return AverageChoice{2, static_cast<float>(value)};
         bell(p);
     }
 }
 
-void askBowlerAverageChoice(Program& p, int t, int position) {
-    Bowler& b = p.league.teams[t].bowlers[position];
+bool askBowlerAverageChoice(Program& p, int t, int position) {
     userColours(p);
     clearScreen(p);
-    p.averageChoiceName = b.name;
-    storeAverageChoice(p, b);
+    return storeAverageChoice(p, p.league.teams[t].bowlers[position]);
 }
 
-void askSubAverageChoice(Program& p, int s) {
-    Sub& sub = p.league.subs[s];
+bool askSubAverageChoice(Program& p, int s) {
     userColours(p);
     clearScreen(p);
-    p.averageChoiceName = sub.name;
-    storeAverageChoice(p, sub);
+    return storeAverageChoice(p, p.league.subs[s]);
 }
 
 void askSex(Program& p, int t, int position) {
@@ -133,8 +87,7 @@ void askSex(Program& p, int t, int position) {
         p.promptText = "Male or Female(M-F)";
         showEscPrompt(p);
         p.fieldWidth = 1;
-        editField(p);
-        if (p.fieldMarker == "E") goTo(Place::filesMenu);
+        if (editField(p) == FieldEnd::escape) goTo(Place::filesMenu);
         std::string answer = upper(p.fieldText);
         if (answer == "M") {
             b.sex = 1;
@@ -152,13 +105,13 @@ void refreshAveragesAndHandicaps(Program& p) {
     League& league = p.league;
     p.standingsSorted = 0;
     p.savedSubCount = league.subCount;
-    bool keepPeriod = league.keepAverageOn != 1;
+    bool keepPeriod = keepPeriodOn(league);
     for (int t = 0; t <= league.lastTeam; ++t) {
         for (int position = 1; position <= league.bowlersPerTeam; ++position) {
             Bowler& b = league.teams[t].bowlers[position];
-            if (league.mixed != 1 && b.sex != 1 && b.sex != 2) askSex(p, t, position);
+            if (isMixedLeague(league) && b.sex != 1 && b.sex != 2) askSex(p, t, position);
             if (keepPeriod) {
-                if (b.gamesBowled >= league.keepAverageGames)
+                if (keepPeriodOver(league, b.gamesBowled))
                     b.averageMode = 1;
                 else if (b.averageMode == 0)
                     askBowlerAverageChoice(p, t, position);
@@ -166,10 +119,10 @@ void refreshAveragesAndHandicaps(Program& p) {
             computeBowlerHandicap(p, t, position);
         }
     }
-    for (int s = 1; s <= lastSub(league); ++s) {
+    for (int s = 1; s <= subsInUse(league); ++s) {
         Sub& sub = league.subs[s];
         if (keepPeriod) {
-            if (sub.gamesBowled >= league.keepAverageGames) sub.averageMode = 1;
+            if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
             if (sub.averageMode == 0) askSubAverageChoice(p, s);
         }
         computeSubHandicap(p, s);

@@ -36,10 +36,6 @@ int roundedCount(float value) {
     return int(roundHalfEven(value));
 }
 
-float truncatedAverage(float totalPins, float gamesBowled) {
-    return truncateWhole(double(totalPins) / double(gamesBowled));
-}
-
 int gamesAbove0(float g1, float g2, float g3) {
     return (g1 > 0) + (g2 > 0) + (g3 > 0);
 }
@@ -53,11 +49,11 @@ void postSub(Program& p, const Bowler& row, int s) {
     sub.game3 = row.game3;
     sub.gamesBowled += float(gamesAbove0(row.game1, row.game2, row.game3));
     if (sub.gamesBowled != 0) {
-        if (sub.gamesBowled >= league.keepAverageGames) sub.averageMode = 1;
+        if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
         sub.weekSeries = row.weekSeries;
         sub.totalPins += sub.weekSeries;
         sub.weekSeries = 0;
-        if (sub.averageMode != 2) sub.average = truncatedAverage(sub.totalPins, sub.gamesBowled);
+        if (sub.averageMode != 2) sub.average = averageOfPins(sub.totalPins, sub.gamesBowled);
     }
     if (sub.average != 0) sub.handicapCopy = handicapOf(league, sub.average);
     if (sub.handicapCopy < 0) sub.handicapCopy = 0;
@@ -69,11 +65,11 @@ void postRow(Program& p, Bowler& row) {
     row.totalPins += row.weekSeries;
     row.gamesBowled += float(gamesAbove0(row.game1, row.game2, row.game3));
     if (row.gamesBowled == 0) return;
-    if (row.gamesBowled >= league.keepAverageGames) row.averageMode = 1;
+    if (keepPeriodOver(league, row.gamesBowled)) row.averageMode = 1;
     if (row.averageMode == 2) {
         row.handicapCopy = handicapOf(league, row.average);
     } else {
-        row.average = truncatedAverage(row.totalPins, row.gamesBowled);
+        row.average = averageOfPins(row.totalPins, row.gamesBowled);
         if (row.average != 0) row.handicapCopy = handicapOf(league, row.average);
     }
     row.seriesHandicap = 3 * row.handicap;
@@ -185,19 +181,19 @@ void join(HighGameEntry& place, const std::string& name) {
 
 Place runWeekScoring(Program& p, int laneIndex) {
     p.lastLane = p.league.lastTeam;
-    for (p.laneIndex = int16_t(laneIndex); p.laneIndex <= p.lastLane; ++p.laneIndex) {
-        enterScoreSheet(p, p.laneIndex);
-        postTeamResults(p);
+    for (int lane = laneIndex; lane <= p.lastLane; ++lane) {
+        enterScoreSheet(p, lane);
+        postTeamResults(p, lane);
     }
     endWeek(p);
     return Place::mainMenu;
 }
 
-void postTeamResults(Program& p) {
+void postTeamResults(Program& p, int laneIndex) {
     League& league = p.league;
-    const int t = p.laneTeam[p.laneIndex];
+    const int t = p.laneTeam[laneIndex];
     Team& team = league.teams[t];
-    const int n = league.bowlersPerTeam + roundedCount(team.subsThisWeek);
+    const int n = sheetRowCount(league, team);
     clearScreen(p);
     // A blind game counts for the team, not for the bowler's own record.
     for (int r = 1; r <= n; ++r) {

@@ -72,7 +72,7 @@ void buildGrid(Sheet& s) {
     writeAt(p, 4, 15, "                    1st       2nd       3rd      total");
     writeAt(p, 5, 15, "        Handicap.  game      game      game       pins");
     lineEnd(p);
-    s.n = league.bowlersPerTeam + int(roundHalfEven(s.team().subsThisWeek));
+    s.n = sheetRowCount(league, s.team());
     p.separatorRow = float(s.n + 7);
     drawSeparator(p);
     for (int r = 1; r <= s.n; ++r) {
@@ -89,21 +89,22 @@ void buildGrid(Sheet& s) {
     }
 }
 
-void editCell(Sheet& s, int r, int cell) {
+// Edits a cell; the text typed is left in fieldText. A cell left by a key
+// other than a special one without a meaning here shows its value again.
+FieldEnd editCell(Sheet& s, int r, int cell) {
     Program& p = s.p;
     locate(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell]);
     userColours(p);
     p.fieldWidth = 3;
-    editField(p);
-    p.cellText = p.fieldText;
-    if (!p.fieldMarker.empty())
+    const FieldEnd end = editField(p);
+    if (end != FieldEnd::otherKey)
         showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[cell], cellValue(s.row(r), cell));
+    return end;
 }
 
 // Arriving at a row: a bowler with a handicap or an average starts in the 1st game.
 int arriveAt(Sheet& s, int r) {
     Program& p = s.p;
-    p.cellText.clear();
     Bowler& bowler = s.row(r);
     if (bowler.handicap > 0 || bowler.average > 0) {
         showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[HANDICAP], bowler.handicap);
@@ -112,65 +113,80 @@ int arriveAt(Sheet& s, int r) {
     return HANDICAP;
 }
 
+enum class Taken { refused, nextCell, rowDone };
+
+// Stores and shows the value typed into a cell left with Enter; the third
+// game ends the row.
+Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
+    Program& p = s.p;
+    double value = readNumber(typed);
+    // A negative game is a blind score; a negative handicap is a slip.
+    if (value > HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
+        bell(p);
+        // A refused "-555" filled the widened field's fourth place,
+        // which no handicap shown later covers.
+        if (cell == HANDICAP) writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[HANDICAP] + 3, " ");
+        return Taken::refused;
+    }
+    Bowler& bowler = s.row(r);
+    float& stored = cellValue(bowler, cell);
+    if (!typed.empty()) stored = float(value);
+    showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[cell], stored);
+    if (BLANK_COLUMN[cell] != 0) writeAt(p, r + FIRST_GRID_ROW, BLANK_COLUMN[cell], " ");
+    if (cell < GAME3) return Taken::nextCell;
+    if (bowler.game1 == 0 && bowler.game2 == 0 && bowler.game3 == 0) {
+        bowler.handicap = 0;
+        if (s.handicapLeague) showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[HANDICAP], 0);
+    }
+    return Taken::rowDone;
+}
+
 // The cells from row 1 until Escape or the end of the last row.
 void runCellLoop(Sheet& s) {
     Program& p = s.p;
     int r = 1;
     int cell = arriveAt(s, r);
     for (;;) {
-        editCell(s, r, cell);
-        const std::string marker = p.fieldMarker;
-        if (marker == "E") return;
-        if (marker == "U") {
-            if (r > 1) --r;
-            continue;
-        }
-        if (marker == "D") {
-            if (r < s.n) ++r;
-            continue;
-        }
-        if (marker == "L") {
-            if (cell == GAME1 && !s.handicapLeague) {
-                // A scratch league has no handicap cell: Left goes back a row.
-                if (r > 1) --r;
-                cell = GAME3;
-            } else if (cell != HANDICAP) {
-                --cell;
-            }
-            continue;
-        }
+        const FieldEnd end = editCell(s, r, cell);
+        const std::string typed = p.fieldText;
         bool rowDone = false;
-        if (marker == "R") {
-            if (cell < GAME3)
-                ++cell;
-            else
-                rowDone = true;
-        } else {
-            double value = readNumber(p.cellText);
-            // A negative game is a blind score; a negative handicap is a slip.
-            if (value > HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
-                bell(p);
-                // A refused "-555" filled the widened field's fourth place,
-                // which no handicap shown later covers.
-                if (cell == HANDICAP)
-                    writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[HANDICAP] + 3, " ");
+        switch (end) {
+            case FieldEnd::escape:
+                return;
+            case FieldEnd::up:
+                if (r > 1) --r;
                 continue;
-            }
-            Bowler& bowler = s.row(r);
-            float& stored = cellValue(bowler, cell);
-            if (!p.cellText.empty()) stored = float(value);
-            showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[cell], stored);
-            if (BLANK_COLUMN[cell] != 0) writeAt(p, r + FIRST_GRID_ROW, BLANK_COLUMN[cell], " ");
-            if (cell < GAME3) {
-                ++cell;
-            } else {
-                if (bowler.game1 == 0 && bowler.game2 == 0 && bowler.game3 == 0) {
-                    bowler.handicap = 0;
-                    if (s.handicapLeague)
-                        showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[HANDICAP], 0);
+            case FieldEnd::down:
+                if (r < s.n) ++r;
+                continue;
+            case FieldEnd::left:
+                if (cell == GAME1 && !s.handicapLeague) {
+                    // A scratch league has no handicap cell: Left goes back a row.
+                    if (r > 1) --r;
+                    cell = GAME3;
+                } else if (cell != HANDICAP) {
+                    --cell;
                 }
-                rowDone = true;
-            }
+                continue;
+            case FieldEnd::right:
+                if (cell < GAME3)
+                    ++cell;
+                else
+                    rowDone = true;
+                break;
+            case FieldEnd::enter:
+            case FieldEnd::otherKey:
+                switch (takeCell(s, r, cell, typed)) {
+                    case Taken::refused:
+                        continue;
+                    case Taken::nextCell:
+                        ++cell;
+                        break;
+                    case Taken::rowDone:
+                        rowDone = true;
+                        break;
+                }
+                break;
         }
         if (rowDone) {
             if (r == s.n) return;
@@ -236,16 +252,12 @@ Verdict confirmSheet(Program& p) {
         writeAt(p, 22, 26, std::string(26, ' '));
         p.questionText = "Is this correct (Y/n)? ";
         askKey(p);
-        if (p.fieldText == "Y") {
-            p.sheetReentered = 0;
-            return Verdict::accepted;
-        }
+        if (p.fieldText == "Y") return Verdict::accepted;
         if (p.fieldText == "N") break;
         bell(p);
     }
     for (;;) {
         p.boxSpec = "22252455";
-        p.sheetReentered = 1;
         drawBox(p);
         highlightColours(p);
         writeAt(p, 23, 28, "  1...SUBS AND SCORES   ");
@@ -285,13 +297,14 @@ void enterScoreSheet(Program& p, int laneIndex) {
         team.bowlers[r].game3 = 0;
     }
     const SubSnapshot snapshot = takeSubSnapshot(p, t);
-    Sheet s{p, t, 0, league.leagueKind == 1};
+    Sheet s{p, t, 0, isHandicapLeague(league)};
+    bool corrected = false;  // once corrected, the grid says Escape totals it
     for (;;) {
         chooseSubstitutes(p, t, snapshot);
         buildGrid(s);
         Verdict verdict;
         do {
-            if (p.sheetReentered == 1) {
+            if (corrected) {
                 highlightColours(p);
                 writeAt(p, 23, 28, "[ Press ESC to total ]");
             }
@@ -301,6 +314,7 @@ void enterScoreSheet(Program& p, int laneIndex) {
             runCellLoop(s);
             totalSheet(s);
             verdict = confirmSheet(p);
+            corrected = verdict != Verdict::accepted;
         } while (verdict == Verdict::scoresOnly);
         if (verdict == Verdict::accepted) return;
     }

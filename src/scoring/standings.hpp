@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program.hpp"
 
@@ -11,5 +12,10 @@ namespace tenpin {
 // rows and orders them by games won x 100000 + pins, highest first, showing
 // "Sorting" meanwhile; leaves a cleared screen and standingsSorted 1.
 void sortStandings(Program& p);
+
+// The standings rows of the league's teams in the order sortStandings gives
+// them: games won x 100000 + pins, highest first; equal keys as its passes
+// leave them.
+std::vector<StandingRow> standingsOrder(const League& league);
 
 }  // namespace tenpin

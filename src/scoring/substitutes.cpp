@@ -61,11 +61,11 @@ Outcome askSubCount(Program& p, int t) {
     drawBox(p);
     highlighted(p, 23, "How many subs? <ENTER> for no subs ");
     p.fieldWidth = 2;
-    editField(p);
+    FieldEnd end = editField(p);
     double count = readNumber(p.fieldText);
     league.teams[t].subsThisWeek = float(count);
     lineEnd(p);
-    if (p.fieldMarker == "E") return Outcome::restart;
+    if (end == FieldEnd::escape) return Outcome::restart;
     if (count > league.bowlersPerTeam || count < 0 || !isWhole(count)) {
         bell(p);
         return Outcome::refused;
@@ -91,14 +91,14 @@ Outcome addNewSub(Program& p, int k) {
     writeAt(p, row, 20, "Input new subs name ");
     userColours(p);
     p.fieldWidth = 20;
-    editField(p);
+    FieldEnd end = editField(p);
     lineEnd(p);
-    if (p.fieldMarker == "E") return Outcome::restart;
+    if (end == FieldEnd::escape) return Outcome::restart;
     // The entry may still hold a substitute dropped by an abandoned attempt.
     league.subs[n] = Sub{};
     league.subs[n].name = upperCase(p.fieldText);
     p.slotSub[k] = float(n);
-    if (league.keepAverageOn == 2) askSubAverageChoice(p, n);
+    if (keepPeriodOn(league)) askSubAverageChoice(p, n);
     Sub& sub = league.subs[n];
     // The sheet shows a kept average's handicap unclamped; the next refresh clamps it.
     if (sub.averageMode == 2) sub.handicap = handicapOf(league, sub.average);
@@ -108,9 +108,8 @@ Outcome addNewSub(Program& p, int k) {
 // Slot k: a number from the list, one added this week, or a new substitute.
 Outcome chooseSlot(Program& p, int k) {
     League& league = p.league;
-    p.subListFirst = 0;
-    showSubList(p);
-    bool askNumber = league.subCount > 0;
+    showSubList(p, 0);
+    bool askNumber = subsInUse(league) > 0;
     for (;;) {
         if (!askNumber) {
             Outcome added = addNewSub(p, k);
@@ -124,8 +123,7 @@ Outcome chooseSlot(Program& p, int k) {
         writeAt(p, 23, 30, "Input sub #" + plainNumber(float(k)) + "'s number");
         userColours(p);
         p.fieldWidth = 2;
-        editField(p);
-        if (p.fieldMarker == "E") return Outcome::restart;
+        if (editField(p) == FieldEnd::escape) return Outcome::restart;
         double number = readNumber(p.fieldText);
         if (number == 0) {
             askNumber = false;
@@ -145,8 +143,7 @@ Outcome chooseSlot(Program& p, int k) {
 }  // namespace
 
 SubSnapshot takeSubSnapshot(const Program& p, int t) {
-    return {float(roundHalfEven(p.league.subCount)),
-            float(roundHalfEven(p.league.teams[t].subsThisWeek)),
+    return {float(subsInUse(p.league)), float(roundHalfEven(p.league.teams[t].subsThisWeek)),
             float(roundHalfEven(p.savedSubCount))};
 }
 
@@ -157,24 +154,24 @@ void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
         if (askSubCount(p, t) != Outcome::done) continue;
         int count = int(league.teams[t].subsThisWeek);
         if (count == 0) return;
-        if (league.subCount > 0) league.subs[0].name = SUB_NOT_LISTED;
+        if (subsInUse(league) > 0) league.subs[0].name = SUB_NOT_LISTED;
         int k = 1;
         while (k <= count && chooseSlot(p, k) == Outcome::done) ++k;
         if (k > count) return;
     }
 }
 
-void showSubList(Program& p) {
+void showSubList(Program& p, int first) {
     League& league = p.league;
     clearScreen(p);
-    int n = int(roundHalfEven(league.subCount));
-    int r = (n + n % 2) / 2 + 4 - p.subListFirst;
+    int n = subsInUse(league);
+    int r = (n + n % 2) / 2 + 4 - first;
     p.boxSpec = "0110" + twoDigits(r) + "70";
     p.separatorRow = 3;
     drawBox(p);
     highlighted(p, 2, "S U B   L I S T");
     int row = 4;
-    for (int s = p.subListFirst; s <= n; s += 2, ++row) {
+    for (int s = first; s <= n; s += 2, ++row) {
         writeAt(p, row, 15, formatNumber(s, FMT_2) + "..." + league.subs[s].name);
         if (s + 1 <= n) {
             writeAt(p, row, 45, formatNumber(s + 1, FMT_2) + "..." + league.subs[s + 1].name);

@@ -21,8 +21,9 @@ SubSnapshot takeSubSnapshot(const Program& p, int t);
 // prompt starts the dialogue again from the snapshot.
 void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot);
 
-// The sub list screen: entries subListFirst, subListFirst + 2, ... up to
-// subCount on the left, the next number beside each on the right.
-void showSubList(Program& p);
+// The sub list screen: entries `first` (0, "Sub not listed ", during score
+// entry; 1 for the corrections), first + 2, ... up to subCount on the left,
+// the next number beside each on the right.
+void showSubList(Program& p, int first);
 
 }  // namespace tenpin

@@ -39,8 +39,7 @@ bool askDateBowled(Program& p) {
         p.promptText = "Is this correct (Y/n)? ";
         showEscPrompt(p);
         p.fieldWidth = 1;
-        editField(p);
-        if (p.fieldMarker == "E") return false;
+        if (editField(p) == FieldEnd::escape) return false;
         if (p.fieldText != "N" && p.fieldText != "n") return true;
     }
 }
@@ -70,14 +69,11 @@ int askLaneTeam(Program& p, int lane) {
 void pairTeams(Program& p) {
     for (;;) {
         clearScreen(p);
-        p.teamListTitle = "[ Pair Teams ]";
-        showTeamList(p);
+        showTeamList(p, "[ Pair Teams ]");
         for (int lane = 0; lane <= p.league.lastTeam; ++lane)
             p.laneTeam[lane] = int16_t(askLaneTeam(p, lane));
 
-        p.teamListTitle = "[ Opponents ]";
-        p.showOpponents = 1;
-        showTeamList(p);
+        showTeamList(p, "[ Opponents ]", true);
         p.questionText = "Is this correct (Y/n)? ";
         for (;;) {
             askKey(p);
@@ -106,8 +102,7 @@ Place openWeek(Program& p) {
     pairTeams(p);
 
     clearScreen(p);
-    int subs = int(roundHalfEven(p.league.subCount));
-    for (int s = 1; s <= subs && s <= MAX_SUBS; ++s) {
+    for (int s = 1; s <= subsInUse(p.league); ++s) {
         Sub& sub = p.league.subs[s];
         sub.game1 = sub.game2 = sub.game3 = 0;
     }
@@ -115,13 +110,13 @@ Place openWeek(Program& p) {
     return runWeekScoring(p, 0);
 }
 
-void showTeamList(Program& p) {
+void showTeamList(Program& p, const std::string& title, bool opponents) {
     clearScreen(p);
     int rows = int(roundHalfEven((p.league.lastTeam + 1) / 2.0 + 2));
     p.boxSpec = "0205" + twoDigits(rows) + "75";
     drawBox(p);
     highlightColours(p);
-    showMessageAt(p, 2, p.teamListTitle);
+    showMessageAt(p, 2, title);
     userColours(p);
     for (int k = 0; k <= p.league.lastTeam; k += 2) {
         int row = 3 + k / 2;
@@ -129,7 +124,7 @@ void showTeamList(Program& p) {
         // lane with no partner: nothing stands beside them, neither a team
         // that does not exist nor an old week's team for the missing lane.
         bool partner = k + 1 <= p.league.lastTeam;
-        if (p.showOpponents == 0) {
+        if (!opponents) {
             writeTeam(p, row, 15, k);
             if (partner) writeTeam(p, row, 45, k + 1);
         } else {
@@ -137,7 +132,6 @@ void showTeamList(Program& p) {
             if (partner) writeTeam(p, row, 45, p.laneTeam[k + 1]);
         }
     }
-    p.showOpponents = 0;
     lineEnd(p);
 }
 

@@ -11,10 +11,9 @@ namespace tenpin {
 // the date is abandoned with Escape (saveState 0); otherwise pairs the lanes,
 // clears the substitutes' games and runs the week's scoring from lane 1.
 Place openWeek(Program& p);
-// Clears the screen and lists the teams under teamListTitle: in team order,
-// or, when showOpponents is 1, the teams of laneTeam lane by lane (odd lanes
-// left, even lanes right). Sets showOpponents back to 0; the cursor ends on
-// column 1 of the row below the last pair.
-void showTeamList(Program& p);
+// Clears the screen and lists the teams under `title`: in team order, or with
+// `opponents` the teams of laneTeam lane by lane (odd lanes left, even lanes
+// right). The cursor ends on column 1 of the row below the last pair.
+void showTeamList(Program& p, const std::string& title, bool opponents = false);
 
 }  // namespace tenpin

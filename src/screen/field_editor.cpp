@@ -23,13 +23,18 @@ void takeBack(Screen& s) {
     s.fieldText.pop_back();
 }
 
+FieldEnd ended(Screen& s, FieldEnd end) {
+    s.fieldMarker = fieldMarkerOf(end);
+    return end;
+}
+
 bool isTyped(int code) {
     return (code >= 1 && code <= 7) || (code >= 14 && code <= 26) || code >= 32;
 }
 
 }  // namespace
 
-void editField(Screen& s) {
+FieldEnd editField(Screen& s) {
     writeText(s, std::string(std::max<int>(0, s.fieldWidth), char(SHADE_CHAR)));
     locate(s, s.model.cursorRow, s.model.cursorColumn - s.fieldWidth);
     s.fieldText.clear();
@@ -40,19 +45,11 @@ void editField(Screen& s) {
         s.fieldKey = readKey(s);
         if (s.fieldKey == ",") s.fieldKey = "-";  // names never hold a comma
         const std::string& k = s.fieldKey;
-        if (k == key::ESCAPE) {
-            decodeKey(s);
-            return;
-        }
-        if (k.size() > 1) {
-            decodeKey(s);
-            return;
-        }
+        if (k == key::ESCAPE || k.size() > 1) return decodeKey(s);
         if (k == key::ENTER) {
             writeText(s,
                       std::string(std::max<int>(0, s.fieldWidth - int(s.fieldText.size())), ' '));
-            s.fieldMarker = "N";
-            return;
+            return ended(s, FieldEnd::enter);
         }
         if (s.fieldText.size() <= 1 && k == "-") s.fieldWidth = 4;
         if (k == key::BACKSPACE) {
@@ -74,15 +71,9 @@ void editField(Screen& s) {
                 takeBack(s);
                 break;
             }
-            if (s.fieldKey == key::ESCAPE) {
-                s.fieldMarker = "E";
-                return;
-            }
-            if (s.fieldKey.size() > 1) return;
-            if (s.fieldKey == key::ENTER) {
-                s.fieldMarker = "N";
-                return;
-            }
+            if (s.fieldKey == key::ESCAPE) return ended(s, FieldEnd::escape);
+            if (s.fieldKey.size() > 1) return decodeKey(s);
+            if (s.fieldKey == key::ENTER) return ended(s, FieldEnd::enter);
             bell(s);
         }
     }

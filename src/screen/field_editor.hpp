@@ -5,8 +5,8 @@
 
 namespace tenpin {
 
-// Edits one field of `fieldWidth` at the cursor; leaves fieldText and
-// fieldMarker ("N", "E", "U", "D", "L", "R" or empty).
-void editField(Screen& s);
+// Edits one field of `fieldWidth` at the cursor; leaves fieldText and returns
+// how the field was left (fieldMarker holds the same as a letter).
+FieldEnd editField(Screen& s);
 
 }  // namespace tenpin

@@ -112,7 +112,8 @@ namespace {
 
 int pairAt(const std::string& boxSpec, int index) {
     auto digit = [&](int i) {
-        return i < int(boxSpec.size()) && std::isdigit((unsigned char)boxSpec[i]) ? boxSpec[i] - '0' : 0;
+        return i < int(boxSpec.size()) && std::isdigit((unsigned char)boxSpec[i]) ? boxSpec[i] - '0'
+                                                                                  : 0;
     };
     return digit(index) * 10 + digit(index + 1);
 }
@@ -170,6 +171,26 @@ void showMessageAt(Screen& s, int row, const std::string& text) {
     showMessage(s);
 }
 
+std::string fieldMarkerOf(FieldEnd end) {
+    switch (end) {
+        case FieldEnd::enter:
+            return "N";
+        case FieldEnd::escape:
+            return "E";
+        case FieldEnd::up:
+            return "U";
+        case FieldEnd::down:
+            return "D";
+        case FieldEnd::left:
+            return "L";
+        case FieldEnd::right:
+            return "R";
+        case FieldEnd::otherKey:
+            break;
+    }
+    return "";
+}
+
 void waitAnyKey(Screen& s) {
     s.lastKey = readKey(s);
 }
@@ -179,14 +200,16 @@ void waitFieldKey(Screen& s) {
     if (s.fieldKey.size() > 1) decodeKey(s);
 }
 
-void decodeKey(Screen& s) {
+FieldEnd decodeKey(Screen& s) {
     int code = s.fieldKey.empty() ? 0 : (unsigned char)s.fieldKey.back();
-    s.fieldMarker = "";
-    if (code == 72) s.fieldMarker = "U";
-    if (code == 80) s.fieldMarker = "D";
-    if (code == 75) s.fieldMarker = "L";
-    if (code == 77) s.fieldMarker = "R";
-    if (code == 27) s.fieldMarker = "E";
+    FieldEnd end = FieldEnd::otherKey;
+    if (code == 72) end = FieldEnd::up;
+    if (code == 80) end = FieldEnd::down;
+    if (code == 75) end = FieldEnd::left;
+    if (code == 77) end = FieldEnd::right;
+    if (code == 27) end = FieldEnd::escape;
+    s.fieldMarker = fieldMarkerOf(end);
+    return end;
 }
 
 void showEscPrompt(Screen& s) {
@@ -213,7 +236,7 @@ void askKey(Screen& s) {
     waitAnyKey(s);
     s.fieldText = s.lastKey;
     for (char& c : s.fieldText) c = char(std::toupper((unsigned char)c));
-    if (s.lastKey == key::ESCAPE) s.fieldMarker = "E";
+    if (s.lastKey == key::ESCAPE) s.fieldMarker = fieldMarkerOf(FieldEnd::escape);
 }
 
 // --- printer line layout ---

@@ -29,6 +29,10 @@ inline std::string special(int scanCode) {
 }
 }  // namespace key
 
+// How a field or a key wait was left; fieldMarker holds the same as a letter
+// ("N", "E", "U", "D", "L", "R", or empty for another special key).
+enum class FieldEnd { enter, escape, up, down, left, right, otherKey };
+
 // The screen kit's shared variables, the screen model and the ports it draws
 // through. `Program` derives from it, so every operation can take a Program.
 struct Screen {
@@ -100,7 +104,10 @@ void showMessage(Screen& s);
 void showMessageAt(Screen& s, int row, const std::string& text);
 void waitAnyKey(Screen& s);
 void waitFieldKey(Screen& s);
-void decodeKey(Screen& s);
+// The letter fieldMarker holds for an ending.
+std::string fieldMarkerOf(FieldEnd end);
+// The ending that fieldKey (a special key or Escape) gives; sets fieldMarker.
+FieldEnd decodeKey(Screen& s);
 void showEscPrompt(Screen& s);
 void askKey(Screen& s);
 // Reads one key from the terminal (presents the screen first).

@@ -14,12 +14,11 @@ constexpr int CHART_ROW = 4;
 constexpr int LAST_FORE = 15;
 constexpr int LAST_BACK = 7;
 
-// Escape at a number question: during setup (the files menu's first entry was
-// chosen) the files menu is next, otherwise the main menu.
-[[noreturn]] void leaveColourDialogue(Program& p, int fore, int back) {
+// Escape at a number question leaves for `escapeTo` with these colours.
+[[noreturn]] void leaveColourDialogue(Program& p, Place escapeTo, int fore, int back) {
     p.league.foreColour = int16_t(fore);
     p.league.backColour = int16_t(back);
-    goTo(p.menuCursor == 1 ? Place::filesMenu : Place::mainMenu);
+    goTo(escapeTo);
 }
 
 // Steps 1 to 4: every combination, each cell showing its own foreground number.
@@ -46,13 +45,12 @@ void drawChart(Program& p) {
     p.league.backColour = 0;
 }
 
-void askForeground(Program& p) {
+void askForeground(Program& p, Place escapeTo) {
     for (;;) {
         p.promptText = "Forground Color (0-15) ";
         showEscPrompt(p);
         p.fieldWidth = 2;
-        editField(p);
-        if (p.fieldMarker == "E") leaveColourDialogue(p, 15, 1);
+        if (editField(p) == FieldEnd::escape) leaveColourDialogue(p, escapeTo, 15, 1);
         double fore = readNumber(p.fieldText);
         if (fore >= 0 && fore <= LAST_FORE) {
             p.league.foreColour = storeInt16(p, fore);
@@ -71,12 +69,11 @@ void refuseColours(Program& p) {
 }
 
 // False when the background was refused and the dialogue starts again.
-bool askBackground(Program& p) {
+bool askBackground(Program& p, Place escapeTo) {
     p.promptText = "Background Color (0-7) ";
     showEscPrompt(p);
     p.fieldWidth = 1;
-    editField(p);
-    if (p.fieldMarker == "E") leaveColourDialogue(p, 7, 0);
+    if (editField(p) == FieldEnd::escape) leaveColourDialogue(p, escapeTo, 7, 0);
     double back = readNumber(p.fieldText);
     if (back < 0 || back > LAST_BACK) {
         bell(p);
@@ -92,24 +89,24 @@ bool askBackground(Program& p) {
     return true;
 }
 
-// Step 8: true when the user keeps the combination.
-bool confirmColours(Program& p) {
+// Step 8: how the answer ended; N asks for the colours again.
+FieldEnd confirmColours(Program& p) {
     clearScreen(p);
     userColours(p);
     showMessageAt(p, 10, "This is your color combination, OKAY? (Y/n) ");
     p.fieldWidth = 1;
-    editField(p);
-    return p.fieldText != "N" && p.fieldText != "n";
+    return editField(p);
 }
 
 }  // namespace
 
-void runColourDialogue(Program& p) {
+bool runColourDialogue(Program& p, Place escapeTo) {
     for (;;) {
         drawChart(p);
-        askForeground(p);
-        if (!askBackground(p)) continue;
-        if (confirmColours(p)) return;
+        askForeground(p, escapeTo);
+        if (!askBackground(p, escapeTo)) continue;
+        FieldEnd end = confirmColours(p);
+        if (p.fieldText != "N" && p.fieldText != "n") return end != FieldEnd::escape;
     }
 }
 

@@ -7,9 +7,9 @@
 
 namespace tenpin {
 
-// Returns with foreColour and backColour chosen (fieldMarker "E" when the
-// confirmation was left with Escape). Escape at a number question jumps to the
-// files menu while setup runs (menuCursor 1), else to the main menu.
-void runColourDialogue(Program& p);
+// Returns with foreColour and backColour chosen: false when the confirmation
+// was left with Escape. Escape at a number question jumps to `escapeTo` (the
+// files menu while setup runs, else the main menu).
+bool runColourDialogue(Program& p, Place escapeTo);
 
 }  // namespace tenpin

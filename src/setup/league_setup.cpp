@@ -26,12 +26,12 @@ void blankAt(Program& p, int row, int column, int width) {
     writeAt(p, row, column, std::string(std::size_t(width), ' '));
 }
 
-// Asks one field at row, column; the answer is in fieldText and fieldMarker.
-void askField(Program& p, int row, int column, int width) {
+// Asks one field at row, column; the answer is in fieldText.
+FieldEnd askField(Program& p, int row, int column, int width) {
     locate(p, row, column);
     userColours(p);
     p.fieldWidth = int16_t(width);
-    editField(p);
+    return editField(p);
 }
 
 bool isYes(const std::string& answer) {
@@ -90,7 +90,7 @@ void drawSettingsForm(Program& p) {
 }
 
 int upTarget(const Program& p, int field) {
-    if (field == TEAMS) return p.league.leagueKind == 1 ? KEEP_GAMES : MIXED;
+    if (field == TEAMS) return isHandicapLeague(p.league) ? KEEP_GAMES : MIXED;
     return field - 1;  // 0: the colour page
 }
 
@@ -126,7 +126,7 @@ int takeSettingsAnswer(Program& p, int field) {
             return SCRATCH;
         case SCRATCH:
             league.leagueKind = isYes(text) ? 2 : 1;
-            return league.leagueKind == 2 ? MIXED : HANDICAP;
+            return isHandicapLeague(league) ? HANDICAP : MIXED;
         case HANDICAP: {
             double typed = readNumber(text);
             league.handicapFactor = typed > 0 ? percentOf(typed) : typed;
@@ -137,7 +137,7 @@ int takeSettingsAnswer(Program& p, int field) {
             return MIXED;
         case MIXED:
             league.mixed = isYes(text) ? 2 : 1;
-            return league.leagueKind == 2 ? TEAMS : KEEP_GAMES;
+            return isHandicapLeague(league) ? KEEP_GAMES : TEAMS;
         case KEEP_GAMES: {
             double games = readNumber(text);
             if (games > MAX_KEEP_GAMES) return MIXED;
@@ -179,19 +179,26 @@ FormEnd runSettingsForm(Program& p) {
     int field = LEAGUE_NAME;
     for (;;) {
         const SettingsField& at = SETTINGS_FIELDS[field];
-        askField(p, at.row, at.column, at.width);
-        const std::string& marker = p.fieldMarker;
-        if (marker == "E") return FormEnd::abandoned;
-        if (marker == "N") {
-            field = takeSettingsAnswer(p, field);
-            if (field == 0) return FormEnd::confirmed;
-            continue;
-        }
-        // A leading minus may have widened the field: blank all it took.
-        blankAt(p, at.row, at.column, std::max<int>(at.width, p.fieldWidth));
-        if (marker == "U") {
-            field = upTarget(p, field);
-            if (field == 0) return FormEnd::colourPage;
+        const FieldEnd end = askField(p, at.row, at.column, at.width);
+        switch (end) {
+            case FieldEnd::escape:
+                return FormEnd::abandoned;
+            case FieldEnd::enter:
+                field = takeSettingsAnswer(p, field);
+                if (field == 0) return FormEnd::confirmed;
+                break;
+            case FieldEnd::up:
+            case FieldEnd::down:
+            case FieldEnd::left:
+            case FieldEnd::right:
+            case FieldEnd::otherKey:
+                // A leading minus may have widened the field: blank all it took.
+                blankAt(p, at.row, at.column, std::max<int>(at.width, p.fieldWidth));
+                if (end == FieldEnd::up) {
+                    field = upTarget(p, field);
+                    if (field == 0) return FormEnd::colourPage;
+                }
+                break;
         }
     }
 }
@@ -226,11 +233,10 @@ bool enterTeamNames(Program& p) {
             int column = left ? 8 : 45;
             int shown = left ? team : team + 1;
             writeAt(p, row, left ? 3 : 40, formatNumber(shown + 1, FMT_2) + "...");
-            askField(p, row, column, TEAM_FIELD_WIDTH);
-            const std::string& marker = p.fieldMarker;
-            if (marker == "E") return false;
-            if (!marker.empty()) showTeamName(p, row, column, shown);
-            if (marker == "U") {
+            const FieldEnd end = askField(p, row, column, TEAM_FIELD_WIDTH);
+            if (end == FieldEnd::escape) return false;
+            if (end != FieldEnd::otherKey) showTeamName(p, row, column, shown);
+            if (end == FieldEnd::up) {
                 if (left && team == 0) {
                     bell(p);
                 } else if (left) {
@@ -279,20 +285,30 @@ bool enterBowlerNames(Program& p) {
         int position = 1;
         for (;;) {
             int row = FIRST_BOWLER_ROW + position - 1;
-            askField(p, row, 30, BOWLER_FIELD_WIDTH);
+            const FieldEnd end = askField(p, row, 30, BOWLER_FIELD_WIDTH);
             Bowler& bowler = names.bowlers[std::size_t(position)];
             if (!p.fieldText.empty()) bowler.name = p.fieldText;
-            const std::string& marker = p.fieldMarker;
-            if (marker == "E") return false;
-            bool up = marker == "U";
-            if (up && position == 1) {
+            bool refused = false;
+            switch (end) {
+                case FieldEnd::escape:
+                    return false;
+                case FieldEnd::up:
+                    refused = position == 1;
+                    break;
+                case FieldEnd::enter:
+                case FieldEnd::down:
+                    break;
+                case FieldEnd::left:
+                case FieldEnd::right:
+                case FieldEnd::otherKey:
+                    refused = true;
+                    break;
+            }
+            if (refused) {
                 bell(p);
                 continue;
             }
-            if (!up && marker != "N" && marker != "D") {
-                bell(p);
-                continue;
-            }
+            const bool up = end == FieldEnd::up;
             blankAt(p, row, 30, std::max<int>(BOWLER_FIELD_WIDTH, p.fieldWidth));
             writeAt(p, row, 30, bowler.name);
             if (up) {
@@ -314,12 +330,8 @@ bool enterBowlerNames(Program& p) {
 }  // namespace
 
 Place runLeagueSetup(Program& p) {
-    // The colour page leaves for the files menu on Escape only when it knows
-    // that setup is running.
-    p.menuCursor = 1;
     for (;;) {
-        runColourDialogue(p);
-        if (p.fieldMarker == "E") return Place::filesMenu;
+        if (!runColourDialogue(p, Place::filesMenu)) return Place::filesMenu;
         FormEnd end;
         for (;;) {
             end = runSettingsForm(p);

@@ -42,9 +42,9 @@ int askChoice(Program& p) {
         userColours(p);
         locate(p, 22, 49);
         p.fieldWidth = 1;
-        editField(p);
+        FieldEnd end = editField(p);
         userColours(p);
-        if (p.fieldMarker == "N" && p.fieldText.size() == 1 && p.fieldText[0] >= '1' &&
+        if (end == FieldEnd::enter && p.fieldText.size() == 1 && p.fieldText[0] >= '1' &&
             p.fieldText[0] <= '8')
             return p.fieldText[0] - '0';
         bell(p);
@@ -71,7 +71,7 @@ Place showMainMenu(Program& p) {
         case 7:
             return quitProgram(p);
         default:
-            runColourDialogue(p);
+            runColourDialogue(p, Place::mainMenu);
             return Place::mainMenu;
     }
 }

@@ -62,14 +62,14 @@ void runProgram(Program& p, Place first) {
     }
 }
 
-void startProgram(Program& p) {
+void startProgram(Program& p, const RunOptions& options) {
     p.errorHandler = ErrorHandler::general;
     p.league = League{};
     p.saveState = 2;
     p.recalcOnInput = 1;
     setColours(p, 15, 1);
     clearScreen(p);
-    showTitleScreen(p);
+    if (options.showTitle) showTitleScreen(p);
     runProgram(p, Place::filesMenu);
 }
 

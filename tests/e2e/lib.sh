@@ -7,8 +7,10 @@
 # Each test has its own tmux server (`tmux -L`), its own work folder ($E2E_WORK,
 # removed at the end) and fails, never skips, when tmux is missing.
 #
-#     e2e_start DIR [NAME=VALUE...]   start tenpin in DIR (the environment additions
-#                                     go to the program); its clock runs
+#     e2e_start DIR [NAME=VALUE...] [-- ARG...]
+#                                     start tenpin in DIR (the environment additions
+#                                     go to the program, the ARGs are its command
+#                                     line); its clock runs
 #                                     $E2E_SPEED (5) times fast when libfaketime
 #                                     is installed, so the title takes 3 s
 #     e2e_wait_for TEXT [SECONDS]     wait until TEXT is on the screen
@@ -84,8 +86,13 @@ e2e_init() {
 }
 
 e2e_start() {
-    local dir=$1
+    local dir=$1 settings=() args=()
     shift
+    while [ $# -gt 0 ]; do
+        [ "$1" == "--" ] && { shift; args=("$@"); break; }
+        settings+=("$1")
+        shift
+    done
     [ -d "$dir" ] || e2e_fail "no folder $dir to start in"
     rm -f "$E2E_WORK/pid" "$E2E_WORK/status" "$E2E_WORK/stty"
     local speed=()
@@ -99,8 +106,10 @@ e2e_start() {
         printf 'sh -c '\''echo $$ > "$0"; exec "$@"'\'' %q env -u LC_ALL LANG=C.UTF-8 PATH=%q' \
             "$E2E_WORK/pid" "$E2E_PATH_FIRST:$PATH"
         local setting
-        for setting in "${speed[@]}" "$@"; do printf ' %q' "$setting"; done
-        printf ' %q\n' "$E2E_TENPIN"
+        for setting in "${speed[@]}" "${settings[@]}"; do printf ' %q' "$setting"; done
+        printf ' %q' "$E2E_TENPIN"
+        for setting in "${args[@]}"; do printf ' %q' "$setting"; done
+        echo
         echo 'status=$?'
         printf 'stty -a > %q 2>&1\n' "$E2E_WORK/stty"
         printf 'echo "$status" > %q.new && mv %q.new %q\n' \

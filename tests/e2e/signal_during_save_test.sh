@@ -44,7 +44,7 @@ for attempt in 1 2 3; do
     file="$E2E_WORK/leagues/JAN19.LGD"
     cmp -s "$file" "$old" || cmp -s "$file" "$new" ||
         e2e_fail "JAN19.LGD is neither the old file nor the new one"
-    leftover=$(find "$E2E_WORK/leagues" -name '.tenpin-*')
+    leftover=$(find "$E2E_WORK/leagues" -name '.tenpin-*.tmp')
     [ -z "$leftover" ] || e2e_fail "a temporary file was left: $leftover"
     cp "$old" "$file"
 done

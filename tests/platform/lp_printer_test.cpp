@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -127,6 +128,102 @@ TEST_F(LpPrinterTest, NoSpoolerIsError24) {
     LpPrinter printer;
     printer.send("X\r\n");
     EXPECT_EQ(printer.endJob(), err::PRINTER);
+}
+
+// An `lp` that blocks before it takes its job (a spooler waiting for its
+// server): it keeps its process id in lp.pid and would keep the job only once
+// its input ended.
+const char* const HANGING_LP =
+    "echo $$ > \"$LP_JOBS/lp.pid\"\n"
+    "sleep 1000\n"
+    "cat > \"$LP_JOBS/part\" && mv \"$LP_JOBS/part\" \"$LP_JOBS/job.1\"\n";
+
+bool runs(pid_t pid) {
+    return kill(pid, 0) == 0;
+}
+
+// Whether `pid`, not our child, is ended (or left for its new parent to
+// collect) within two seconds.
+bool endsSoon(pid_t pid) {
+    for (int i = 0; i < 200; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string number, name, state;
+        if (!(stat >> number >> name >> state) || state == "Z") return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+pid_t pidIn(const fs::path& file) {
+    std::ifstream in(file);
+    pid_t pid = 0;
+    in >> pid;
+    return pid;
+}
+
+struct HangCase {
+    const char* name;
+    int checksBeforeEscape;  // -1: Escape never comes
+    double takeSeconds;
+    int result;
+};
+const HangCase HANGS[] = {
+    {"Escape at once", 0, 60, Printer::GIVEN_UP},
+    {"Escape after a while", 20, 60, Printer::GIVEN_UP},
+    {"no Escape, the spooler's time runs out", -1, 0.3, err::PRINTER},
+};
+
+TEST_F(LpPrinterTest, AJobTheSpoolerDoesNotTakeIsGivenUpAndNothingOfItPrinted) {
+    setLp(HANGING_LP);
+    for (const HangCase& c : HANGS) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "lp.pid");
+        LpPrinter printer("lp", {}, c.takeSeconds);
+        int checks = 0;
+        printer.setGiveUpCheck([&] {
+            // Escape only once the spooler has started and is reading.
+            if (!fs::exists(dir / "lp.pid")) return false;
+            return c.checksBeforeEscape >= 0 && checks++ >= c.checksBeforeEscape;
+        });
+        // More than a pipe holds, so the spooler is still being handed the job.
+        printer.send(std::string(1 << 20, 'x'));
+        EXPECT_EQ(printer.endJob(), c.result);
+        pid_t lp = pidIn(dir / "lp.pid");
+        ASSERT_GT(lp, 0);
+        EXPECT_FALSE(runs(lp)) << "the spooler was ended";
+        EXPECT_FALSE(fs::exists(dir / "job.1"));
+    }
+    // The next report goes out whole.
+    setLp("cat > \"$LP_JOBS/job.1\"\n");
+    LpPrinter printer("lp", {}, 60);
+    printer.setGiveUpCheck([] { return false; });
+    printer.send("NEXT\r\n");
+    EXPECT_EQ(printer.endJob(), 0);
+    EXPECT_EQ(job(1), "NEXT\r\n");
+}
+
+TEST_F(LpPrinterTest, ASpoolerThatReadsTheJobButDoesNotEndIsNotOnline) {
+    // It takes the job in, then hangs (its server does not answer).
+    setLp("echo $$ > \"$LP_JOBS/lp.pid\"\ncat > /dev/null\nsleep 1000\n");
+    LpPrinter printer("lp", {}, 0.3);
+    printer.send("SHORT\r\n");
+    EXPECT_EQ(printer.endJob(), err::PRINTER);
+    pid_t lp = pidIn(dir / "lp.pid");
+    ASSERT_GT(lp, 0);
+    EXPECT_FALSE(runs(lp));
+}
+
+TEST_F(LpPrinterTest, WhatTheSpoolerStartedEndsWithIt) {
+    // The spooler's own child keeps the job's input open and never ends.
+    setLp("sleep 1000 &\necho $! > \"$LP_JOBS/lp.pid\"\nwait\n");
+    LpPrinter printer("lp", {}, 60);
+    int checks = 0;
+    printer.setGiveUpCheck([&] { return fs::exists(dir / "lp.pid") && ++checks > 3; });
+    printer.send("X\r\n");
+    EXPECT_EQ(printer.endJob(), Printer::GIVEN_UP);
+    pid_t started = pidIn(dir / "lp.pid");
+    ASSERT_GT(started, 0);
+    EXPECT_TRUE(endsSoon(started));
 }
 
 }  // namespace

@@ -236,6 +236,35 @@ TEST(PrinterOutput, WhileTheSpoolerTakesTheJobThePrinterBoxIsShown) {
     }
 }
 
+// A job the user gives up (Escape) while the spooler takes it.
+class GivenUpPrinter : public FailingPrinter {
+   public:
+    int endJob() override {
+        ++handedOver;
+        current.clear();
+        return GIVEN_UP;
+    }
+    int handedOver = 0;
+};
+
+TEST(PrinterOutput, AJobGivenUpWhileHandedOverGoesBackToTheMainMenu) {
+    for (Sheet sheet : {printStandingSheet, printHandicapSheet}) {
+        FakeTerminal terminal;
+        MemoryFileSystem files;
+        GivenUpPrinter printer;
+        FakeClock clock;
+        Program p{terminal, files, printer, clock};
+        handicapLeague(p);
+        terminal.keys({"\r"});
+        EXPECT_EQ(jumpOf([&] { sheet(p); }), Place::mainMenu);
+        EXPECT_EQ(printer.handedOver, 1);
+        EXPECT_TRUE(printer.jobs.empty());
+        EXPECT_EQ(screenText(p).find("Printer not online"), std::string::npos) << screenText(p);
+        EXPECT_EQ(terminal.pending.size(), 0u) << "no key is waited for";
+        EXPECT_EQ(p.printerEcho, 0);
+    }
+}
+
 // An unexpected printer error lets the user go on with the next item or leave.
 struct UnexpectedCase {
     int failAt;

@@ -364,18 +364,16 @@ const SectionCase kSections[] = {
     {"a league kind other than 1 takes the two-column form",
      [](Program& p) { p.league.leagueKind = 0; },
      {"     High       Scratch       Game           High      Scratch      Series", RULE}},
-    {"a league kind other than 2 prints handicaps",
+    {"a league kind other than 1 prints no handicaps, as a scratch league",
      [](Program& p) {
          p.league.leagueKind = 0;
          setBowler(p, 0, 1, {"ZERO", 7, 0, 0, 0});
      },
      {lineOf({{1, "ZERO"},
-              {20, "  7"},
               {24, "    0"},
               {30, " 0"},
               {34, "  0"},
               {41, "BOWLER 2-1"},
-              {61, "  0"},
               {65, "    0"},
               {71, " 0"},
               {74, "  0"}})}},
@@ -575,7 +573,7 @@ TEST(StandingSheet, HeadingSwitchesTheScreenToPrintingAndSetsTheEcho) {
     TestProgram t;
     handicapLeague(t.p);
     t.terminal.keys({"\r"});
-    ReportRun run(t.p);
+    ReportRun run(t.p, Report::standingSheet);
     ASSERT_TRUE(checkPrinter(t.p));
     EXPECT_EQ(textAt(t.p, 12, 34, 13), "Check Printer");
     EXPECT_EQ(t.printer.sends, 0);

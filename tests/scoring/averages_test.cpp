@@ -74,14 +74,33 @@ struct HandicapCase {
 // Base 200 throughout. 70 % is stored just below 0.7, so a whole decimal
 // product loses a pin; 80 % and 90 % are stored just above their decimals.
 const HandicapCase kHandicaps[] = {
-    {80, 166, 27}, {80, 205, 0},   {80, 200, 0},  {80, 150, 40}, {70, 150, 34},
-    {90, 150, 45}, {100, 150, 50}, {100, 1, 199}, {70, 100, 69}, {70, 190, 6},
+    {80, 166, 27},
+    {80, 205, 0},
+    {80, 200, 0},
+    {80, 150, 40},
+    {70, 150, 34},
+    {90, 150, 45},
+    {100, 150, 50},
+    {100, 1, 199},
+    {70, 100, 69},
+    {70, 190, 6},
     // Edge percentages: none, more than the difference, fractions of a percent.
     // 7.5 % is stored just below 0.075 and 55 % just above 0.55.
-    {0, 150, 0},    {0, 250, 0},     {150, 150, 75}, {150, 199, 1},  {999, 150, 499},
-    {12.5, 120, 10}, {7.5, 160, 2},  {55, 180, 11},  {33.3, 170, 9}, {150, 250, 0},
+    {0, 150, 0},
+    {0, 250, 0},
+    {150, 150, 75},
+    {150, 199, 1},
+    {999, 150, 499},
+    {12.5, 120, 10},
+    {7.5, 160, 2},
+    {55, 180, 11},
+    {33.3, 170, 9},
+    {150, 250, 0},
     // A typed average with a fraction, and averages far outside the base.
-    {80, 7.5, 154}, {80, -20, 176}, {80, 1e9f, 0},  {80, -1000, 960},
+    {80, 7.5, 154},
+    {80, -20, 176},
+    {80, 1e9f, 0},
+    {80, -1000, 960},
 };
 
 TEST(ComputeHandicap, KeptAverageGivesTheWholePartOfTheExactProduct) {
@@ -387,8 +406,7 @@ TEST(Refresh, EscapeAtTheAverageQuestionLeavesTheBowlerUndecided) {
     EXPECT_EQ(second.averageMode, 0);
     EXPECT_EQ(second.average, 0);
     EXPECT_EQ(first.average, 150);
-    EXPECT_EQ(tp.p.averageChoice, 2) << "the last answer given stays";
-    EXPECT_EQ(tp.p.keptAverage, 150);
+    EXPECT_EQ(first.averageMode, 2) << "the first bowler's answer stays";
 }
 
 TEST(AskSex, WrongAnswersRingAndAskAgain) {
@@ -443,12 +461,13 @@ TEST(AskAverageChoice, RefusalsRingAndAskAgain) {
     };
     for (const Case& c : cases) {
         TestProgram tp;
-        tp.p.averageChoiceName = "SAM";
         for (const std::string& a : c.answers) tp.terminal.line(a);
-        EXPECT_TRUE(askAverageChoice(tp.p));
+        std::optional<AverageChoice> got = askAverageChoice(tp.p, "SAM");
+        ASSERT_TRUE(got) << c.answers.front();
         EXPECT_EQ(tp.terminal.bells, c.bells) << c.answers.front();
-        EXPECT_EQ(tp.p.averageChoice, c.choice) << c.answers.front();
-        EXPECT_EQ(tp.p.keptAverage, c.kept) << c.answers.front();
+        EXPECT_EQ(got->mode, c.choice) << c.answers.front();
+        EXPECT_EQ(got->kept, c.kept) << c.answers.front();
+        EXPECT_NE(screenRow(tp.p, 13).find("SAM"), std::string::npos) << "the name in its box";
         EXPECT_TRUE(tp.terminal.pending.empty());
     }
 }
@@ -463,9 +482,8 @@ TEST(AskSubAverageChoice, ShowsTheSubsNameAndStoresAKeptAverage) {
     };
     tp.terminal.line("K");
     tp.terminal.line("175");
-    askSubAverageChoice(tp.p, 3);
+    EXPECT_TRUE(askSubAverageChoice(tp.p, 3));
     EXPECT_NE(nameRow.find("JONES"), std::string::npos);
-    EXPECT_EQ(tp.p.averageChoiceName, "JONES");
     EXPECT_EQ(tp.p.league.subs[3].averageMode, 2);
     EXPECT_EQ(tp.p.league.subs[3].average, 175);
 }

@@ -43,10 +43,7 @@ void setGames(Bowler& b, float g1, float g2, float g3) {
 
 class Posting : public ::testing::Test {
    protected:
-    void SetUp() override {
-        buildLeague(p);
-        p.laneIndex = 0;
-    }
+    void SetUp() override { buildLeague(p); }
     Team& team() { return p.league.teams[0]; }
     Bowler& row(int r) { return team().bowlers[r]; }
     TestProgram t;
@@ -73,7 +70,7 @@ TEST_F(Posting, GamesOfZeroAndBlindScoresAreNoGamesForTheBowler) {
     team().seriesScratch = 1010;  // as the sheet totalled it, the blind 160 included
     team().handicapPinsSeries = 134;
 
-    postTeamResults(p);
+    postTeamResults(p, 0);
 
     EXPECT_EQ(a1.gamesBowled, 8);
     EXPECT_EQ(a1.totalPins, 1280);
@@ -120,7 +117,7 @@ TEST_F(Posting, KeptAveragesLastUntilTheKeepPeriodEnds) {
         a1.averageMode = c.averageMode;
         a1.average = c.average;
         setGames(a1, 140, 150, 160);
-        postTeamResults(p);
+        postTeamResults(p, 0);
         SCOPED_TRACE(c.gamesBefore * 1000 + c.average);
         EXPECT_EQ(a1.gamesBowled, c.gamesBefore + 3);
         EXPECT_EQ(a1.averageMode, c.wantMode);
@@ -144,7 +141,7 @@ TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     subRow.average = 150;
     setGames(subRow, 170, -150, 180);
 
-    postTeamResults(p);
+    postTeamResults(p, 0);
 
     EXPECT_EQ(sub.game1, 170);
     EXPECT_EQ(sub.game2, 0);
@@ -159,6 +156,48 @@ TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     EXPECT_EQ(p.league.subs[1].gamesBowled, 0);
 }
 
+// A substitute's kept average lasts while its games stay below the keep
+// period; the week whose games reach it calculates the average from every pin.
+TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
+    p.league.keepAverageOn = 2;
+    p.league.keepAverageGames = 9;
+    const struct {
+        const char* what;
+        float gamesBefore, pinsBefore;
+        float g1, g2, g3;
+        float wantGames, wantMode, wantAverage, wantHandicapCopy;
+    } cases[] = {
+        {"three games reach nine", 6, 900, 140, 150, 160, 9, 1, 150, 40},
+        {"one game reaches nine", 8, 1200, 150, 0, 0, 9, 1, 150, 40},
+        {"eight games stay kept", 5, 750, 140, 150, 160, 8, 2, 170, 24},
+        {"a game of 0 does not count", 6, 900, 140, 150, 0, 8, 2, 170, 24},
+        {"nor does a blind score", 6, 900, 140, -150, 160, 8, 2, 170, 24},
+        {"past the period already, no games this week", 9, 1800, 0, 0, 0, 9, 1, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        team().subsThisWeek = 1;
+        p.slotSub[1] = 2;
+        Sub& sub = p.league.subs[2];
+        sub = Sub{};
+        sub.name = "SUB2";
+        sub.gamesBowled = c.gamesBefore;
+        sub.totalPins = c.pinsBefore;
+        sub.averageMode = 2;
+        sub.average = 170;
+        sub.handicapCopy = 24;
+        Bowler& subRow = row(4);
+        subRow = Bowler{};
+        subRow.name = "SUB2";
+        setGames(subRow, c.g1, c.g2, c.g3);
+        postTeamResults(p, 0);
+        EXPECT_EQ(sub.gamesBowled, c.wantGames);
+        EXPECT_EQ(sub.averageMode, c.wantMode);
+        EXPECT_EQ(sub.average, c.wantAverage);
+        EXPECT_EQ(sub.handicapCopy, c.wantHandicapCopy);
+    }
+}
+
 TEST_F(Posting, ANewSubstituteWithAKeptAverageGetsItsHandicap) {
     p.league.keepAverageGames = 9;
     team().subsThisWeek = 1;
@@ -168,7 +207,7 @@ TEST_F(Posting, ANewSubstituteWithAKeptAverageGetsItsHandicap) {
     sub.average = 210;
     sub.handicap = -8;
     setGames(row(4), 200, 220, 0);
-    postTeamResults(p);
+    postTeamResults(p, 0);
     EXPECT_EQ(sub.gamesBowled, 2);
     EXPECT_EQ(sub.totalPins, 420);
     EXPECT_EQ(sub.average, 210);

@@ -282,6 +282,28 @@ class WorkedSheet : public ::testing::Test {
     Program& p = t.p;
 };
 
+// "[ Press ESC to total ]" stands on a corrected sheet only, never on the
+// next team's sheet.
+TEST(ScoreSheetCorrection, TheNextSheetStartsWithoutTheCorrectionsFoot) {
+    TestProgram t;
+    buildLeague(t.p, HANDICAP_LEAGUE);
+    std::vector<std::string> feet;
+    t.terminal.onRead = [&] { feet.push_back(screenRow(t.p, 23)); };
+    auto corrected = [&] {
+        for (const std::string& foot : feet)
+            if (foot.find("[ Press ESC to total ]") != std::string::npos) return true;
+        return false;
+    };
+    t.terminal.keys({key::ENTER, key::ESCAPE, "n", "2", key::ENTER, key::ESCAPE, "Y"});
+    enterScoreSheet(t.p, 0);
+    EXPECT_TRUE(corrected());
+    feet.clear();
+    t.terminal.keys({key::ENTER, key::ESCAPE, "Y"});
+    enterScoreSheet(t.p, 1);
+    EXPECT_FALSE(corrected());
+    EXPECT_TRUE(t.terminal.pending.empty());
+}
+
 TEST_F(WorkedSheet, TotalsWithABlindScoreAndASubstitute) {
     t.terminal.keys({"Y"});
     enterScoreSheet(p, 0);
@@ -315,7 +337,6 @@ TEST_F(WorkedSheet, TotalsWithABlindScoreAndASubstitute) {
     EXPECT_EQ(team.bowlers[3].handicap, 25);
     EXPECT_EQ(team.bowlers[4].handicap, 32);
     EXPECT_EQ(t.terminal.bells, 0);
-    EXPECT_EQ(p.sheetReentered, 0);
 }
 
 TEST_F(WorkedSheet, AScratchLeagueHasOneTotalLine) {
@@ -379,7 +400,6 @@ TEST_F(WorkedSheet, ScoresOnlyKeepsTheGridAndItsValues) {
     EXPECT_EQ(team.seriesScratch, 1620);
     EXPECT_EQ(team.handicapPinsSeries, 323);
     EXPECT_EQ(team.seriesHandicap, 1943);
-    EXPECT_EQ(p.sheetReentered, 0);
     EXPECT_EQ(t.terminal.bells, 0);
 }
 
@@ -490,7 +510,6 @@ TEST(ScoreSheetCorrection, TheTypedTextDecidesHoweverTheFieldEnded) {
         EXPECT_EQ(fields[lastMenu + 1], c.next);
         EXPECT_EQ(p.league.teams[0].bowlers[1].game1, 180);
         EXPECT_EQ(p.league.teams[0].seriesScratch, 180);
-        EXPECT_EQ(p.sheetReentered, 0);
     }
 }
 
@@ -638,7 +657,6 @@ TEST(ScoreSheetWeek, TheSecondSheetBuildsOnTheFirst) {
             secondSheetRow23 = textAt(p, 23, 28, 22);
     };
     enterScoreSheet(p, 0);
-    EXPECT_EQ(p.sheetReentered, 0);
     enterScoreSheet(p, 1);
     EXPECT_TRUE(t.terminal.pending.empty());
     EXPECT_EQ(t.terminal.bells, 0);

@@ -75,8 +75,7 @@ TEST_F(Substitutes, SubListShowsTwoColumnsFromTheFirstEntry) {
     for (const SubListCase& c : cases) {
         buildLeague(p, c.subCount);
         p.league.subs[0].name = "Sub not listed ";
-        p.subListFirst = int16_t(c.first);
-        showSubList(p);
+        showSubList(p, c.first);
         SCOPED_TRACE(c.subCount * 10 + c.first);
         EXPECT_EQ(uint8_t(rawRow(p, 1)[9]), 201);
         EXPECT_EQ(uint8_t(rawRow(p, 3)[9]), 204);  // separator

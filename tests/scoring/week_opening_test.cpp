@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <optional>
 
 #include "league/league_file.hpp"
@@ -240,7 +239,7 @@ const LaneCase kLaneCases[] = {
     {{"A", "1"}, 0, 1},
     {{"-1", "1"}, 0, 1},
     {{"-0", ".", " ", "4"}, 3, 3},
-    {{".5"}, 0, 0},  // -0.5 rounds to the even 0
+    {{".5"}, 0, 0},       // -0.5 rounds to the even 0
     {{".6"}, 0, 0},       // -0.4 rounds to 0: the number less one is rounded, then checked
     {{".4", "1"}, 0, 1},  // -0.6 rounds to -1
     {{"4."}, 3, 0},
@@ -512,8 +511,7 @@ TEST(ShowTeamList, BoxFitsTheTeamsInTwoColumns) {
         p.league.foreColour = 14;
         p.league.backColour = 2;
         for (int t = 0; t < c.teams; ++t) p.league.teams[t].name = "TEAM" + std::to_string(t + 1);
-        p.teamListTitle = "[ Pair Teams ]";
-        showTeamList(p);
+        showTeamList(p, "[ Pair Teams ]");
 
         EXPECT_EQ(p.boxSpec, c.boxSpec) << c.teams;
         std::string top = rawRow(p, 2);
@@ -541,22 +539,19 @@ TEST(ShowTeamList, BoxFitsTheTeamsInTwoColumns) {
     }
 }
 
-TEST(ShowTeamList, OpponentsListsTheLanesPairsAndResetsTheSwitch) {
+TEST(ShowTeamList, OpponentsListsTheLanesPairs) {
     TestProgram tp;
     Program& p = tp.p;
     p.league.lastTeam = 3;
     for (int t = 0; t <= 3; ++t) p.league.teams[t].name = kNames[t];
     p.laneTeam = {3, 0, 1, 2};
-    p.teamListTitle = "[ Opponents ]";
-    p.showOpponents = 1;
-    showTeamList(p);
-    EXPECT_EQ(p.showOpponents, 0);
+    showTeamList(p, "[ Opponents ]", true);
     EXPECT_EQ(test::textAt(p, 3, 15, 30), " 4 DELTA" + std::string(22, ' '));
     EXPECT_EQ(test::textAt(p, 3, 45, 30), " 1 ALPHA" + std::string(21, ' ') + "║");
     EXPECT_EQ(test::textAt(p, 4, 15, 30), " 2 BRAVO" + std::string(22, ' '));
     EXPECT_EQ(test::textAt(p, 4, 45, 30), " 3 CHARLIE" + std::string(19, ' ') + "║");
 
-    showTeamList(p);  // the switch was reset: teams in order
+    showTeamList(p, "[ Teams ]");  // without opponents: teams in order
     EXPECT_EQ(test::textAt(p, 3, 15, 8), " 1 ALPHA");
 }
 
@@ -572,8 +567,7 @@ TEST(ShowTeamList, TheLastOfAnOddNumberOfTeamsStandsAlone) {
     const std::string frame = std::string(29, ' ') + "║";
     for (int opponents : {0, 1}) {
         SCOPED_TRACE(opponents);
-        p.showOpponents = int16_t(opponents);
-        showTeamList(p);
+        showTeamList(p, "[ Teams ]", opponents == 1);
         EXPECT_EQ(p.boxSpec, "02050475");
         EXPECT_EQ(test::textAt(p, 4, 15, 10), opponents ? " 2 BRAVO  " : " 3 CHARLIE");
         EXPECT_EQ(test::textAt(p, 4, 45, 30), frame);

@@ -31,11 +31,24 @@ class FieldEditor : public ::testing::Test {
         t.terminal.keys(keys);
         locate(p, 10, 20);
         p.fieldWidth = int16_t(width);
-        editField(p);
+        end = editField(p);
     }
     TestProgram t;
     Program& p = t.p;
+    FieldEnd end = FieldEnd::otherKey;
 };
+
+// The ending that each letter of fieldMarker stands for.
+FieldEnd endOfMarker(const std::string& marker) {
+    const struct {
+        const char* marker;
+        FieldEnd end;
+    } letters[] = {{"N", FieldEnd::enter}, {"E", FieldEnd::escape}, {"U", FieldEnd::up},
+                   {"D", FieldEnd::down},  {"L", FieldEnd::left},   {"R", FieldEnd::right}};
+    for (const auto& l : letters)
+        if (marker == l.marker) return l.end;
+    return FieldEnd::otherKey;
+}
 
 TEST_F(FieldEditor, EnterOnEmptyFieldBlanksItsRoom) {
     edit(5, {key::ENTER});
@@ -108,15 +121,24 @@ TEST_F(FieldEditor, EndMarkers) {
     struct Case {
         std::string k;
         std::string marker;
+        FieldEnd end;
     };
-    const Case cases[] = {{key::UP, "U"},    {key::DOWN, "D"},       {key::LEFT, "L"},
-                          {key::RIGHT, "R"}, {key::special(59), ""}, {key::special(71), ""}};
+    const Case cases[] = {{key::UP, "U", FieldEnd::up},
+                          {key::DOWN, "D", FieldEnd::down},
+                          {key::LEFT, "L", FieldEnd::left},
+                          {key::RIGHT, "R", FieldEnd::right},
+                          {key::special(59), "", FieldEnd::otherKey},
+                          {key::special(71), "", FieldEnd::otherKey},
+                          {key::ESCAPE, "E", FieldEnd::escape},
+                          {key::ENTER, "N", FieldEnd::enter}};
     for (const auto& c : cases) {
         edit(3, {"4", c.k});
         EXPECT_EQ(p.fieldMarker, c.marker);
+        EXPECT_EQ(end, c.end);
         EXPECT_EQ(p.fieldText, "4");
         edit(1, {"4", c.k});  // also when full
         EXPECT_EQ(p.fieldMarker, c.marker);
+        EXPECT_EQ(end, c.end);
     }
 }
 
@@ -169,8 +191,8 @@ TEST_F(FieldEditor, WhichControlKeysAreTyped) {
         int code;
         bool typed;
     };
-    const Case cases[] = {{1, true},   {7, true},   {9, false},  {10, false}, {11, false},
-                          {12, false}, {14, true},  {26, true},  {28, false}, {31, false},
+    const Case cases[] = {{1, true},   {7, true},   {9, false}, {10, false}, {11, false},
+                          {12, false}, {14, true},  {26, true}, {28, false}, {31, false},
                           {32, true},  {176, true}, {255, true}};
     for (const auto& c : cases) {
         t.terminal.bells = 0;
@@ -273,8 +295,9 @@ TEST_F(FieldEditor, EveryKeyAtEveryFillLevel) {
                 if (c.e.marker == "N" && c.k != key::ENTER) t.terminal.keys({key::ENTER});
                 locate(p, 10, 20);
                 p.fieldWidth = int16_t(w);
-                editField(p);
+                const FieldEnd ended = editField(p);
                 EXPECT_TRUE(t.terminal.pending.empty()) << what;
+                EXPECT_EQ(ended, endOfMarker(c.e.marker)) << what;
                 t.terminal.pending.clear();
                 EXPECT_EQ(p.fieldText, c.e.text) << what;
                 EXPECT_EQ(p.fieldMarker, c.e.marker) << what;

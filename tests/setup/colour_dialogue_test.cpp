@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "setup/league_setup.hpp"
 #include "setup/setup_keys.hpp"
+#include "shell/main_menu.hpp"
 #include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
@@ -15,7 +17,7 @@ const char* const SAME_COLOUR = " Forground and background can't be the same col
 
 // Runs the dialogue until its keys run out, to look at the screen there.
 void runUntilOutOfKeys(Program& p) {
-    EXPECT_THROW(runColourDialogue(p), OutOfKeys);
+    EXPECT_THROW(runColourDialogue(p, Place::mainMenu), OutOfKeys);
 }
 
 TEST(ColourDialogue, ChartShowsEveryCombinationInItsOwnColours) {
@@ -94,7 +96,8 @@ TEST_P(ColourAnswers, SetTheUsersColours) {
     t.p.league.foreColour = 3;
     t.p.league.backColour = 6;
     answer(t.terminal, c.answers);
-    runColourDialogue(t.p);
+    // Only Escape at the confirmation says so to the caller.
+    EXPECT_EQ(runColourDialogue(t.p, Place::mainMenu), c.answers.back() != key::ESCAPE);
     EXPECT_EQ(t.p.league.foreColour, c.fore);
     EXPECT_EQ(t.p.league.backColour, c.back);
     EXPECT_EQ(t.terminal.bells, c.bells);
@@ -104,10 +107,11 @@ TEST_P(ColourAnswers, SetTheUsersColours) {
 INSTANTIATE_TEST_SUITE_P(ColourDialogue, ColourAnswers, ::testing::ValuesIn(COLOUR_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Started by setup (the files menu's STARTUP) or by the main menu's choice 8.
 struct EscapeCase {
     const char* name;
     std::vector<std::string> answers;
-    int menuCursor;
+    bool duringSetup;
     Place place;
     int fore, back;
 };
@@ -116,11 +120,11 @@ void PrintTo(const EscapeCase& c, std::ostream* os) {
 }
 
 const EscapeCase ESCAPE_CASES[] = {
-    {"ForegroundFromMainMenu", {key::ESCAPE}, 3, Place::mainMenu, 15, 1},
-    {"ForegroundDuringSetup", {key::ESCAPE}, 1, Place::filesMenu, 15, 1},
-    {"BackgroundFromMainMenu", {"12", key::ESCAPE}, 4, Place::mainMenu, 7, 0},
-    {"BackgroundDuringSetup", {"12", key::ESCAPE}, 1, Place::filesMenu, 7, 0},
-    {"ForegroundAfterARefusal", {"4", "4", ANY_KEY, key::ESCAPE}, 5, Place::mainMenu, 15, 1},
+    {"ForegroundFromMainMenu", {key::ESCAPE}, false, Place::mainMenu, 15, 1},
+    {"ForegroundDuringSetup", {key::ESCAPE}, true, Place::filesMenu, 15, 1},
+    {"BackgroundFromMainMenu", {"12", key::ESCAPE}, false, Place::mainMenu, 7, 0},
+    {"BackgroundDuringSetup", {"12", key::ESCAPE}, true, Place::filesMenu, 7, 0},
+    {"ForegroundAfterARefusal", {"4", "4", ANY_KEY, key::ESCAPE}, false, Place::mainMenu, 15, 1},
 };
 
 class ColourEscape : public ::testing::TestWithParam<EscapeCase> {};
@@ -130,9 +134,9 @@ TEST_P(ColourEscape, SetsFixedColoursAndLeaves) {
     TestProgram t;
     t.p.league.foreColour = 10;
     t.p.league.backColour = 2;
-    t.p.menuCursor = int16_t(c.menuCursor);
+    if (!c.duringSetup) answer(t.terminal, std::vector<std::string>{"8"});
     answer(t.terminal, c.answers);
-    EXPECT_EQ(jumpOf([&] { runColourDialogue(t.p); }), c.place);
+    EXPECT_EQ(jumpOf([&] { c.duringSetup ? runLeagueSetup(t.p) : showMainMenu(t.p); }), c.place);
     EXPECT_EQ(t.p.league.foreColour, c.fore);
     EXPECT_EQ(t.p.league.backColour, c.back);
 }

@@ -38,5 +38,23 @@ TEST(Program, QuitFromTheMainMenuEndsTheLoop) {
     EXPECT_TRUE(t.terminal.pending.empty());
 }
 
+// Started with or without the title: the first key is read at the files menu
+// either way; only the title screen waits on the clock.
+TEST(Program, StartsAtTheFilesMenuWithOrWithoutTheTitle) {
+    for (bool showTitle : {true, false}) {
+        TestProgram t;
+        std::vector<std::string> screensAtKeys;
+        t.terminal.onRead = [&] { screensAtKeys.push_back(test::screenRow(t.p, 2)); };
+        t.terminal.keys({key::ESCAPE});
+        RunOptions options;
+        options.showTitle = showTitle;
+        startProgram(t.p, options);
+        ASSERT_EQ(screensAtKeys.size(), 1u) << showTitle;
+        EXPECT_NE(screensAtKeys[0].find("F I L E S  M E N U"), std::string::npos)
+            << showTitle << ": " << screensAtKeys[0];
+        EXPECT_EQ(t.clock.sleeps > 0, showTitle);
+    }
+}
+
 }  // namespace
 }  // namespace tenpin

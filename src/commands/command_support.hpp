@@ -1,0 +1,34 @@
+// What every command shares: reading a league file, writing an output file
+// safely and showing a long text. A failure is told in one line on standard
+// error ("tenpin: NAME: what"); the command then ends with status 1.
+#pragma once
+
+#include <string>
+
+#include "commands/command_io.hpp"
+#include "core/league.hpp"
+
+namespace tenpin {
+
+// The exit status of a command whose file could not be read or written.
+constexpr int EXIT_FILE_FAILURE = 1;
+
+// The one-line description of one of the program's error numbers.
+std::string describeError(int number);
+
+// Reads the league file at `path` (as typed on the command line) with the
+// program's own reader into `league`. On failure tells which file and why
+// (with the line of the file where the reader knows it) and returns false;
+// `league` is then unchanged.
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league);
+
+// Replaces the file at `path` with `bytes` at once: on failure the old file
+// (or no file) stays as it was, nothing half-written is left, and one line
+// tells why; returns false then.
+bool writeOutputFile(CommandIo& io, const std::string& path, const std::string& bytes);
+
+// Shows the UTF-8 `text`: through $PAGER (default less) when standard output
+// is a terminal, else written to it as it is.
+void showLongText(CommandIo& io, const std::string& text);
+
+}  // namespace tenpin

@@ -1,0 +1,149 @@
+#include "commands/print_command.hpp"
+
+#include <cctype>
+#include <optional>
+
+#include "commands/command_support.hpp"
+#include "commands/report_text.hpp"
+#include "output/pdf_pages.hpp"
+#include "platform/file_printer.hpp"
+#include "platform/paper.hpp"
+
+namespace tenpin {
+
+const char* const PRINT_USAGE =
+    "tenpin print standing FILE.LGD [-o OUT] [--paper a4|letter]\n"
+    "tenpin print handicap FILE.LGD [-o OUT] [--paper a4|letter]\n";
+
+namespace {
+
+struct PrintRequest {
+    Report report = Report::standingSheet;
+    std::string file;
+    std::optional<std::string> out;
+    std::optional<std::string> paper;
+    bool help = false;
+};
+
+bool endsWithPdf(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".pdf";
+}
+
+// The command line after "print", getopt_long's way: options anywhere, "--"
+// ends them. Returns the fault for the usage error, or nothing.
+std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequest& request) {
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
+            operands.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (a == "-h" || a == "--help") {
+            request.help = true;
+            continue;
+        }
+        // An option with a value: "-o OUT", "-oOUT", "--output OUT", "--output=OUT".
+        std::optional<std::string>* target = nullptr;
+        std::string value;
+        bool attached = false;
+        for (auto [name, into] : {std::pair{"output", &request.out}, {"paper", &request.paper}}) {
+            std::string longName = std::string("--") + name;
+            if (a == longName) {
+                target = into;
+            } else if (a.rfind(longName + "=", 0) == 0) {
+                target = into;
+                value = a.substr(longName.size() + 1);
+                attached = true;
+            }
+        }
+        if (a.rfind("-o", 0) == 0 && a.rfind("--", 0) != 0) {
+            target = &request.out;
+            attached = a.size() > 2;
+            if (attached) value = a.substr(2);
+        }
+        if (target == nullptr) return "print: unknown option '" + a + "'";
+        if (!attached) {
+            if (i + 1 >= args.size()) return "print: option '" + a + "' needs a value";
+            value = args[++i];
+        }
+        *target = value;
+    }
+    if (request.help) return std::nullopt;
+    if (operands.empty()) return "print: which report? (standing or handicap)";
+    if (operands[0] == "standing")
+        request.report = Report::standingSheet;
+    else if (operands[0] == "handicap")
+        request.report = Report::handicapSheet;
+    else
+        return "print: unknown report '" + operands[0] + "' (standing or handicap)";
+    if (operands.size() < 2) return "print: which league file?";
+    if (operands.size() > 2) return "print: one league file only ('" + operands[2] + "')";
+    request.file = operands[1];
+    if (request.out && request.out->empty()) return "print: an empty output file name";
+    return std::nullopt;
+}
+
+}  // namespace
+
+int printCommand(const std::vector<std::string>& args, CommandIo& io) {
+    PrintRequest request;
+    if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
+    if (request.help) {
+        io.out << "Usage: " << PRINT_USAGE
+               << "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
+                  "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
+                  "else text), or to standard output.\n";
+        return 0;
+    }
+    PaperSize paper = systemPaper();
+    if (request.paper) {
+        std::optional<PaperSize> named = paperNamed(*request.paper);
+        if (!named) return usageError(io, "print: unknown paper '" + *request.paper + "'");
+        paper = *named;
+    }
+
+    League league;
+    if (!readLeagueForCommand(io, request.file, league)) return EXIT_FILE_FAILURE;
+    // The reports know the file by its name alone, as the files menu shows it.
+    std::string name = request.file.substr(request.file.rfind('/') + 1);
+    ReportText report;
+    std::string failure;
+    if (!printedReport(league, name, request.report, report, failure)) {
+        io.err << "tenpin: " << request.file << ": " << failure << "\n";
+        return EXIT_FILE_FAILURE;
+    }
+    if (request.report == Report::handicapSheet)
+        io.err << "tenpin: " << request.file
+               << ": a league file holds no games of the week; as on paper right after "
+                  "opening it, the sheet shows the handicaps only\n";
+    if (report.unansweredAverages > 0)
+        io.err << "tenpin: " << request.file << ": " << report.unansweredAverages
+               << (report.unansweredAverages == 1 ? " bowler has" : " bowlers have")
+               << " no answer yet to calculate or keep the average; calculated as on Escape\n";
+
+    if (!request.out || *request.out == "-") {
+        showLongText(io, report.text);
+        return 0;
+    }
+    std::string bytes = report.text;
+    if (endsWithPdf(*request.out)) {
+        bytes.clear();
+        std::string why;
+        if (!renderPdfPages(report.text, {paper, reportTitle(report.job)}, bytes, why)) {
+            io.err << "tenpin: " << *request.out << ": " << why << "\n";
+            return EXIT_FILE_FAILURE;
+        }
+    }
+    return writeOutputFile(io, *request.out, bytes) ? 0 : EXIT_FILE_FAILURE;
+}
+
+}  // namespace tenpin

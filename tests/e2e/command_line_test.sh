@@ -1,0 +1,88 @@
+# The command line: each option, wrong ones, the folder to start in, and a
+# terminal that cannot show a full screen, with their exit status and output.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
+[ -n "$version" ] || e2e_fail "no version in CMakeLists.txt"
+hint="Try 'tenpin --help' for more information."
+
+mkdir -p "$E2E_WORK/leagues" "$E2E_WORK/elsewhere"
+cp "$E2E_SOURCE/tests/golden/scratch_league.LGD" "$E2E_WORK/leagues/"
+: >"$E2E_WORK/plain-file"
+
+# Runs tenpin outside any terminal from $E2E_WORK/elsewhere; leaves the
+# status, standard output and standard error in $status, $out and $err.
+run_line() {
+    status=0
+    (cd "$E2E_WORK/elsewhere" && exec "$@" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null) ||
+        status=$?
+    out=$(cat "$E2E_WORK/out")
+    err=$(cat "$E2E_WORK/err")
+}
+
+# ARGS | STATUS | STANDARD OUTPUT (its first line for the usage) | STANDARD ERROR
+while IFS='|' read -r args expected_status expected_out expected_err; do
+    [ -z "$args" ] && continue
+    eval "words=($args)"
+    run_line "$E2E_TENPIN" "${words[@]}"
+    what="tenpin $args"
+    e2e_expect_eq "$what: status" "$status" "$expected_status"
+    if [ "$expected_out" == "USAGE" ]; then
+        e2e_expect_eq "$what: usage" "$(head -n 1 <<<"$out")" "Usage: tenpin [OPTION]... [DIR]"
+        for word in --help --version --no-title --print-to --paper TENPIN_PRINT_TO \
+            PRINTER TERM "Exit status"; do
+            [[ $out == *"$word"* ]] || e2e_fail "$what: the usage leaves out $word"
+        done
+        long=$(awk 'length > 79' <<<"$out")
+        [ -z "$long" ] || e2e_fail "$what: usage lines over 79 columns: $long"
+    else
+        e2e_expect_eq "$what: standard output" "$out" "$(printf '%b' "$expected_out")"
+    fi
+    e2e_expect_eq "$what: standard error" "$err" "$(printf '%b' "$expected_err")"
+done <<EOF
+--help|0|USAGE|
+-h|0|USAGE|
+--he|0|USAGE|
+-V|0|tenpin $version|
+--version|0|tenpin $version|
+--frobnicate|2||tenpin: unrecognized option '--frobnicate'\n$hint
+-z|2||tenpin: invalid option -- 'z'\n$hint
+--help=yes|2||tenpin: option '--help' doesn't allow an argument\n$hint
+--p x|2||tenpin: option '--p' is ambiguous; possibilities: '--print-to' '--paper'\n$hint
+--paper|2||tenpin: option '--paper' requires an argument\n$hint
+--paper b5|2||tenpin: invalid paper size 'b5' (a4 or letter)\n$hint
+--print-to ''|2||tenpin: option '--print-to' needs a folder\n$hint
+../leagues extra|2||tenpin: unexpected argument 'extra'\n$hint
+no-such-folder|1||tenpin: no-such-folder: No such file or directory
+--no-title ../plain-file|1||tenpin: ../plain-file: Not a directory
+../leagues|1||tenpin: needs a terminal: standard input or output is not one
+EOF
+
+# The usage, the version and every wrong line stay off the terminal's screen:
+# no escape sequence in what is written.
+run_line "$E2E_TENPIN" --help
+if grep -q $'\e' "$E2E_WORK/out"; then e2e_fail "the usage holds escape sequences"; fi
+
+# --- a terminal that cannot move the cursor is refused, the terminal as it was ---
+e2e_start "$E2E_WORK/leagues" TERM=dumb
+e2e_expect_eq "TERM=dumb: status" "$(e2e_wait_exit)" 1
+e2e_tty_sane
+e2e_wait_row 1 'tenpin: terminal "dumb" cannot move the cursor; set TERM to a full-screen type'
+
+# --- --no-title and DIR: the files menu of DIR at once, with the clock at its
+# real pace (the title would hold for 15 seconds) ---
+E2E_FAKETIME=""
+e2e_start "$E2E_WORK/elsewhere" -- --no-title ../leagues
+e2e_wait_for "F I L E S  M E N U" 10
+e2e_wait_for "scratch_league.LGD" 5
+e2e_keys Escape
+e2e_expect_eq "--no-title: status" "$(e2e_wait_exit)" 0
+e2e_tty_sane
+
+# --- without --no-title the title comes first, from DIR given as "--" DIR ---
+e2e_start "$E2E_WORK/elsewhere" -- -- ../leagues
+e2e_wait_for "VERSION 1" 10
+e2e_signal TERM
+e2e_wait_exit >/dev/null
+exit 0
