@@ -137,21 +137,8 @@ void installSignalHandlers() {
     sigaction(SIGCONT, &resizeAction, nullptr);
 }
 
-// A string capability of the terminal, or null when it has none.
-const char* capability(const char* name) {
-    const char* value = tigetstr(name);
-    return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
-}
-
-// The bytes of a capability as the frames send them, without the delays of
-// its padding; empty when the terminal has none.
-std::string sequenceOf(const char* name) {
-    const char* value = capability(name);
-    return value ? withoutPadding(value) : std::string();
-}
-
 void appendCapability(const char* name) {
-    std::string value = sequenceOf(name);
+    std::string value = terminalSequence(name);
     if (resetLength + value.size() > sizeof resetSequence) return;
     std::memcpy(resetSequence + resetLength, value.data(), value.size());
     resetLength += value.size();
@@ -197,7 +184,7 @@ RealTerminal::RealTerminal() {
 
     setUpColours();
     normalLength = 0;
-    if (std::string normal = sequenceOf("sgr0"); normal.size() < sizeof normalSequence) {
+    if (std::string normal = terminalSequence("sgr0"); normal.size() < sizeof normalSequence) {
         normalLength = normal.size();
         std::memcpy(normalSequence, normal.data(), normalLength);
     }

@@ -20,11 +20,6 @@ const char* capability(const char* name) {
     return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
-std::string sequenceOf(const char* name) {
-    const char* value = capability(name);
-    return value ? withoutPadding(value) : std::string();
-}
-
 bool flag(const char* name) {
     return tigetflag(name) > 0;
 }
@@ -114,23 +109,28 @@ PenTable penTable(ColourMode mode, bool blinks) {
 
 }  // namespace
 
+std::string terminalSequence(const char* name) {
+    const char* value = capability(name);
+    return value ? withoutPadding(value) : std::string();
+}
+
 TerminalDescription describeCurrentTerminal(bool unicode) {
     TerminalDescription d;
     TerminalStrings& t = d.strings;
-    t.normal = sequenceOf("sgr0");
-    t.bold = sequenceOf("bold");
-    t.blink = sequenceOf("blink");
-    t.reverse = sequenceOf("rev");
-    t.lineDrawingOn = sequenceOf("smacs");
-    t.lineDrawingOff = sequenceOf("rmacs");
-    t.left = sequenceOf("cub1");
-    t.right = sequenceOf("cuf1");
-    t.up = sequenceOf("cuu1");
-    t.down = sequenceOf("cud1");  // the terminal is set so that it adds no return
-    t.lineStart = sequenceOf("cr");
-    t.home = sequenceOf("home");
+    t.normal = terminalSequence("sgr0");
+    t.bold = terminalSequence("bold");
+    t.blink = terminalSequence("blink");
+    t.reverse = terminalSequence("rev");
+    t.lineDrawingOn = terminalSequence("smacs");
+    t.lineDrawingOff = terminalSequence("rmacs");
+    t.left = terminalSequence("cub1");
+    t.right = terminalSequence("cuf1");
+    t.up = terminalSequence("cuu1");
+    t.down = terminalSequence("cud1");  // the terminal is set so that it adds no return
+    t.lineStart = terminalSequence("cr");
+    t.home = terminalSequence("home");
     auto counted = [](const char* name) -> std::function<std::string(int)> {
-        std::string format = sequenceOf(name);
+        std::string format = terminalSequence(name);
         if (format.empty()) return {};
         return [format](int n) {
             const char* s = tiparm(format.c_str(), n);
@@ -144,8 +144,8 @@ TerminalDescription describeCurrentTerminal(bool unicode) {
     t.toColumn = counted("hpa");
     t.toRow = counted("vpa");
     if (flag("bce")) {
-        t.clearToLineEnd = sequenceOf("el");
-        t.clearToScreenEnd = sequenceOf("ed");
+        t.clearToLineEnd = terminalSequence("el");
+        t.clearToScreenEnd = terminalSequence("ed");
         t.eraseCharacters = counted("ech");
     }
 
@@ -158,8 +158,8 @@ TerminalDescription describeCurrentTerminal(bool unicode) {
                                       : ColourMode::none;
     d.colours = mode != ColourMode::none;
     // Curses numbers colours red 1, blue 4 for setaf; setf takes the PC's own.
-    std::string fore = sequenceOf(ansi ? "setaf" : "setf");
-    std::string back = sequenceOf(ansi ? "setab" : "setb");
+    std::string fore = terminalSequence(ansi ? "setaf" : "setf");
+    std::string back = terminalSequence(ansi ? "setab" : "setb");
     int fores = mode == ColourMode::sixteen ? 16 : mode == ColourMode::eight ? 8 : 0;
     for (int colour = 0; colour < fores; ++colour) {
         int bright = colour >= 8 ? 8 : 0;
@@ -176,11 +176,11 @@ TerminalDescription describeCurrentTerminal(bool unicode) {
         t.foreDefault = "\x1b[39m";
         t.backDefault = "\x1b[49m";
     }
-    std::string cup = sequenceOf("cup");
+    std::string cup = terminalSequence("cup");
     t.moveTo = [cup](int row, int column) { return std::string(tiparm(cup.c_str(), row, column)); };
     t.wrapScrollsAtCorner = flag("am") && !flag("xenl");
 
-    std::string acsc = sequenceOf("acsc");
+    std::string acsc = terminalSequence("acsc");
     for (int byte = 0; byte < 256; ++byte) {
         char32_t ch = cp437ToUnicode(uint8_t(byte));
         if (ch < 32) ch = ' ';

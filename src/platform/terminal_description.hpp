@@ -18,6 +18,10 @@ struct TerminalDescription {
     bool colours = false;  // the program's colours show (else bold and reverse stand in)
 };
 
+// The bytes of a string capability of the terminal curses has taken, as they
+// are sent (without the delays of its padding); empty when it has none.
+std::string terminalSequence(const char* name);
+
 // The description of the terminal curses has taken (its `cur_term`).
 // `unicode`: the locale writes UTF-8, so every character is sent as itself.
 TerminalDescription describeCurrentTerminal(bool unicode);
