@@ -7,11 +7,12 @@ TESTS ?= AUTO
 # What install-deps installs: only what the build needs, or the test tools too.
 DEPS ?= --build
 
-.PHONY: all deps build build-asan build-fuzz run test install uninstall soak bench demo clean
+.PHONY: all deps build build-asan build-fuzz run test install uninstall deb soak bench demo clean
 
 all: build
 
 test build-asan build-fuzz soak bench demo: DEPS =
+deb: DEPS = --deb
 test demo: TESTS = ON
 
 deps:
@@ -73,5 +74,10 @@ install: build
 uninstall: build
 	@scripts/uninstall build "$(DESTDIR)" "$(PREFIX)"
 
+# The Debian package, built with debhelper into build-deb/ and checked by
+# lintian: `dpkg -i build-deb/tenpin_*.deb` installs it.
+deb: deps
+	@scripts/build-deb build-deb $(JOBS)
+
 clean:
-	rm -rf build build-asan build-bench build-fuzz
+	rm -rf build build-asan build-bench build-fuzz build-deb

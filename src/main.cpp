@@ -2,6 +2,7 @@
 // The command line: the full-screen program in a folder, or a command.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -100,49 +101,87 @@ const Command* commandNamed(const std::string& name) {
     return nullptr;
 }
 
+// What the options chose, or the exit status when they end the program
+// (the usage, the version, a wrong option).
+struct OptionsRead {
+    RunOptions options;
+    std::string printToFrom;                 // "--print-to" or "TENPIN_PRINT_TO"
+    std::vector<std::string> fullScreenOnly;  // the options given that a command has not
+    int exitStatus = -1;                      // -1: go on
+};
+
+OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
+    OptionsRead read;
+    if (const char* printTo = std::getenv("TENPIN_PRINT_TO"); printTo && *printTo) {
+        read.options.printTo = printTo;
+        read.printToFrom = "TENPIN_PRINT_TO";
+    }
+    for (const ParsedOption& option : given) {
+        switch (option.id) {
+            case HELP:
+                io.out << USAGE;
+                read.exitStatus = 0;
+                return read;
+            case VERSION:
+                io.out << "tenpin " << TENPIN_VERSION << "\n";
+                read.exitStatus = 0;
+                return read;
+            case NO_TITLE:
+                read.options.showTitle = false;
+                read.fullScreenOnly.push_back("--no-title");
+                break;
+            case PRINT_TO:
+                if (option.argument.empty()) {
+                    read.exitStatus = usageError(io, "option '--print-to' needs a folder");
+                    return read;
+                }
+                read.options.printTo = option.argument;
+                read.printToFrom = "--print-to";
+                read.fullScreenOnly.push_back("--print-to");
+                break;
+            case PAPER:
+                if (option.argument != "a4" && option.argument != "letter") {
+                    read.exitStatus = usageError(
+                        io, "invalid paper size '" + option.argument + "' (a4 or letter)");
+                    return read;
+                }
+                read.options.paper = option.argument;
+                read.fullScreenOnly.push_back("--paper");
+                break;
+        }
+    }
+    return read;
+}
+
+// The folder for the reports, made absolute from where tenpin was started
+// (DIR is entered later); false with one line when it is no folder.
+bool settlePrintFolder(OptionsRead& read, CommandIo& io) {
+    if (read.options.printTo.empty()) return true;
+    std::error_code failure;
+    std::filesystem::path folder = std::filesystem::absolute(read.options.printTo, failure);
+    if (failure || !std::filesystem::is_directory(folder, failure)) {
+        io.err << "tenpin: " << read.options.printTo << ": no such folder for the reports ("
+               << read.printToFrom << ")\n";
+        return false;
+    }
+    read.options.printTo = folder.lexically_normal().string();
+    return true;
+}
+
 int run(const std::vector<std::string>& args) {
     bool utf8 = localeIsUtf8();
     CommandIo io{std::cout, std::cerr, standardOutputIsTerminal(), utf8};
     ParsedCommandLine line = parseCommandLine(args, OPTIONS);
     if (!line.error.empty()) return usageError(io, line.error);
-
-    RunOptions options;
-    if (const char* printTo = std::getenv("TENPIN_PRINT_TO")) options.printTo = printTo;
-    std::vector<std::string> fullScreenOnly;
-    for (const ParsedOption& option : line.options) {
-        switch (option.id) {
-            case HELP:
-                io.out << USAGE;
-                return 0;
-            case VERSION:
-                io.out << "tenpin " << TENPIN_VERSION << "\n";
-                return 0;
-            case NO_TITLE:
-                options.showTitle = false;
-                fullScreenOnly.push_back("--no-title");
-                break;
-            case PRINT_TO:
-                if (option.argument.empty())
-                    return usageError(io, "option '--print-to' needs a folder");
-                options.printTo = option.argument;
-                fullScreenOnly.push_back("--print-to");
-                break;
-            case PAPER:
-                if (option.argument != "a4" && option.argument != "letter")
-                    return usageError(io, "invalid paper size '" + option.argument +
-                                              "' (a4 or letter)");
-                options.paper = option.argument;
-                fullScreenOnly.push_back("--paper");
-                break;
-        }
-    }
+    OptionsRead read = readOptions(line.options, io);
+    if (read.exitStatus >= 0) return read.exitStatus;
 
     if (!line.operands.empty()) {
         if (const Command* command = commandNamed(line.operands.front())) {
-            if (!fullScreenOnly.empty())
-                return usageError(io, "option '" + fullScreenOnly.front() +
-                                          "' is for the full-screen program, not for '" +
-                                          command->name + "'");
+            if (!read.fullScreenOnly.empty())
+                return usageError(io, "option '" + read.fullScreenOnly.front() +
+                                          "' is for the full-screen program; a command takes "
+                                          "its options after its name");
             std::vector<std::string> commandArgs(line.operands.begin() + 1, line.operands.end());
             int status = command->run(commandArgs, io);
             io.out.flush();
@@ -150,6 +189,9 @@ int run(const std::vector<std::string>& args) {
         }
         if (line.operands.size() > 1)
             return usageError(io, "unexpected argument '" + line.operands[1] + "'");
+    }
+    if (!settlePrintFolder(read, io)) return 1;
+    if (!line.operands.empty()) {
         const std::string& folder = line.operands.front();
         if (std::string reason = enterFolder(folder); !reason.empty()) {
             io.err << "tenpin: " << folder << ": " << reason << "\n";
@@ -160,7 +202,7 @@ int run(const std::vector<std::string>& args) {
         io.err << "tenpin: " << refusal << "\n";
         return 1;
     }
-    return runFullScreen(options);
+    return runFullScreen(read.options);
 }
 
 }  // namespace

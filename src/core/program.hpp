@@ -37,44 +37,33 @@ struct Program : Screen {
 
     League league;
 
-    // Program values that dialogues of several files share.
+    // Program values that dialogues of several files share: who writes them, who reads them.
 
-    // 2 nothing unsaved, 1 changed, 0 week opening abandoned: Input Scores,
-    // the corrections and the writer set it; Input Scores and Quit ask by it.
+    // 2 saved, 1 changed, 0 week given up: Input Scores, corrections, writer; Quit reads it.
     float saveState = 2;
-    // 2 once a league file was written in this run (the writer sets it): every
-    // Input Scores then runs the averages pass first.
+    // 2 once a league file was written (by the writer): Input Scores then runs the averages pass.
     int16_t recalcOnInput = 1;
-    // 1 while the standings rows are up to date: sortStandings sets it and then
-    // skips the work; the averages pass, Input Scores, the end of a week and
-    // Edit Scores clear it.
+    // 1 while the rows hold: sortStandings sets it; averages, Input Scores, Edit Scores clear it.
     int16_t standingsSorted = 0;
-    // The week's count of substitutes, new ones included: the averages pass
-    // sets it, substitute selection adds to it, the end of the week stores it.
+    // The week's sub count: set by the averages pass, grown by selection, stored at the week's end.
     float savedSubCount = 0;
-    // The team on each lane: the pairing writes it, the score sheet and the
-    // posting read it.
+    // The team on each lane: the pairing writes it; the score sheet and the posting read it.
     std::array<int16_t, TEAM_SLOTS> laneTeam{};
-    // The last lane of the week: Input Scores sets it, the scoring loop reads it.
+    // The week's last lane: Input Scores and the scoring loop set it; the scoring loop reads it.
     int16_t lastLane = 0;
-    // sortStandings writes the rows; the standing sheet and the games-with-
-    // handicap sheet print them.
+    // sortStandings writes the rows; the standing sheet and the handicap sheet print them.
     std::array<StandingRow, TEAM_SLOTS> standings;
-    // The file the writer writes: Save Data and the setup completion name it.
+    // The file to write: Save Data and the setup completion name it; the writer writes it.
     std::string leagueFileName;
-    // The substitute in each slot 1..5 of a sheet: substitute selection writes
-    // it, the score sheet and the posting read it.
+    // The sub in each slot 1..5: selection writes it; the score sheet and the posting read it.
     std::array<float, MAX_BOWLERS + 1> slotSub{};
-    // The files menu's highlight (1 STARTUP, 2 CHANGE DRIVE, 3.. the files);
-    // the files menu's own, left where it stood when the menu ended.
+    // The files menu's highlight, its own; left where it stood when the menu ended.
     int16_t menuCursor = 0;
-    // The handler in force, run by raiseError: the files menu puts the command
-    // handler in force for its listing; start-up and the reports the general one.
+    // The handler in force: the files menu, start-up and the reports put it in; raiseError runs it.
     ErrorHandler errorHandler = ErrorHandler::general;
     // raiseError's own: an error inside a handler's screen is not handled again.
     bool handlingError = false;
-    // Ended from the unexpected-error screen (raiseError sets it): main leaves
-    // its text for the user to note once the terminal is given back.
+    // Set by raiseError's unexpected-error screen; main then leaves its text in the terminal.
     bool leaveScreenOnEnd = false;
 
     FileSystem& files;

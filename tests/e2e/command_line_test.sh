@@ -56,8 +56,15 @@ done <<EOF
 ../leagues extra|2||tenpin: unexpected argument 'extra'\n$hint
 no-such-folder|1||tenpin: no-such-folder: No such file or directory
 --no-title ../plain-file|1||tenpin: ../plain-file: Not a directory
+--print-to no-such-folder ../leagues|1||tenpin: no-such-folder: no such folder for the reports (--print-to)
 ../leagues|1||tenpin: needs a terminal: standard input or output is not one
 EOF
+
+# The folder for the reports from the environment is checked as well.
+run_line env TENPIN_PRINT_TO=no-such-folder "$E2E_TENPIN"
+e2e_expect_eq "TENPIN_PRINT_TO: status" "$status" 1
+e2e_expect_eq "TENPIN_PRINT_TO: standard error" "$err" \
+    "tenpin: no-such-folder: no such folder for the reports (TENPIN_PRINT_TO)"
 
 # The usage, the version and every wrong line stay off the terminal's screen:
 # no escape sequence in what is written.

@@ -1,0 +1,78 @@
+# `make install` into a scratch DESTDIR with a PREFIX of its own: exactly the
+# stripped program, its manual page, the README, the demo league and the
+# desktop entry; the installed program runs from another folder on the demo
+# league copied as the manual page says; `make uninstall` takes exactly those
+# files away again.
+source "$(dirname "$0")/../e2e/lib.sh"
+e2e_init "$@"
+
+build=$(dirname "$E2E_TENPIN")
+version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
+dest="$E2E_WORK/dest"
+prefix=/opt/tenpin
+root="$dest$prefix"
+
+# The same command as `make install`.
+DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" --strip >"$E2E_WORK/install.log" ||
+    e2e_fail "the install failed: $(cat "$E2E_WORK/install.log")"
+installed=$(cd "$dest" && find . -type f | sort)
+e2e_expect_eq "installed files" "$installed" "$(printf '%s\n' \
+    ./opt/tenpin/bin/tenpin \
+    ./opt/tenpin/share/applications/tenpin.desktop \
+    ./opt/tenpin/share/doc/tenpin/README.md \
+    ./opt/tenpin/share/doc/tenpin/demo/JAN05.LGD \
+    ./opt/tenpin/share/doc/tenpin/demo/JAN12.LGD \
+    ./opt/tenpin/share/doc/tenpin/demo/JAN19.LGD \
+    ./opt/tenpin/share/doc/tenpin/demo/START.LGD \
+    ./opt/tenpin/share/man/man1/tenpin.1)"
+
+[ -x "$root/bin/tenpin" ] || e2e_fail "the installed program is not executable"
+if readelf -S "$root/bin/tenpin" | grep -q '\.symtab'; then
+    e2e_fail "the installed program is not stripped"
+fi
+for file in README.md demo/START.LGD demo/JAN05.LGD demo/JAN12.LGD demo/JAN19.LGD; do
+    cmp -s "$root/share/doc/tenpin/$file" "$E2E_SOURCE/${file/demo/examples/demo}" ||
+        e2e_fail "share/doc/tenpin/$file is not the source's"
+done
+grep -qx 'Terminal=true' "$root/share/applications/tenpin.desktop" ||
+    e2e_fail "the desktop entry does not ask for a terminal"
+grep -qx 'Exec=tenpin' "$root/share/applications/tenpin.desktop" ||
+    e2e_fail "the desktop entry does not start tenpin"
+
+# The manual page: the version and the demo league's place under PREFIX.
+man_page="$root/share/man/man1/tenpin.1"
+grep -q "^\.TH TENPIN 1 .*\"tenpin $version\"" "$man_page" ||
+    e2e_fail "the manual page does not carry version $version"
+grep -q "$prefix/share/doc/tenpin/demo" "$man_page" ||
+    e2e_fail "the manual page does not name the installed demo league"
+
+# --- the installed program, from another folder ---
+mkdir -p "$E2E_WORK/elsewhere" "$E2E_WORK/bowling"
+(cd "$E2E_WORK/elsewhere" && "$root/bin/tenpin" --version >"$E2E_WORK/version") ||
+    e2e_fail "the installed program's --version failed"
+e2e_expect_eq "installed --version" "$(cat "$E2E_WORK/version")" "tenpin $version"
+
+# The demo league copied as the manual page's example does, oldest week first.
+(cd "$E2E_WORK/bowling" && for f in START JAN05 JAN12 JAN19; do
+    cp "$root/share/doc/tenpin/demo/$f.LGD" .
+done)
+E2E_TENPIN="$root/bin/tenpin"
+e2e_start "$E2E_WORK/elsewhere" -- --no-title ../bowling
+e2e_wait_for "F I L E S  M E N U"
+e2e_wait_for "JAN19.LGD"
+# The newest week is last and highlighted: Enter opens it.
+e2e_keys Enter
+e2e_wait_for "M A I M  M E N U"
+e2e_type "7"
+e2e_keys Enter
+e2e_expect_eq "installed program: status" "$(e2e_wait_exit)" 0
+
+# --- uninstall: exactly what was installed goes; a file of someone else's stays ---
+echo "not tenpin's" >"$root/bin/other-program"
+"$E2E_SOURCE/scripts/uninstall" "$build" "$dest" "$prefix" >"$E2E_WORK/uninstall.log" ||
+    e2e_fail "the uninstall failed: $(cat "$E2E_WORK/uninstall.log")"
+left=$(cd "$dest" && find . -type f | sort)
+e2e_expect_eq "files left after uninstall" "$left" "./opt/tenpin/bin/other-program"
+[ -e "$root/share/doc/tenpin" ] && e2e_fail "share/doc/tenpin is left behind"
+[ -d "$root/bin" ] || e2e_fail "the shared bin folder was removed"
+exit 0
