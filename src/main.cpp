@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/explain_command.hpp"
+#include "commands/export_command.hpp"
+#include "commands/history_command.hpp"
 #include "commands/print_command.hpp"
+#include "commands/publish_command.hpp"
 #include "core/program.hpp"
+#include "league/rescue.hpp"
 #include "output/pdf_pages.hpp"
 #include "platform/command_line.hpp"
 #include "platform/cp437.hpp"
@@ -34,6 +39,10 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},
+    {"explain", explainCommand},
+    {"history", historyCommand},
+    {"publish", publishCommand},
+    {"export", exportCommand},
 };
 
 const char* const USAGE =
@@ -52,9 +61,24 @@ const char* const USAGE =
     "      --paper SIZE   paper of those files: a4 or letter (default: the\n"
     "                     system's paper size)\n"
     "\n"
+    "Commands:\n"
+    "  print standing|handicap FILE.LGD [-o OUT]\n"
+    "                            a printed report of the league file, as text (or\n"
+    "                            PDF when OUT ends in .pdf)\n"
+    "  explain FILE.LGD [NAME]   how each average and handicap is worked out (only\n"
+    "                            the bowlers whose name holds NAME, in any case)\n"
+    "  history [DIR]             each team's games won and pins and each bowler's\n"
+    "                            average, week by week, from DIR's league files\n"
+    "  publish [DIR] -o SITE     a web site of the newest week and the season in\n"
+    "                            SITE (replaced whole)\n"
+    "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
+    "                            files in DIR\n"
+    "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO    as --print-to, when that is not given\n"
     "  PRINTER            the printer that lp prints on (see lp(1))\n"
+    "  PAGER              shows a command's long text on a terminal (default: less)\n"
     "  TERM               the terminal's type; it must be able to move the cursor\n"
     "  LANG, LC_ALL       a UTF-8 locale shows the box and block characters\n"
     "\n"
@@ -100,12 +124,24 @@ int runFullScreen(const RunOptions& options) {
     }
     RealClock clock;
     Program p(*terminal, files, *printer, clock);
-    startProgram(p, options);
-    if (p.leaveScreenOnEnd) {
-        std::string lines = cp437ToUtf8(screenAsLines(p));
-        terminal.reset();  // the terminal's own screen back
-        std::fputs(lines.c_str(), stdout);
+    int endingSignal = 0;
+    try {
+        startProgram(p, options);
+    } catch (const EndingSignal& ending) {
+        endingSignal = ending.number;
     }
+    // Ended by a hang-up, SIGTERM or the unexpected-error screen: what no Save
+    // Data wrote goes to a rescue file first.
+    bool rescuing = (endingSignal != 0 || p.leaveScreenOnEnd) && hasUnsavedChanges(p);
+    std::string rescued = rescuing ? cp437ToUtf8(writeRescueFile(p)) : "";
+    std::string lines = p.leaveScreenOnEnd ? cp437ToUtf8(screenAsLines(p)) : "";
+    terminal.reset();  // the terminal's own screen back
+    std::fputs(lines.c_str(), stdout);
+    if (rescuing && !rescued.empty())
+        std::fprintf(stderr, "tenpin: the unsaved changes are in %s\n", rescued.c_str());
+    else if (rescuing)
+        std::fprintf(stderr, "tenpin: the unsaved changes could not be written to any folder\n");
+    if (endingSignal != 0) endBySignal(endingSignal);
     return 0;
 }
 

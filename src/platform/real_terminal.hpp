@@ -24,8 +24,10 @@ class RealTerminal : public Terminal {
    public:
     // Takes over the terminal. Throws TerminalUnavailable when standard input
     // or output is not a terminal, or the terminal type is unknown. From here
-    // on the end of the program, a signal that ends it (SIGINT, SIGTERM,
-    // SIGHUP, SIGQUIT) and a crash give the terminal back as it was.
+    // on the end of the program, a signal that ends it (SIGINT, SIGQUIT) and a
+    // crash give the terminal back as it was; SIGTERM and SIGHUP make the next
+    // present or readKey throw EndingSignal (the program ends by itself then,
+    // or ten seconds later in any case).
     RealTerminal();
     ~RealTerminal() override;
     RealTerminal(const RealTerminal&) = delete;
@@ -41,12 +43,7 @@ class RealTerminal : public Terminal {
     bool escapeTyped() override;
 
    private:
-    enum class ColourMode { none, eight, sixteen };
-
     void setUpColours();
-    void setUpGlyphs(std::array<Glyph, 256>& glyphs) const;
-    TerminalStrings terminalStrings() const;
-    Pen penOf(const Cell& cell) const;
     // Brings the terminal up to `wanted`.
     void draw();
     void send(const std::string& bytes);
@@ -63,8 +60,6 @@ class RealTerminal : public Terminal {
     // The program's key for what curses read; empty for one it does not know.
     std::string keyOf(int kind, wint_t code) const;
 
-    ColourMode colourMode = ColourMode::none;
-    bool blinks = false;
     bool tooSmall = false;
     bool requestShown = false;  // the request to enlarge, for the size at hand
 
@@ -73,5 +68,9 @@ class RealTerminal : public Terminal {
     bool hasWanted = false;
     std::deque<std::string> typedAhead;  // keys read while looking for Escape
 };
+
+// Ends the program as `number` (SIGHUP or SIGTERM) would have, once it has
+// written what was unsaved: the terminal given back, the same exit status.
+[[noreturn]] void endBySignal(int number);
 
 }  // namespace tenpin
