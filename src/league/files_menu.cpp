@@ -165,6 +165,8 @@ Place openLeagueFile(Program& p, const std::string& name) {
     std::string stem = (name.substr(0, name.size() - 4) + "     ").substr(0, 5);
     writeAt(p, 13, 36, stem.substr(0, 3));
     writeAt(p, 13, 40, stem.substr(3, 2));
+    // Shown while the file is read, so a slow disk or link shows it.
+    present(p);
     readLeagueFile(p, name);
     return Place::refreshThenMainMenu;
 }

@@ -160,6 +160,7 @@ void endWeek(Program& p) {
     highlightColours(p);
     showMessageAt(p, 12, "Stand by");
     userColours(p);
+    present(p);  // while the week is worked out
     league.subCount = p.savedSubCount;
     offerTeamRecords(p);
     offerBowlerRecords(p);

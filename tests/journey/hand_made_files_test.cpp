@@ -108,5 +108,31 @@ TEST(HandMadeFiles, AWeekAfterAnEmptyFileTypesIntoNoRow) {
     for (const Sub& sub : t.p.league.subs) EXPECT_EQ(sub.game1, 0) << sub.name;
 }
 
+// The boxes shown while the program works (a load, the end of a week, the
+// sorting, a save) reach the terminal before the work, not only at the next
+// wait, so that a slow disk or link shows them.
+TEST(HandMadeFiles, TheStatusBoxesAreSentWhileTheProgramWorks) {
+    TestProgram t;
+    t.files.put("HUGE.LGD", seed("HUGE.LGD"));
+    std::vector<std::string> frames;
+    t.terminal.onPresent = [&](const ScreenCells& cells) {
+        std::string text;
+        for (const auto& row : cells.cells)
+            for (const Cell& cell : row) text += char(cell.ch);
+        frames.push_back(text);
+    };
+    std::vector<std::string> screens;
+    bowlAWeek(t, screens, true);
+    for (const char* box : {"Please Stand By", "Data  from", "Stand by", "Sorting"}) {
+        int seen = 0;
+        for (const std::string& frame : frames) seen += frame.find(box) != std::string::npos;
+        EXPECT_GT(seen, 0) << box;
+    }
+    // "Stand by" both at the end of the week and for the save.
+    int standBy = 0;
+    for (const std::string& frame : frames) standBy += frame.find("Stand by") != std::string::npos;
+    EXPECT_GE(standBy, 2);
+}
+
 }  // namespace
 }  // namespace tenpin
