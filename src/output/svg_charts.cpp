@@ -142,7 +142,7 @@ std::string svgLineChart(const std::string& id, const std::string& title,
                 flush();
                 continue;
             }
-            points += (points.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(*s.values[w]));
+            points += std::string(points.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(*s.values[w]));
             if (weeks <= 20)
                 out += "<circle cx=\"" + fixed(x(w)) + "\" cy=\"" + fixed(y(*s.values[w])) +
                        "\" r=\"3\"/>";
@@ -190,7 +190,7 @@ std::string svgSparkline(const WeekValues& values, const std::string& label) {
         return high > low ? H - PAD - (H - 2 * PAD) * (double(v) - low) / (double(high) - low) : H / 2;
     };
     std::string line;
-    for (const auto& [w, v] : points) line += (line.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(v));
+    for (const auto& [w, v] : points) line += std::string(line.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(v));
     out += "<polyline fill=\"none\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
     const auto& [lw, lv] = points.back();
     out += "<circle cx=\"" + fixed(x(lw)) + "\" cy=\"" + fixed(y(lv)) + "\" r=\"2\"/>";
