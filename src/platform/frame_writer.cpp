@@ -28,11 +28,13 @@ std::string withoutPadding(const std::string& sequence) {
     return out;
 }
 
-FrameWriter::FrameWriter(TerminalStrings strings, std::array<Glyph, 256> glyphs,
-                         std::function<Pen(const Cell&)> penOf)
-    : strings(std::move(strings)), glyphs(std::move(glyphs)), penOf(std::move(penOf)) {
-    const std::string& off = this->strings.lineDrawingOff;
-    normalEndsLineDrawing = !off.empty() && this->strings.normal.find(off) != std::string::npos;
+FrameWriter::FrameWriter(TerminalStrings terminalStrings, std::array<Glyph, 256> glyphTable,
+                         std::function<Pen(const Cell&)> penOfCell)
+    : strings(std::move(terminalStrings)),
+      glyphs(std::move(glyphTable)),
+      penOf(std::move(penOfCell)) {
+    const std::string& off = strings.lineDrawingOff;
+    normalEndsLineDrawing = !off.empty() && strings.normal.find(off) != std::string::npos;
 }
 
 void FrameWriter::setSize(int newColumns, int newRows) {
