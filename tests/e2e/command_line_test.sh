@@ -3,8 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
-[ -n "$version" ] || e2e_fail "no version in CMakeLists.txt"
+version=$(e2e_version) || exit 1
 hint="Try 'tenpin --help' for more information."
 
 mkdir -p "$E2E_WORK/leagues" "$E2E_WORK/elsewhere"

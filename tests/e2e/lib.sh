@@ -32,6 +32,7 @@
 #     e2e_tty_sane                    after the end: echo and canonical input on
 #     e2e_fake_lp OUTPUT [STATUS]     puts an `lp` first on PATH that copies each
 #                                     job to OUTPUT.N and exits with STATUS
+#     e2e_version                     the version in CMake's project(), where it lives
 #     e2e_expect_eq WHAT ACTUAL EXPECTED, e2e_fail MESSAGE
 
 set -u
@@ -233,4 +234,11 @@ e2e_cursor() {
     position=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{cursor_y} #{cursor_x}')
     set -- $position
     echo "$(($1 + 1)) $(($2 + 1))"
+}
+
+e2e_version() {
+    local version
+    version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
+    [ -n "$version" ] || e2e_fail "no version in $E2E_SOURCE/CMakeLists.txt"
+    echo "$version"
 }

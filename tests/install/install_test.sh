@@ -7,7 +7,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 e2e_init "$@"
 
 build=$(dirname "$E2E_TENPIN")
-version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
+version=$(e2e_version) || exit 1
 dest="$E2E_WORK/dest"
 prefix=/opt/tenpin
 root="$dest$prefix"
@@ -24,6 +24,7 @@ e2e_expect_eq "installed files" "$installed" "$(printf '%s\n' \
     ./opt/tenpin/share/doc/tenpin/demo/JAN12.LGD \
     ./opt/tenpin/share/doc/tenpin/demo/JAN19.LGD \
     ./opt/tenpin/share/doc/tenpin/demo/START.LGD \
+    ./opt/tenpin/share/icons/hicolor/scalable/apps/tenpin.svg \
     ./opt/tenpin/share/man/man1/tenpin.1)"
 
 [ -x "$root/bin/tenpin" ] || e2e_fail "the installed program is not executable"
@@ -38,6 +39,10 @@ grep -qx 'Terminal=true' "$root/share/applications/tenpin.desktop" ||
     e2e_fail "the desktop entry does not ask for a terminal"
 grep -qx 'Exec=tenpin' "$root/share/applications/tenpin.desktop" ||
     e2e_fail "the desktop entry does not start tenpin"
+grep -qx 'Icon=tenpin' "$root/share/applications/tenpin.desktop" ||
+    e2e_fail "the desktop entry does not name the icon installed"
+xmllint --noout "$root/share/icons/hicolor/scalable/apps/tenpin.svg" ||
+    e2e_fail "the icon is not well-formed"
 
 # The manual page: the version and the demo league's place under PREFIX.
 man_page="$root/share/man/man1/tenpin.1"

@@ -6,8 +6,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 e2e_init "$@"
 
 build=$(dirname "$E2E_TENPIN")
-version=$(sed -n 's/^project(tenpin VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE/CMakeLists.txt")
-[ -n "$version" ] || e2e_fail "no version in CMakeLists.txt"
+version=$(e2e_version) || exit 1
 
 # The package's own build folder lives beside the build, so that the next
 # run builds only what changed.
@@ -35,6 +34,7 @@ e2e_expect_eq "package contents" "$listed" "$(printf '%s\n' \
     ./usr/share/doc/tenpin/demo/JAN12.LGD \
     ./usr/share/doc/tenpin/demo/JAN19.LGD \
     ./usr/share/doc/tenpin/demo/START.LGD \
+    ./usr/share/icons/hicolor/scalable/apps/tenpin.svg \
     ./usr/share/lintian/overrides/tenpin \
     ./usr/share/man/man1/tenpin.1.gz)"
 
