@@ -11,6 +11,7 @@ import platform
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pty_bench  # noqa: E402
@@ -128,6 +129,35 @@ def table(g, s, pty, floor):
     return rows
 
 
+def print_command(build):
+    """Wall time of `tenpin print standing` of the largest league into a PDF:
+    a fresh process each time, font lookup included; median of five."""
+    with tempfile.TemporaryDirectory(prefix="tenpin-bench-print-") as work:
+        league = os.path.join(work, "LARGEST.LGD")
+        subprocess.run([os.path.join(build, "tenpin_make_league"), league], check=True)
+        times, pdf = [], os.path.join(work, "LARGEST-standing.pdf")
+        for _ in range(5):
+            start = time.perf_counter()
+            subprocess.run([os.path.join(build, "tenpin"), "print", "standing", league,
+                            "-o", pdf], check=True)
+            times.append((time.perf_counter() - start) * 1e6)
+        return {"us": sorted(times)[2], "bytes": os.path.getsize(pdf)}
+
+
+def report_rows(g, command):
+    """The printed reports: the standing sheet of the largest league as PDF."""
+    pdf, text = g["StandingSheetPdf"]["us"], g["StandingSheetText"]["us"]
+    target = 50_000
+    return [
+        ("Standing sheet PDF of the largest league, in-process", us(pdf),
+         f"its text alone: {us(text)}", f"{pdf / text:.1f} x",
+         "meets < 50 ms" if pdf < target else "misses < 50 ms"),
+        ("`tenpin print standing` of it to a PDF, a new process", us(command["us"]),
+         f"{command['bytes'] // 1024} KiB written", "",
+         "meets < 50 ms" if command["us"] < target else "misses < 50 ms"),
+    ]
+
+
 def markdown(rows):
     lines = ["| Case | Figure | Compared with | Ratio | Target |", "|---|---|---|---|---|"]
     for r in rows:
@@ -150,6 +180,8 @@ def main():
                         KEYS, keep_latencies=True)
     floor = pty["round_trip"]
     rows = table(g, s, pty, floor)
+    print("The print command ...", file=sys.stderr)
+    rows += report_rows(g, print_command(build))
     text = markdown(rows)
     print(text)
     load = os.getloadavg()

@@ -5,13 +5,17 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/print_command.hpp"
 #include "core/program.hpp"
+#include "output/pdf_pages.hpp"
 #include "platform/command_line.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_printer.hpp"
 #include "platform/lp_printer.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
@@ -29,6 +33,7 @@ struct Command {
 
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
+    {"print", printCommand},
 };
 
 const char* const USAGE =
@@ -82,10 +87,19 @@ int runFullScreen(const RunOptions& options) {
         std::fprintf(stderr, "tenpin: %s\n", e.what());
         return 1;
     }
-    LpPrinter printer;
-    printer.setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
+    // Reports go to the spooler, or with --print-to into a folder as files.
+    std::optional<PaperSize> paper = paperNamed(options.paper);
+    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    std::unique_ptr<Printer> printer;
+    if (options.printTo.empty()) {
+        auto spooler = std::make_unique<LpPrinter>();
+        spooler->setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
+        printer = std::move(spooler);
+    } else {
+        printer = std::make_unique<FilePrinter>(files, options.printTo, pages);
+    }
     RealClock clock;
-    Program p(*terminal, files, printer, clock);
+    Program p(*terminal, files, *printer, clock);
     startProgram(p, options);
     if (p.leaveScreenOnEnd) {
         std::string lines = cp437ToUtf8(screenAsLines(p));

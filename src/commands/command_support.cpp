@@ -73,7 +73,8 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
     PosixFileSystem files;
     std::string bytes;
     if (int e = files.readFile(*name, bytes)) {
-        tell(io, path, describeError(e));
+        // The reader refuses at once a file too large to be a league's.
+        tell(io, path, e == BAD_ITEM ? "far larger than a league file can be" : describeError(e));
         return false;
     }
     int line = 0;

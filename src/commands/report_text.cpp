@@ -91,7 +91,7 @@ bool printedReport(const League& league, const std::string& leagueFile, Report r
     StillClock clock;
     auto p = std::make_unique<Program>(terminal, files, printer, clock);
     p->league = league;
-    p->leagueFileName = leagueFile;
+    p->leagueFileInUse = leagueFile;
     p->saveState = 2;
     // The sex of a bowler in a mixed league is asked at opening; no report
     // prints it, so an undecided one is taken as decided.

@@ -55,6 +55,8 @@ struct Program : Screen {
     std::array<StandingRow, TEAM_SLOTS> standings;
     // The file to write: Save Data and the setup completion name it; the writer writes it.
     std::string leagueFileName;
+    // The file last read or written: the reader and the writer set it; the reports' files are named after it.
+    std::string leagueFileInUse;
     // The sub in each slot 1..5: selection writes it; the score sheet and the posting read it.
     std::array<float, MAX_BOWLERS + 1> slotSub{};
     // The files menu's highlight, its own; left where it stood when the menu ended.

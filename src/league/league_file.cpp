@@ -361,6 +361,7 @@ bool writeLeagueFile(Program& p) {
     }
     p.saveState = 2;
     p.recalcOnInput = 2;
+    p.leagueFileInUse = p.leagueFileName;
     return true;
 }
 
@@ -374,6 +375,7 @@ bool readLeagueFile(Program& p, const std::string& name) {
         raiseError(p, e);
         return false;
     }
+    p.leagueFileInUse = name;
     return true;
 }
 

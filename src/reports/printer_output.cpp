@@ -105,7 +105,7 @@ PrintJob printJobOf(const Program& p, Report report) {
     bool standing = report == Report::standingSheet;
     job.report = standing ? "standing" : "handicap";
     job.title = standing ? "Standing Sheet" : "Games With Handicap";
-    job.leagueFile = p.leagueFileName;
+    job.leagueFile = p.leagueFileInUse;
     job.unsaved = p.saveState != 2;
     job.leagueName = p.league.leagueName;
     job.dateBowled = p.league.dateBowled;

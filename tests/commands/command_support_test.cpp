@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "league/league_file.hpp"
+#include "commands/command_fixture.hpp"
 #include "platform/pager.hpp"
 
 namespace tenpin {
@@ -16,41 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary folder for the test's files, removed afterwards.
-class CommandSupportTest : public ::testing::Test {
-   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tenpin-command-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-
-    std::string put(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-        return (dir / name).string();
-    }
-    std::string get(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-    std::vector<std::string> names() {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(dir))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
-    fs::path dir;
-    std::ostringstream out, err;
-    CommandIo io{out, err, false, true};
-};
+using CommandSupportTest = test::CommandTest;
 
 // A small league file: 2 teams of 1 bowler, no substitutes.
 std::string smallLeague() {
@@ -101,6 +68,7 @@ TEST_F(CommandSupportTest, EachRefusedFileIsOneLineNamingTheFileAndTheFault) {
         {"SCORE.LGD", withLine(file, 4, "TWO HUNDRED"),
          "line 4: not what a league file holds on this line"},
         {"BIG.LGD", withLine(file, 4, "99999"), "line 4: a number too large for its place"},
+        {"HUGE.LGD", file + std::string(2 << 20, 'x'), "far larger than a league file can be"},
     };
     for (const Case& c : cases) {
         std::string path = put(c.name, c.bytes);

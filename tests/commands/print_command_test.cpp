@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "commands/command_fixture.hpp"
 #include "league/league_file.hpp"
 #include "platform/cp437.hpp"
 #include "reports/handicap_sheet.hpp"
@@ -61,34 +62,19 @@ std::string printedByTheProgram(const std::string& file, bool standing) {
     return t.printer.jobs.empty() ? "" : cp437ToUtf8(t.printer.jobs.back());
 }
 
-class PrintCommandTest : public ::testing::Test {
+class PrintCommandTest : public CommandTest {
    protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tenpin-print-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        CommandTest::SetUp();
         league = (dir / "JAN05.LGD").string();
         fs::copy_file(goldenPath("standing_sheet_league.LGD"), league);
     }
-    void TearDown() override { fs::remove_all(dir); }
-
     int run(std::vector<std::string> args) {
         out.str("");
         err.str("");
         return printCommand(args, io);
     }
-    std::vector<std::string> names() {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(dir))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
-    fs::path dir;
     std::string league;
-    std::ostringstream out, err;
-    CommandIo io{out, err, false, true};
 };
 
 TEST_F(PrintCommandTest, TheTextIsThePrintersGolden) {
