@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Runs the real tenpin in a pseudo-terminal of 80 x 25 and measures what it
-writes: the bytes of each answering update against the least the terminal
-needs for the same change, and the time from a key to the update's last byte.
+writes: the bytes of each answering update, the time from a key to the
+update's last byte, and the processor time and bytes of a whole week of the
+largest league typed key by key. (The floor of each update's bytes is
+worked out in floor.py over the same screens replayed in-process.)
 
-Usage: pty_bench.py TENPIN MAKE_LEAGUE [KEYS]   (prints one JSON object)
+Usage: pty_bench.py TENPIN MAKE_LEAGUE FRAMES_TOOL [KEYS]   (prints one JSON object)
 """
 import curses
 import fcntl
@@ -338,34 +340,6 @@ class Sequences:
             cost += len(curses.tparm(self.setab, bg))
         return cost
 
-    def minimum(self, before, after):
-        """The least bytes for the change: every changed cell written in its
-        colours, one cursor move for each run of changed cells, and one more
-        move when the cursor ends elsewhere. Also the number of changed cells."""
-        cells0, _, pen = before
-        cells1, cursor, _ = after
-        pen = pen.copy()
-        total, changed = 0, 0
-        at = None  # where the terminal's cursor stands after the last write
-        for r in range(ROWS):
-            c = 0
-            while c < COLUMNS:
-                if visible(cells0[r][c]) == visible(cells1[r][c]):
-                    c += 1
-                    continue
-                total += self.move(r, c)
-                while c < COLUMNS and visible(cells0[r][c]) != visible(cells1[r][c]):
-                    cell = cells1[r][c]
-                    total += self.pen_change(pen, cell)
-                    pen = Pen(*cell[1:])
-                    total += len(cell[0].encode("utf-8"))
-                    changed += 1
-                    c += 1
-                at = (r, c)
-        if at != cursor:
-            total += self.move(*cursor)
-        return total, changed
-
 
 class Session:
     """One run of the program in a pseudo-terminal."""
@@ -439,6 +413,12 @@ class Session:
             self.drain(False, time.perf_counter(), 0.5)
         self.drain(True, time.perf_counter(), 1.0)
 
+    def cpu_ns(self):
+        """Processor time the program has run, in nanoseconds (the scheduler's
+        own count, finer than the clock ticks of cpu_seconds)."""
+        with open(f"/proc/{self.process.pid}/schedstat") as f:
+            return int(f.read().split()[0])
+
     def cpu_seconds(self):
         """User and system time the program has used so far."""
         with open(f"/proc/{self.process.pid}/stat") as f:
@@ -477,7 +457,7 @@ def percentile(values, p):
 
 
 class Recorder:
-    """Bytes, minimum and latency of every measured key of one kind."""
+    """Bytes and latency of every measured key of one kind."""
 
     def __init__(self, sequences, echo=None):
         self.sequences = sequences
@@ -490,16 +470,11 @@ class Recorder:
             _, latency = self.echo.send(b"x")
             if latency is not None:
                 self.echo_latencies.append(latency)
-        before = session.screen.snapshot()
         out, latency = session.send(key)
-        after = session.screen.snapshot()
-        minimum, changed = self.sequences.minimum(before, after)
-        entry = self.kinds.setdefault(kind, {"keys": 0, "bytes": 0, "minimum": 0, "changed": 0,
-                                             "max_bytes": 0, "latencies": []})
+        entry = self.kinds.setdefault(kind, {"keys": 0, "bytes": 0, "max_bytes": 0,
+                                             "latencies": []})
         entry["keys"] += 1
         entry["bytes"] += len(out)
-        entry["minimum"] += minimum
-        entry["changed"] += changed
         entry["max_bytes"] = max(entry["max_bytes"], len(out))
         if latency is not None:
             entry["latencies"].append(latency)
@@ -512,9 +487,6 @@ class Recorder:
             result[kind] = {
                 "keys": e["keys"],
                 "bytes_per_key": e["bytes"] / e["keys"],
-                "minimum_per_key": e["minimum"] / e["keys"],
-                "ratio": e["bytes"] / e["minimum"] if e["minimum"] else None,
-                "changed_cells_per_key": e["changed"] / e["keys"],
                 "max_bytes": e["max_bytes"],
                 "p50_ms": percentile(lat, 50) * 1000 if lat else None,
                 "p99_ms": percentile(lat, 99) * 1000 if lat else None,
@@ -538,6 +510,40 @@ def make_directory(make_league):
         os.utime(os.path.join(directory, name), (now - age * 86400, now - age * 86400))
     os.utime(largest, (now - 86400, now - 86400))
     return directory
+
+
+def week_keys(frames_tool):
+    """The keys of the benchmark's whole week, as the terminal sends them."""
+    out = subprocess.run([frames_tool, "week-keys"], check=True, capture_output=True,
+                         text=True).stdout
+    return [bytes.fromhex(line) for line in out.split()]
+
+
+def whole_week(binary, make_league, frames_tool):
+    """A whole week of the largest league typed key by key into the real
+    program, each key answered before the next: processor time and bytes."""
+    keys = week_keys(frames_tool)
+    if any(len(k) != 1 for k in keys):
+        raise RuntimeError("the week's keys hold a special key the harness does not type")
+    directory = make_directory(make_league)
+    session = Session([binary], directory)
+    try:
+        session.wait_for("JAN05.LGD", 60)
+        session.send(b"\r")
+        session.wait_for("M A I M  M E N U", 30)
+        written, cpu = session.written, session.cpu_ns()
+        started = time.perf_counter()
+        for key in keys:
+            session.send(key)
+        seconds = time.perf_counter() - started
+        cpu = session.cpu_ns() - cpu
+        written = session.written - written
+        session.wait_for("M A I M  M E N U", 10)
+    finally:
+        session.close()
+        shutil.rmtree(directory, ignore_errors=True)
+    return {"keys": len(keys), "cpu_us_per_key": cpu / 1000 / len(keys),
+            "bytes_per_key": written / len(keys), "seconds": seconds}
 
 
 def run(binary, make_league, latency_keys=2000, keep_latencies=False):
@@ -628,12 +634,14 @@ def echo_session():
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2
-    keys = int(sys.argv[3]) if len(sys.argv) > 3 else 2000
-    binary, make_league = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    print(json.dumps(run(binary, make_league, keys), indent=1))
+    keys = int(sys.argv[4]) if len(sys.argv) > 4 else 2000
+    binary, make_league, frames_tool = (os.path.abspath(a) for a in sys.argv[1:4])
+    result = run(binary, make_league, keys)
+    result["week"] = whole_week(binary, make_league, frames_tool)
+    print(json.dumps(result, indent=1))
     return 0
 
 

@@ -8,16 +8,43 @@ import datetime
 import json
 import os
 import platform
+import re
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import floor  # noqa: E402
 import pty_bench  # noqa: E402
 
 KEYS = 2000
 MIB = 1024
+# Instructions of one full-screen change (main menu and high-game screen) in
+# the frame writer as it was before it chose moves by their cost, measured
+# with callgrind on 2026-12-24: the target is half of it at most.
+WRITER_INSTRUCTIONS_BEFORE = 2_370_287
+
+# The changes of the journey: per-key ones, held to 1.1 times their floor,
+# and full-screen ones, held to 1.25 times; every one to ncurses' bytes.
+PER_KEY = [
+    ("field: type a character", "type a character into a field"),
+    ("field: backspace", "backspace in a field"),
+    ("files menu highlight", "move the files-menu highlight"),
+    ("main menu: type a choice", "type a main-menu choice"),
+    ("lane: type a digit", "a digit in a lane field"),
+    ("sheet: type a digit", "type a digit in the score sheet"),
+    ("sheet: move a cell", "move between score-sheet cells"),
+]
+FULL_SCREEN = [
+    ("start-up", "start-up (the title screen)"),
+    ("title screen to files menu", "title screen to the files menu"),
+    ("files menu to main menu", "files menu to the main menu"),
+] + [(f"main menu to {name}", f"main menu to {name}") for name in (
+    "date screen", "standing sheet", "save data", "edit scores", "games with handicap",
+    "high games", "colours")] + [(f"{name} to main menu", f"{name} back to the main menu") for name in (
+    "standing sheet", "save data", "edit scores", "games with handicap", "high games",
+    "colours")] + [("subs question to score sheet", "subs question to the score sheet")]
 
 
 def processor():
@@ -56,13 +83,41 @@ def season(build):
     return json.loads(out)
 
 
+def frames(build):
+    """The journey's frames through tenpin's writer and through ncurses, and
+    the floor of each; fails when a figure comes out below its floor."""
+    with tempfile.TemporaryDirectory(prefix="tenpin-frames-") as work:
+        path, reference = os.path.join(work, "frames.txt"), os.path.join(work, "ncurses.txt")
+        subprocess.run([os.path.join(build, "tenpin_frames"), "record", path], check=True)
+        with open(reference, "w") as out:
+            subprocess.run([os.path.join(build, "tenpin_ncurses_reference"), path], stdout=out,
+                           check=True)
+        result = floor.measure(path, reference)
+    if result["below_floor"]:
+        raise RuntimeError("figures below the floor, which no floor allows:\n" +
+                           "\n".join(result["below_floor"]))
+    return result["kinds"]
+
+
+def writer_instructions(build):
+    """Instructions of one full-screen change in the frame writer (callgrind)."""
+    def collected(repeats):
+        out = subprocess.run(
+            ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+             "--toggle-collect=tenpin::FrameWriter::write*",
+             os.path.join(build, "tenpin_frames"), "cost", str(repeats)],
+            check=True, capture_output=True, text=True).stderr
+        return int(re.search(r"Collected : (\d+)", out).group(1))
+    return (collected(110) - collected(10)) / 200
+
+
 def us(value):
     if value >= 1000:
         return f"{value / 1000:.2f} ms"
     return f"{value:.1f} µs"
 
 
-def table(g, s, pty, floor):
+def table(g, s, pty, round_trip, f, instructions):
     rows = []
 
     def row(case, figure, limit, ratio, verdict=""):
@@ -89,22 +144,30 @@ def table(g, s, pty, floor):
 
     c = pty["cases"]
 
-    def bytes_row(case, kind, target):
-        e = c[kind]
-        verdict = ""
-        if target:
-            verdict = "meets" if e["ratio"] <= target else "misses"
-        row(case, f"{e['bytes_per_key']:.1f} B/key", f"minimum {e['minimum_per_key']:.1f} B "
-            f"({e['changed_cells_per_key']:.1f} cells)", f"{e['ratio']:.2f} x",
-            f"{verdict} ≤ {target} x" if target else "")
+    def bytes_row(kind, label, target):
+        e = f[kind]
+        t, n, least = (e[k] / e["frames"] for k in ("tenpin", "ncurses", "floor"))
+        ratio = t / least if least else 1.0
+        meets = ratio <= target and e["tenpin"] <= e["ncurses"]
+        row(f"Bytes: {label}", f"{t:.1f} B" + ("/key" if target < 1.2 else ""),
+            f"ncurses {n:.1f} B, floor {least:.1f} B",
+            f"{ratio:.2f} x floor, {t / n:.2f} x ncurses",
+            f"{'meets' if meets else 'misses'} ≤ {target} x floor, ≤ ncurses")
 
-    bytes_row("Bytes: type a character into a field", "field: type a character", 1.5)
-    bytes_row("Bytes: backspace in a field", "field: backspace", 1.5)
-    bytes_row("Bytes: move the files-menu highlight", "files menu highlight", 1.5)
-    bytes_row("Bytes: type a digit in the score sheet", "sheet: type a digit", 1.5)
-    bytes_row("Bytes: move between score-sheet cells", "sheet: move a cell", 1.5)
-    bytes_row("Bytes: main menu to the date screen", "main menu to date screen", None)
-    bytes_row("Bytes: subs question to the score sheet", "subs question to score sheet", None)
+    for kind, label in PER_KEY:
+        bytes_row(kind, label, 1.1)
+    for kind, label in FULL_SCREEN:
+        bytes_row(kind, label, 1.25)
+    half = WRITER_INSTRUCTIONS_BEFORE / 2
+    row("Frame writer: one full-screen change (callgrind)", f"{instructions / 1000:.0f} k instructions",
+        f"before: {WRITER_INSTRUCTIONS_BEFORE / 1000:.0f} k",
+        f"{instructions / WRITER_INSTRUCTIONS_BEFORE:.2f} x",
+        f"{'meets' if instructions <= half else 'misses'} ≤ 0.5 x")
+    wk = pty["week"]
+    in_process = week["us"] / (week["keys"] or 1)
+    row(f"A whole week through the real binary in a pty ({wk['keys']} keys)",
+        f"{wk['cpu_us_per_key']:.1f} µs CPU/key, {wk['bytes_per_key']:.0f} B/key",
+        f"in-process: {in_process:.2f} µs/key", f"{wk['cpu_us_per_key'] / in_process:.0f} x", "")
 
     def latency_row(case, kinds, cpu):
         lat = []
@@ -113,7 +176,7 @@ def table(g, s, pty, floor):
         p50 = pty_bench.percentile(lat, 50) * 1000
         p99 = pty_bench.percentile(lat, 99) * 1000
         row(case, f"p50 {p50:.2f} ms, p99 {p99:.2f} ms",
-            f"pty round trip p50 {floor['p50_ms']:.2f}, p99 {floor['p99_ms']:.2f} ms",
+            f"pty round trip p50 {round_trip['p50_ms']:.2f}, p99 {round_trip['p99_ms']:.2f} ms",
             f"{len(lat)} keys, {cpu:.0f} µs CPU/key", "meets p99 < 2 ms" if p99 < 2 else "misses p99 < 2 ms")
 
     latency_row("Key to screen: typing in a field",
@@ -178,8 +241,16 @@ def main():
           file=sys.stderr)
     pty = pty_bench.run(os.path.join(build, "tenpin"), os.path.join(build, "tenpin_make_league"),
                         KEYS, keep_latencies=True)
-    floor = pty["round_trip"]
-    rows = table(g, s, pty, floor)
+    print("A whole week through the real tenpin in a pseudo-terminal ...", file=sys.stderr)
+    pty["week"] = pty_bench.whole_week(os.path.join(build, "tenpin"),
+                                       os.path.join(build, "tenpin_make_league"),
+                                       os.path.join(build, "tenpin_frames"))
+    round_trip = pty["round_trip"]
+    print("Frames through tenpin's writer, ncurses and the floor ...", file=sys.stderr)
+    f = frames(build)
+    print("The frame writer under callgrind ...", file=sys.stderr)
+    instructions = writer_instructions(build)
+    rows = table(g, s, pty, round_trip, f, instructions)
     print("The print command ...", file=sys.stderr)
     rows += report_rows(g, print_command(build))
     text = markdown(rows)

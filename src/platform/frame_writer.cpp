@@ -2,9 +2,53 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace tenpin {
+
+namespace {
+
+// A cell's look, as a number: two cells of one look show the same on the
+// terminal. A blank shows only its background (or, reversed, its foreground).
+constexpr uint32_t BLANK = 0x10000;
+// The look of the terminal's own blank, in its default colours.
+constexpr uint32_t CLEARED = BLANK;
+
+// The parameters of a select-graphic-rendition sequence ("ESC [ 1;5 m" gives
+// "1;5"), and what stands before it; false when `sequence` ends otherwise.
+bool splitSgr(const std::string& sequence, std::string& prefix, std::string& parameters) {
+    size_t start = sequence.rfind("\x1b[");
+    if (start == std::string::npos || sequence.empty() || sequence.back() != 'm') return false;
+    for (size_t i = start + 2; i + 1 < sequence.size(); ++i)
+        if (!std::isdigit((unsigned char)sequence[i]) && sequence[i] != ';') return false;
+    prefix = sequence.substr(0, start);
+    parameters = sequence.substr(start + 2, sequence.size() - start - 3);
+    return true;
+}
+
+bool sgrParameters(const std::string& sequence, std::string& parameters) {
+    std::string prefix;
+    return splitSgr(sequence, prefix, parameters) && prefix.empty() && !parameters.empty();
+}
+
+std::string repeated(const std::string& one, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += one;
+    return out;
+}
+
+// The shorter of `count` single steps and the counted sequence.
+std::string shorterOf(const std::string& one, const std::function<std::string(int)>& by,
+                      int count) {
+    std::string steps = one.empty() ? std::string() : repeated(one, count);
+    std::string counted = by ? by(count) : std::string();
+    if (steps.empty()) return counted;
+    if (counted.empty()) return steps;
+    return counted.size() < steps.size() ? counted : steps;
+}
+
+}  // namespace
 
 std::string withoutPadding(const std::string& sequence) {
     std::string out;
@@ -28,11 +72,46 @@ std::string withoutPadding(const std::string& sequence) {
     return out;
 }
 
-FrameWriter::FrameWriter(TerminalStrings strings, std::array<Glyph, 256> glyphs,
-                         std::function<Pen(const Cell&)> penOf)
-    : strings(std::move(strings)), glyphs(std::move(glyphs)), penOf(std::move(penOf)) {
-    const std::string& off = this->strings.lineDrawingOff;
-    normalEndsLineDrawing = !off.empty() && this->strings.normal.find(off) != std::string::npos;
+FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
+                         const std::array<Glyph, 256>& glyphTable, const PenTable& penTable)
+    : strings(terminalStrings), glyphs(glyphTable), pens(penTable) {
+    const std::string& off = strings.lineDrawingOff;
+    normalEndsLineDrawing = !off.empty() && strings.normal.find(off) != std::string::npos;
+    for (size_t ch = 0; ch < 256; ++ch)
+        blankGlyph[ch] = glyphs[ch].bytes == " " && !glyphs[ch].lineDrawing;
+
+    // Pens in one combined sequence where every part is of the one form.
+    Sgr& s = sgr;
+    s.combines = splitSgr(strings.normal, s.resetPrefix, s.reset) &&
+                 sgrParameters(strings.bold, s.bold) && sgrParameters(strings.blink, s.blink) &&
+                 sgrParameters(strings.reverse, s.reverse);
+    for (size_t i = 0; i < 16 && s.combines; ++i)
+        if (!strings.fore[i].empty()) s.combines = sgrParameters(strings.fore[i], s.fore[i]);
+    for (size_t i = 0; i < 8 && s.combines; ++i)
+        if (!strings.back[i].empty()) s.combines = sgrParameters(strings.back[i], s.back[i]);
+    s.relativeOff = s.combines && sgrParameters(strings.boldOff, s.boldOff) &&
+                    sgrParameters(strings.blinkOff, s.blinkOff) &&
+                    sgrParameters(strings.reverseOff, s.reverseOff) &&
+                    sgrParameters(strings.foreDefault, s.foreDefault) &&
+                    sgrParameters(strings.backDefault, s.backDefault);
+
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        for (int column = 0; column < SCREEN_COLUMNS; ++column)
+            moveToTable[row][column] = strings.moveTo ? strings.moveTo(row, column) : "";
+        upTable[size_t(row)] = row ? shorterOf(strings.up, strings.upBy, row) : "";
+        downTable[size_t(row)] = row ? shorterOf(strings.down, strings.downBy, row) : "";
+        rowTable[size_t(row)] = strings.toRow ? strings.toRow(row) : "";
+    }
+    for (int column = 0; column <= SCREEN_COLUMNS; ++column) {
+        leftTable[size_t(column)] = column ? shorterOf(strings.left, strings.leftBy, column) : "";
+        rightTable[size_t(column)] = column ? shorterOf(strings.right, strings.rightBy, column) : "";
+        columnTable[size_t(column)] =
+            strings.toColumn && column < SCREEN_COLUMNS ? strings.toColumn(column) : "";
+        eraseTable[size_t(column)] =
+            strings.eraseCharacters && column ? strings.eraseCharacters(column) : "";
+    }
+    for (size_t i = 0; i < 256; ++i) penBlankLook[i] = blankLookOf(pens[i]);
+    forget();
 }
 
 void FrameWriter::setSize(int newColumns, int newRows) {
@@ -47,74 +126,215 @@ void FrameWriter::forget() {
     lineDrawing = false;
 }
 
-void FrameWriter::usePen(const Pen& to, bool drawing, std::string& out) {
-    bool dropsSomething = (pen.bold && !to.bold) || (pen.blink && !to.blink) ||
-                          (pen.reverse && !to.reverse) || (pen.fore >= 0 && to.fore < 0) ||
-                          (pen.back >= 0 && to.back < 0);
-    // Terminals have no common sequence that turns one attribute off: all go,
-    // and what is wanted is set again.
-    if (!penKnown || dropsSomething) {
-        out += strings.normal;
-        pen = Pen{};
-        penKnown = true;
+void FrameWriter::cleared() {
+    for (auto& row : shown)
+        for (uint32_t& look : row) look = CLEARED;
+    shownValid = true;
+    pen = Pen{};
+    penKnown = true;
+    lineDrawing = false;
+    cursorRow = cursorColumn = 0;
+    cursorKnown = rowKnown = true;
+}
+
+uint32_t FrameWriter::blankLookOf(const Pen& p) const {
+    // A reversed blank shows its foreground, brightened and blinking.
+    if (p.reverse)
+        return BLANK | 0x200 | (p.bold ? 0x100 : 0) | (p.blink ? 0x800 : 0) | uint32_t(p.fore + 1);
+    return BLANK | uint32_t(p.back + 1);
+}
+
+uint32_t FrameWriter::lookOf(const Cell& cell) const {
+    size_t index = penIndex(cell);
+    return blankGlyph[cell.ch] ? penBlankLook[index] : uint32_t(cell.ch) << 8 | uint32_t(index);
+}
+
+Pen FrameWriter::blankPen(const Cell& cell) const {
+    return pens[penIndex(cell)];
+}
+
+void FrameWriter::penChange(const Pen& to, std::string& out) {
+    const Sgr& s = sgr;
+    auto add = [](std::string& list, const std::string& parameter) {
+        if (!list.empty()) list += ';';
+        list += parameter;
+    };
+    std::string set;  // what `to` needs from the normal pen
+    if (to.bold) add(set, s.bold);
+    if (to.blink) add(set, s.blink);
+    if (to.reverse) add(set, s.reverse);
+    if (to.fore >= 0) add(set, s.fore[size_t(to.fore)]);
+    if (to.back >= 0) add(set, s.back[size_t(to.back)]);
+
+    std::string fromReset = s.reset;
+    if (!set.empty()) fromReset += ";" + set;
+    // The reset's prefix (the line-drawing set off) is redundant where the
+    // set is known to be off already.
+    bool prefixNeeded = !s.resetPrefix.empty() &&
+                        !(penKnown && !lineDrawing && s.resetPrefix == strings.lineDrawingOff);
+    size_t resetCost = (prefixNeeded ? s.resetPrefix.size() : 0) + fromReset.size() + 3;
+
+    bool relative = penKnown;
+    std::string changes;
+    auto change = [&](bool differs, bool on, const std::string& onParameter,
+                      const std::string& offParameter) {
+        if (!differs) return;
+        const std::string& p = on ? onParameter : offParameter;
+        if (p.empty()) relative = false;
+        add(changes, p);
+    };
+    change(pen.bold != to.bold, to.bold, s.bold, s.boldOff);
+    change(pen.blink != to.blink, to.blink, s.blink, s.blinkOff);
+    change(pen.reverse != to.reverse, to.reverse, s.reverse, s.reverseOff);
+    change(pen.fore != to.fore, to.fore >= 0, to.fore >= 0 ? s.fore[size_t(to.fore)] : "",
+           s.foreDefault);
+    change(pen.back != to.back, to.back >= 0, to.back >= 0 ? s.back[size_t(to.back)] : "",
+           s.backDefault);
+    if (relative && changes.size() + 3 <= resetCost) {
+        out += "\x1b[" + changes + "m";
+        return;
+    }
+    if (prefixNeeded) {
+        out += s.resetPrefix;
         if (normalEndsLineDrawing) lineDrawing = false;
     }
-    if (to.bold && !pen.bold) out += strings.bold;
-    if (to.blink && !pen.blink) out += strings.blink;
-    if (to.reverse && !pen.reverse) out += strings.reverse;
-    if (to.fore >= 0 && to.fore != pen.fore) out += strings.fore[size_t(to.fore)];
-    if (to.back >= 0 && to.back != pen.back) out += strings.back[size_t(to.back)];
-    pen = to;
+    out += "\x1b[" + fromReset + "m";
+}
+
+void FrameWriter::usePen(const Pen& to, bool drawing, std::string& out) {
+    if (!penKnown || !(pen == to)) {
+        if (sgr.combines) {
+            penChange(to, out);
+        } else {
+            bool dropsSomething = (pen.bold && !to.bold) || (pen.blink && !to.blink) ||
+                                  (pen.reverse && !to.reverse) ||
+                                  (pen.fore >= 0 && to.fore < 0) || (pen.back >= 0 && to.back < 0);
+            // No sequence here turns one attribute off: all go, and what is
+            // wanted is set again.
+            if (!penKnown || dropsSomething) {
+                out += strings.normal;
+                pen = Pen{};
+                if (normalEndsLineDrawing) lineDrawing = false;
+            }
+            if (to.bold && !pen.bold) out += strings.bold;
+            if (to.blink && !pen.blink) out += strings.blink;
+            if (to.reverse && !pen.reverse) out += strings.reverse;
+            if (to.fore >= 0 && to.fore != pen.fore) out += strings.fore[size_t(to.fore)];
+            if (to.back >= 0 && to.back != pen.back) out += strings.back[size_t(to.back)];
+        }
+        pen = to;
+        penKnown = true;
+    }
     if (drawing != lineDrawing) {
         out += drawing ? strings.lineDrawingOn : strings.lineDrawingOff;
         lineDrawing = drawing;
     }
 }
 
-void FrameWriter::moveTo(int row, int column, std::string& out) {
-    if (cursorKnown && cursorRow == row && cursorColumn == column) return;
-    std::string best = strings.moveTo(row, column);
-    if (cursorKnown && cursorRow == row && column > cursorColumn) {
-        if (strings.right) {
-            std::string right = strings.right(column - cursorColumn);
-            if (!right.empty() && right.size() < best.size()) best = std::move(right);
+size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::string* out) const {
+    if (cursorKnown && cursorRow == row && cursorColumn == column) return 0;
+    enum class Way { absolute, home, parts, again } way = Way::absolute;
+    const std::string& absolute = moveToTable[row][column];
+    size_t best = absolute.empty() ? size_t(-1) : absolute.size();
+    if (row == 0 && column == 0 && !strings.home.empty() && strings.home.size() < best) {
+        way = Way::home;
+        best = strings.home.size();
+    }
+
+    // A change of row and one of column, each the cheapest of its kind.
+    const std::string* vertical = nullptr;
+    static const std::string NONE;
+    if (rowKnown && row == cursorRow) vertical = &NONE;
+    auto tryVertical = [&](const std::string& s) {
+        if (!s.empty() && (!vertical || s.size() < vertical->size())) vertical = &s;
+    };
+    if (rowKnown && row > cursorRow) tryVertical(downTable[size_t(row - cursorRow)]);
+    if (rowKnown && row < cursorRow) tryVertical(upTable[size_t(cursorRow - row)]);
+    if (!(rowKnown && row == cursorRow)) tryVertical(rowTable[size_t(row)]);
+
+    const std::string* horizontal = nullptr;
+    const std::string* horizontalSecond = &NONE;
+    auto tryHorizontal = [&](const std::string& s, const std::string& second) {
+        if (s.empty()) return;
+        if (!horizontal || s.size() + second.size() < horizontal->size() + horizontalSecond->size()) {
+            horizontal = &s;
+            horizontalSecond = &second;
         }
-        // The cells in between are already right: writing them again in the
-        // pen at hand can be shorter than any move.
-        std::string again;
-        bool cheaper = penKnown;
-        for (int c = cursorColumn; c < column && cheaper; ++c) {
-            const Cell& cell = shown.cells[row][c];
+    };
+    bool columnKnown = cursorKnown;
+    if (columnKnown && column == cursorColumn) {
+        horizontal = &NONE;
+    } else {
+        if (column == 0) tryHorizontal(strings.lineStart, NONE);
+        if (columnKnown && column < cursorColumn)
+            tryHorizontal(leftTable[size_t(cursorColumn - column)], NONE);
+        if (columnKnown && column > cursorColumn)
+            tryHorizontal(rightTable[size_t(column - cursorColumn)], NONE);
+        if (column > 0 && !strings.lineStart.empty())
+            tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
+        tryHorizontal(columnTable[size_t(column)], NONE);
+    }
+    if (vertical && horizontal) {
+        size_t parts = vertical->size() + horizontal->size() + horizontalSecond->size();
+        if (parts < best) {
+            best = parts;
+            way = Way::parts;
+        }
+    }
+
+    // The cells in between are already right: writing them again in the pen
+    // at hand can be shorter than any move.
+    size_t againCost = 0;
+    if (cursorKnown && penKnown && row == cursorRow && column > cursorColumn &&
+        size_t(column - cursorColumn) < best) {
+        bool fits = true;
+        for (int c = cursorColumn; c < column && fits; ++c) {
+            const Cell& cell = next.cells[row][c];
             const Glyph& glyph = glyphs[cell.ch];
-            again += glyph.bytes;
-            cheaper = penOf(cell) == pen && glyph.lineDrawing == lineDrawing &&
-                      again.size() < best.size();
+            fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
+                   (blankGlyph[cell.ch] ? blankLookOf(pen) == wanted[row][c]
+                                        : pens[penIndex(cell)] == pen);
+            againCost += glyph.bytes.size();
+            fits = fits && againCost < best;
         }
-        if (cheaper) best = std::move(again);
-    } else if (cursorKnown && cursorRow == row && column < cursorColumn && !strings.left.empty()) {
-        std::string lefts;
-        for (int c = column; c < cursorColumn && lefts.size() < best.size(); ++c)
-            lefts += strings.left;
-        if (lefts.size() < best.size()) best = std::move(lefts);
+        if (fits) {
+            best = againCost;
+            way = Way::again;
+        }
     }
-    if (column == 0 && !strings.lineStart.empty() && !strings.down.empty()) {
-        // Down a few lines from wherever the cursor stands on its line.
-        bool below = rowKnown && row > cursorRow && row - cursorRow <= 2;
-        std::string start = strings.lineStart;
-        for (int r = cursorRow; below && r < row; ++r) start += strings.down;
-        if (below && start.size() < best.size()) best = std::move(start);
+    if (!out) return best;
+    switch (way) {
+        case Way::absolute:
+            *out += absolute;
+            break;
+        case Way::home:
+            *out += strings.home;
+            break;
+        case Way::parts:
+            *out += *vertical;
+            *out += *horizontal;
+            *out += *horizontalSecond;
+            break;
+        case Way::again:
+            for (int c = cursorColumn; c < column; ++c) *out += glyphs[next.cells[row][c].ch].bytes;
+            break;
     }
-    out += best;
+    return best;
+}
+
+void FrameWriter::moveTo(const ScreenCells& next, int row, int column, std::string& out) {
+    moveCost(next, row, column, &out);
     cursorRow = row;
     cursorColumn = column;
     cursorKnown = rowKnown = true;
 }
 
-void FrameWriter::put(int row, int column, const Cell& cell, std::string& out) {
+void FrameWriter::put(const ScreenCells& next, int row, int column, std::string& out) {
+    const Cell& cell = next.cells[row][column];
     const Glyph& glyph = glyphs[cell.ch];
-    usePen(penOf(cell), glyph.lineDrawing, out);
+    usePen(blankGlyph[cell.ch] ? blankPen(cell) : pens[penIndex(cell)], glyph.lineDrawing, out);
     out += glyph.bytes;
-    shown.cells[row][column] = cell;
+    shown[row][column] = wanted[row][column];
     cursorColumn = column + 1;
     // At the right margin the terminal's cursor waits to wrap: its column
     // depends on the terminal.
@@ -124,65 +344,196 @@ void FrameWriter::put(int row, int column, const Cell& cell, std::string& out) {
     }
 }
 
-bool FrameWriter::clearsCheaper(const ScreenCells& next, int row, int column,
-                                bool toScreenEnd) const {
-    const std::string& clear = toScreenEnd ? strings.clearToScreenEnd : strings.clearToLineEnd;
-    // Clearing past the program's screen would paint the terminal's margin.
-    if (clear.empty() || columns != SCREEN_COLUMNS || (toScreenEnd && rows != SCREEN_ROWS))
-        return false;
-    Pen blank = penOf(next.cells[row][column]);
-    size_t changed = 0;
-    for (int r = row; r < (toScreenEnd ? SCREEN_ROWS : row + 1); ++r) {
-        for (int c = r == row ? column : 0; c < SCREEN_COLUMNS; ++c) {
-            const Cell& cell = next.cells[r][c];
-            const Glyph& glyph = glyphs[cell.ch];
-            Pen p = penOf(cell);
-            if (glyph.bytes != " " || glyph.lineDrawing || p.reverse || p.back != blank.back)
-                return false;
-            if (!shownValid || !(cell == shown.cells[r][c])) ++changed;
-        }
-    }
-    // Each changed blank would cost a byte at least; clearing to the line's
-    // end, the moves to the next changed cells are saved as well.
-    return changed > clear.size();
-}
-
-void FrameWriter::write(const ScreenCells& next, std::string& out) {
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            const Cell& cell = next.cells[row][column];
-            if (shownValid && cell == shown.cells[row][column]) continue;
-            for (bool toScreenEnd : {true, false}) {
-                if (!clearsCheaper(next, row, column, toScreenEnd)) continue;
-                // Blanks already shown just before it are cleared with it,
-                // when that saves the move.
-                if (cursorKnown && cursorRow == row && cursorColumn < column &&
-                    clearsCheaper(next, row, cursorColumn, toScreenEnd))
-                    column = cursorColumn;
-                moveTo(row, column, out);
-                usePen(penOf(cell), false, out);
-                out += toScreenEnd ? strings.clearToScreenEnd : strings.clearToLineEnd;
-                for (int r = row; r < (toScreenEnd ? SCREEN_ROWS : row + 1); ++r)
-                    for (int c = r == row ? column : 0; c < SCREEN_COLUMNS; ++c)
-                        shown.cells[r][c] = next.cells[r][c];
-                if (toScreenEnd) row = SCREEN_ROWS;
-                column = SCREEN_COLUMNS;
+bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& column,
+                                 std::string& out) {
+    uint32_t look = wanted[row][column];
+    if (look & 0x200) return false;  // a reversed blank is not what erasing leaves
+    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    // Erasing past the program's screen would paint the terminal's margin.
+    bool fits = columns <= SCREEN_COLUMNS;
+    int end = column, lastChanged = column, changed = 0;
+    for (; end < width && wanted[row][end] == look; ++end)
+        if (shown[row][end] != look) lastChanged = end, ++changed;
+    bool toLineEnd = fits && end == width;
+    bool toScreenEnd = toLineEnd && rows <= SCREEN_ROWS && !strings.clearToScreenEnd.empty();
+    int changedBelow = 0;
+    for (int r = row + 1; r < height && toScreenEnd; ++r)
+        for (int c = 0; c < width; ++c) {
+            if (wanted[r][c] != look) {
+                toScreenEnd = false;
                 break;
             }
-            if (column == SCREEN_COLUMNS) break;
+            if (shown[r][c] != look) ++changedBelow;
+        }
+
+    // Blanks already shown just before it, from the cursor on, are erased
+    // with it when that saves the move.
+    if (cursorKnown && cursorRow == row && cursorColumn < column) {
+        int from = column;
+        while (from > cursorColumn && wanted[row][from - 1] == look && shown[row][from - 1] == look)
+            --from;
+        if (from == cursorColumn) column = from;
+    }
+    int count = lastChanged - column + 1;
+    // Where writing goes on after the blanks: moving there from the blanks'
+    // end (written) or from their start (erased).
+    int nextColumn = -1;
+    for (int c = lastChanged + 1; c < width && nextColumn < 0; ++c)
+        if (shown[row][c] != wanted[row][c]) nextColumn = c;
+    size_t writing = size_t(count), erasing = size_t(-1);
+    enum class How { none, characters, line, screen } how = How::none;
+    if (nextColumn >= 0) {
+        writing += nextColumn == lastChanged + 1 ? 0 : rightTable[size_t(nextColumn - lastChanged - 1)].size();
+    }
+    const std::string& characters = eraseTable[size_t(count)];
+    if (!characters.empty()) {
+        erasing = characters.size() + (nextColumn >= 0 ? rightTable[size_t(nextColumn - column)].size() : 0);
+        how = How::characters;
+    }
+    if (toLineEnd && !strings.clearToLineEnd.empty() && strings.clearToLineEnd.size() < erasing) {
+        erasing = strings.clearToLineEnd.size();
+        how = How::line;
+    }
+    if (toScreenEnd && size_t(changed + changedBelow) > strings.clearToScreenEnd.size()) {
+        erasing = 0;
+        how = How::screen;
+    }
+    if (how == How::none || erasing >= writing) return false;
+
+    moveTo(next, row, column, out);
+    usePen(blankPen(next.cells[row][column]), false, out);
+    switch (how) {
+        case How::characters:
+            out += characters;
+            end = lastChanged + 1;
+            break;
+        case How::line:
+            out += strings.clearToLineEnd;
+            break;
+        case How::screen:
+            out += strings.clearToScreenEnd;
+            for (int r = row + 1; r < height; ++r)
+                for (int c = 0; c < width; ++c) shown[r][c] = look;
+            break;
+        case How::none:
+            break;
+    }
+    for (int c = column; c < end; ++c) shown[row][c] = look;
+    column = end - 1;
+    return true;
+}
+
+void FrameWriter::save(Known& known) const {
+    std::memcpy(known.shown, shown, sizeof shown);
+    known.pen = pen;
+    known.penKnown = penKnown;
+    known.lineDrawing = lineDrawing;
+    known.cursorKnown = cursorKnown;
+    known.rowKnown = rowKnown;
+    known.cursorRow = cursorRow;
+    known.cursorColumn = cursorColumn;
+}
+
+void FrameWriter::restore(const Known& known) {
+    std::memcpy(shown, known.shown, sizeof shown);
+    pen = known.pen;
+    penKnown = known.penKnown;
+    lineDrawing = known.lineDrawing;
+    cursorKnown = known.cursorKnown;
+    rowKnown = known.rowKnown;
+    cursorRow = known.cursorRow;
+    cursorColumn = known.cursorColumn;
+}
+
+void FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, std::string& out) {
+    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    if (clearLook != 0) {
+        int firstRow = 0, firstColumn = 0;
+        while (shown[firstRow][firstColumn] == wanted[firstRow][firstColumn])
+            if (++firstColumn == width) firstColumn = 0, ++firstRow;
+        const Cell* blankCell = nullptr;
+        for (int r = 0; r < height && !blankCell; ++r)
+            for (int c = 0; c < width && !blankCell; ++c)
+                if (wanted[r][c] == clearLook) blankCell = &next.cells[r][c];
+        moveTo(next, firstRow, firstColumn, out);
+        usePen(blankPen(*blankCell), false, out);
+        out += strings.clearToScreenEnd;
+        for (int r = firstRow; r < height; ++r)
+            for (int c = r == firstRow ? firstColumn : 0; c < width; ++c) shown[r][c] = clearLook;
+    }
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            if (shown[row][column] == wanted[row][column]) continue;
+            if ((wanted[row][column] & BLANK) && eraseIfCheaper(next, row, column, out)) continue;
             // Writing the terminal's very last cell would scroll it up a line:
             // that cell is left as it is.
             if (strings.wrapScrollsAtCorner && row == rows - 1 && column == columns - 1) {
-                shown.cells[row][column] = cell;
+                shown[row][column] = wanted[row][column];
                 continue;
             }
-            moveTo(row, column, out);
-            put(row, column, cell, out);
+            moveTo(next, row, column, out);
+            put(next, row, column, out);
         }
     }
-    shownValid = true;
-    moveTo(std::clamp(next.cursorRow, 1, SCREEN_ROWS) - 1,
-           std::clamp(next.cursorColumn, 1, SCREEN_COLUMNS) - 1, out);
+    moveTo(next, std::clamp(next.cursorRow, 1, height) - 1,
+           std::clamp(next.cursorColumn, 1, width) - 1, out);
+}
+
+void FrameWriter::write(const ScreenCells& next, std::string& out) {
+    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    for (int row = 0; row < SCREEN_ROWS; ++row)
+        for (int column = 0; column < SCREEN_COLUMNS; ++column)
+            wanted[row][column] = lookOf(next.cells[row][column]);
+    if (!shownValid) {
+        // Nothing shown is known: every cell differs from it.
+        for (auto& row : shown)
+            for (uint32_t& look : row) look = ~0u;
+        shownValid = true;
+    }
+    // How many changed cells want each blank look: where most of the screen
+    // changes, clearing it first in one of the two commonest may be shorter.
+    int changed = 0;
+    std::array<int, 0x400> wantedBlanks{};
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            uint32_t look = wanted[r][c];
+            if (shown[r][c] == look) continue;
+            ++changed;
+            if ((look & BLANK) && !(look & 0x200)) ++wantedBlanks[look & 0x3FF];
+        }
+    bool clears = !strings.clearToScreenEnd.empty() && columns <= SCREEN_COLUMNS &&
+                  rows <= SCREEN_ROWS && changed >= 100;
+    if (!clears) {
+        writeChanges(next, 0, out);
+        return;
+    }
+    uint32_t firstLook = 0, secondLook = 0;
+    for (size_t look = 0; look < wantedBlanks.size(); ++look) {
+        if (wantedBlanks[look] == 0) continue;
+        if (firstLook == 0 || wantedBlanks[look] > wantedBlanks[firstLook & 0x3FF]) {
+            secondLook = firstLook;
+            firstLook = BLANK | uint32_t(look);
+        } else if (secondLook == 0 || wantedBlanks[look] > wantedBlanks[secondLook & 0x3FF]) {
+            secondLook = BLANK | uint32_t(look);
+        }
+    }
+    Known before, best;
+    save(before);
+    std::string bestOut;
+    writeChanges(next, 0, bestOut);
+    save(best);
+    for (uint32_t look : {firstLook, secondLook}) {
+        if (look == 0) continue;
+        restore(before);
+        std::string tried;
+        writeChanges(next, look, tried);
+        if (tried.size() < bestOut.size()) {
+            bestOut.swap(tried);
+            save(best);
+        }
+    }
+    restore(best);
+    out += bestOut;
 }
 
 }  // namespace tenpin

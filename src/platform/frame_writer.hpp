@@ -1,11 +1,13 @@
 // The bytes that bring a terminal from what it shows to the program's next
-// screen: only the cells that changed, each run reached by the cheapest move,
-// and the drawing pen changed only where it must. Over a slow connection
+// screen: only the cells that changed, each run reached by the cheapest of
+// the terminal's moves, blanks erased where that is shorter, and the drawing
+// pen changed in one sequence only where it must. Over a slow connection
 // every byte of a key's answer is felt, so nothing is written twice and the
 // pen is never put back between updates.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,16 +20,28 @@ namespace tenpin {
 struct TerminalStrings {
     std::string normal;  // every attribute off, the default colours
     std::string bold, blink, reverse;
+    // Each attribute off alone, and the default colours back; empty where the
+    // terminal has no such sequence (then `normal` and the rest set again).
+    std::string boldOff, blinkOff, reverseOff, foreDefault, backDefault;
     std::string lineDrawingOn, lineDrawingOff;
-    std::string left;            // one column to the left
-    std::string down;            // one line down, the same column
-    std::string lineStart;       // to the first column of the line
-    std::string clearToLineEnd;  // both fill with the pen's background
+    std::string left;       // one column to the left
+    std::string right;      // one column to the right
+    std::string up;         // one line up, the same column
+    std::string down;       // one line down, the same column
+    std::string lineStart;  // to the first column of the line
+    std::string home;       // to the top left corner
+    // These fill with the pen's background (the terminal erases in it).
+    std::string clearToLineEnd;
     std::string clearToScreenEnd;
     std::array<std::string, 16> fore;  // per pen colour number
     std::array<std::string, 8> back;
+    // Parameterised sequences, asked only while the writer is made; an empty
+    // function or an empty answer is a sequence the terminal does not have.
     std::function<std::string(int row, int column)> moveTo;  // from 0
-    std::function<std::string(int columns)> right;           // empty: none
+    std::function<std::string(int count)> upBy, downBy, leftBy, rightBy;
+    std::function<std::string(int column)> toColumn;  // from 0
+    std::function<std::string(int row)> toRow;        // from 0
+    std::function<std::string(int count)> eraseCharacters;  // in the pen's background
     bool wrapScrollsAtCorner = false;  // the last cell of the last line scrolls
 };
 
@@ -43,6 +57,12 @@ struct Pen {
     bool operator==(const Pen&) const = default;
 };
 
+// The pen of each of the program's colours: index `penIndex(cell)`.
+using PenTable = std::array<Pen, 256>;
+inline size_t penIndex(const Cell& cell) {
+    return size_t((cell.fore & 15) | (cell.back & 7) << 4 | (cell.blink ? 128 : 0));
+}
+
 // What the terminal sends for one code page 437 character.
 struct Glyph {
     std::string bytes = " ";
@@ -51,33 +71,83 @@ struct Glyph {
 
 class FrameWriter {
    public:
-    FrameWriter(TerminalStrings strings, std::array<Glyph, 256> glyphs,
-                std::function<Pen(const Cell&)> penOf);
+    FrameWriter(const TerminalStrings& strings, const std::array<Glyph, 256>& glyphs,
+                const PenTable& pens);
 
-    // The terminal's size in cells: the program's screen is its top left.
+    // The terminal's size in cells: the program's screen is its top left, and
+    // only what fits in the terminal is drawn.
     void setSize(int columns, int rows);
-    // Something else has written to the terminal and left it cleared, with
-    // the normal pen: the next frame is drawn whole.
+    // What the terminal shows is unknown (it was given away, or its size
+    // changed): the next frame is drawn whole, from no known pen or place.
     void forget();
+    // The terminal has just been cleared: blank in its default colours, the
+    // cursor at the top left, the normal pen. The next frame is drawn over that.
+    void cleared();
     // Appends to `out` what takes the terminal from the last frame to `next`.
     void write(const ScreenCells& next, std::string& out);
 
    private:
-    void moveTo(int row, int column, std::string& out);
+    // A pen change as one select-graphic-rendition sequence ("ESC [ p;q m").
+    struct Sgr {
+        bool combines = false;  // every attribute and colour sequence is of that form
+        std::string resetPrefix;  // sent before the reset where it is not redundant
+        std::string reset;        // the parameter of the reset ("" or "0")
+        std::string bold, blink, reverse, boldOff, blinkOff, reverseOff, foreDefault,
+            backDefault;
+        std::array<std::string, 16> fore;
+        std::array<std::string, 8> back;
+        bool relativeOff = false;  // every attribute can be turned off alone
+    };
+    // Where a move starts from: the last cursor place the writer knows.
+    struct Place {
+        bool rowKnown, columnKnown;
+        int row, column;
+    };
+
+    uint32_t lookOf(const Cell& cell) const;
+    uint32_t blankLookOf(const Pen& pen) const;
+    bool blank(const Cell& cell) const;
     void usePen(const Pen& pen, bool lineDrawing, std::string& out);
-    void put(int row, int column, const Cell& cell, std::string& out);
-    // True when the rest of `row` from `column` (of the screen, with
-    // `toScreenEnd`) is blank in one background, and enough of it changed
-    // that clearing it is cheaper than writing it.
-    bool clearsCheaper(const ScreenCells& next, int row, int column, bool toScreenEnd) const;
+    void penChange(const Pen& to, std::string& out);
+    void moveTo(const ScreenCells& next, int row, int column, std::string& out);
+    size_t moveCost(const ScreenCells& next, int row, int column, std::string* out) const;
+    void put(const ScreenCells& next, int row, int column, std::string& out);
+    // The pen a blank of `cell`'s background is written in: the pen at hand
+    // when it shows that background, else that pen with the background changed.
+    Pen blankPen(const Cell& cell) const;
+    // Clears from (row, column) with `how` (line end, screen end, or `count`
+    // characters) when that is cheaper than writing; true when it did.
+    bool eraseIfCheaper(const ScreenCells& next, int row, int& column, std::string& out);
+    // Draws the changed cells, after clearing the screen from the first change
+    // in the blank look `clearLook` (0: no clearing).
+    void writeChanges(const ScreenCells& next, uint32_t clearLook, std::string& out);
+    // What the writer knows of the terminal, kept while another way is tried.
+    struct Known {
+        uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
+        Pen pen;
+        bool penKnown, lineDrawing, cursorKnown, rowKnown;
+        int cursorRow, cursorColumn;
+    };
+    void save(Known& known) const;
+    void restore(const Known& known);
 
     TerminalStrings strings;
     std::array<Glyph, 256> glyphs;
-    std::function<Pen(const Cell&)> penOf;
+    PenTable pens;
+    Sgr sgr;
     bool normalEndsLineDrawing = false;
+    // Every move, worked out once: indexed by row, column or count.
+    std::string moveToTable[SCREEN_ROWS][SCREEN_COLUMNS];
+    std::array<std::string, SCREEN_ROWS> upTable, downTable, rowTable;
+    std::array<std::string, SCREEN_COLUMNS> leftTable, rightTable, columnTable;
+    std::array<std::string, SCREEN_COLUMNS + 1> eraseTable;
+    std::array<bool, 256> blankGlyph{};
+    std::array<uint32_t, 256> penBlankLook{};  // a blank's look in each pen
     int columns = SCREEN_COLUMNS, rows = SCREEN_ROWS;
 
-    ScreenCells shown;
+    // What the terminal shows, as looks (two cells of one look show the same).
+    uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
+    uint32_t wanted[SCREEN_ROWS][SCREEN_COLUMNS];
     bool shownValid = false;
     Pen pen;
     bool penKnown = false;

@@ -2,7 +2,9 @@
 // and the PC scan code.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace tenpin {
 
@@ -16,5 +18,21 @@ std::string keyFromTerminal(bool isFunctionKey, unsigned code);
 // has in the terminal's description ("kLFT5" is Ctrl+Left); empty when the
 // PC keyboard has no such key.
 std::string keyFromKeyName(const std::string& name);
+
+// What a terminal sends for one of the PC's keys and the curses KEY_ value it
+// stands for.
+struct KeySequence {
+    const char* bytes;
+    int key;
+};
+
+// What terminals send for the PC's keys whether or not they are in keypad
+// mode: given to curses for the terminals whose description names only one
+// of the forms.
+std::span<const KeySequence> pcKeySequences();
+
+// The program's key for one whole sequence of `pcKeySequences`; empty when it
+// is none of them.
+std::string keyFromSequence(std::string_view bytes);
 
 }  // namespace tenpin

@@ -41,12 +41,7 @@ class RealTerminal : public Terminal {
     bool escapeTyped() override;
 
    private:
-    enum class ColourMode { none, eight, sixteen };
-
     void setUpColours();
-    void setUpGlyphs(std::array<Glyph, 256>& glyphs) const;
-    TerminalStrings terminalStrings() const;
-    Pen penOf(const Cell& cell) const;
     // Brings the terminal up to `wanted`.
     void draw();
     void send(const std::string& bytes);
@@ -63,8 +58,6 @@ class RealTerminal : public Terminal {
     // The program's key for what curses read; empty for one it does not know.
     std::string keyOf(int kind, wint_t code) const;
 
-    ColourMode colourMode = ColourMode::none;
-    bool blinks = false;
     bool tooSmall = false;
     bool requestShown = false;  // the request to enlarge, for the size at hand
 

@@ -11,6 +11,7 @@
 #include "league/league_file.hpp"
 #include "commands/command_fixture.hpp"
 #include "platform/pager.hpp"
+#include "support/scoped_env.hpp"
 
 namespace tenpin {
 namespace {
@@ -139,19 +140,11 @@ TEST(Pager, PagerIsSplitAtBlanksAndLessWhenUnset) {
         {"less -S  -x4", {"less", "-S", "-x4"}},
         {"cat; rm -rf /", {"cat;", "rm", "-rf", "/"}},
     };
-    const char* saved = std::getenv("PAGER");
-    std::string before = saved ? saved : "";
+    test::ScopedEnv pager("PAGER", nullptr);
     for (const Case& c : cases) {
-        if (c.pager)
-            setenv("PAGER", c.pager, 1);
-        else
-            unsetenv("PAGER");
+        pager.set(c.pager);
         EXPECT_EQ(pagerCommand(), c.command) << (c.pager ? c.pager : "(unset)");
     }
-    if (saved)
-        setenv("PAGER", before.c_str(), 1);
-    else
-        unsetenv("PAGER");
 }
 
 TEST_F(CommandSupportTest, ThePagerGetsTheWholeTextOnItsInput) {
@@ -173,18 +166,12 @@ TEST_F(CommandSupportTest, WithoutAPagerTheTextIsWrittenOut) {
     EXPECT_FALSE(showThroughPager("text", {}));
 
     // Not a terminal: no pager is started at all.
-    const char* saved = std::getenv("PAGER");
-    std::string before = saved ? saved : "";
-    setenv("PAGER", (dir / "no-such-pager").c_str(), 1);
+    test::ScopedEnv pager("PAGER", (dir / "no-such-pager").c_str());
     showLongText(io, "SHEET\r\n");
     EXPECT_EQ(out.str(), "SHEET\r\n");
     CommandIo terminal{out, err, true, true};
     showLongText(terminal, "AGAIN\r\n");
     EXPECT_EQ(out.str(), "SHEET\r\nAGAIN\r\n") << "a pager that cannot start: written out";
-    if (saved)
-        setenv("PAGER", before.c_str(), 1);
-    else
-        unsetenv("PAGER");
 }
 
 }  // namespace

@@ -242,3 +242,20 @@ e2e_version() {
     [ -n "$version" ] || e2e_fail "no version in $E2E_SOURCE/CMakeLists.txt"
     echo "$version"
 }
+
+# Waits for the main menu and chooses `choice` there.
+e2e_choose() {
+    e2e_wait_for "M A I M  M E N U"
+    e2e_wait_for "Enter Choice (1-8)"
+    e2e_type "$1"
+    e2e_keys Enter
+}
+
+# Chooses a report from the main menu and answers its printer check with a key.
+e2e_print_sheet() {
+    e2e_choose "$1"
+    e2e_wait_for "Press ESC to abort, any other key to continue"
+    e2e_expect_eq "printer check" "$(e2e_text 10 18 46)" \
+        "Press ESC to abort, any other key to continue "
+    e2e_type x
+}

@@ -41,21 +41,6 @@ start_with() {
     E2E_TENPIN="$E2E_WORK/tenpin-with-options"
 }
 
-choose() {
-    e2e_wait_for "M A I M  M E N U"
-    e2e_wait_for "Enter Choice (1-8)"
-    e2e_type "$1"
-    e2e_keys Enter
-}
-
-print_sheet() {
-    choose "$1"
-    e2e_wait_for "Press ESC to abort, any other key to continue"
-    e2e_expect_eq "printer check" "$(e2e_text 10 18 46)" \
-        "Press ESC to abort, any other key to continue "
-    e2e_type x
-}
-
 # Waits for the report's two files and the main menu after them.
 wait_for_files() {
     local stem=$1 deadline=$((SECONDS + E2E_TIMEOUT))
@@ -90,13 +75,13 @@ e2e_wait_for "F I L E S  M E N U" 30
 e2e_wait_for "JAN05.LGD"
 e2e_keys Enter
 
-choose 2
+e2e_choose 2
 e2e_wait_for "Press ESC to abort"
 e2e_keys Escape
 e2e_wait_for "M A I M  M E N U"
 [ -z "$(ls -A "$printed")" ] || e2e_fail "Escape at the printer check still printed: $(ls "$printed")"
 
-print_sheet 2
+e2e_print_sheet 2
 wait_for_files "$printed/JAN05-standing"
 cmp -s "$printed/JAN05-standing.txt" "$golden/standing_sheet_handicap.txt" ||
     e2e_fail "the standing sheet's text is not the golden printout"
@@ -105,18 +90,18 @@ e2e_expect_eq "PDF title" "$(pdfinfo "$printed/JAN05-standing.pdf" | sed -n 's/^
     "Standing Sheet: MONDAY NIGHT MIXED, JAN 05 1993"
 e2e_expect_eq "menu after the sheet" "$(e2e_text 8 30 25)" "2... Print Standing Sheet"
 
-print_sheet 5
+e2e_print_sheet 5
 wait_for_files "$printed/JAN05-handicap"
 cmp -s "$printed/JAN05-handicap.txt" "$golden/handicap_sheet_opened.txt" ||
     e2e_fail "the games-with-handicap sheet's text is not the golden printout"
 expect_pdf_text "$printed/JAN05-handicap.pdf" "$printed/JAN05-handicap.txt"
 
 # Printed again: the same files, replaced; no temporary file is left.
-print_sheet 2
+e2e_print_sheet 2
 wait_for_files "$printed/JAN05-standing"
 e2e_expect_eq "files after printing again" "$(ls -A "$printed" | tr '\n' ' ')" \
     "JAN05-handicap.pdf JAN05-handicap.txt JAN05-standing.pdf JAN05-standing.txt "
-choose 7
+e2e_choose 7
 e2e_wait_exit >/dev/null
 
 # --- TENPIN_PRINT_TO naming a folder that cannot be written ---
@@ -128,7 +113,7 @@ e2e_start "$league" "TENPIN_PRINT_TO=$locked"
 e2e_wait_for "F I L E S  M E N U" 30
 e2e_wait_for "JAN05.LGD"
 e2e_keys Enter
-print_sheet 2
+e2e_print_sheet 2
 e2e_wait_for "Printer not online"
 e2e_expect_eq "printer message" "$(e2e_text 13 30 18)" "Printer not online"
 e2e_expect_eq "retry prompt" "$(e2e_text 14 30 22)" "Press any key to retry"

@@ -19,23 +19,6 @@ league="$E2E_WORK/league"
 mkdir -p "$league"
 cp "$golden/standing_sheet_league.LGD" "$league/JAN05.LGD"
 
-# Waits for the main menu and chooses `choice` there.
-choose() {
-    e2e_wait_for "M A I M  M E N U"
-    e2e_wait_for "Enter Choice (1-8)"
-    e2e_type "$1"
-    e2e_keys Enter
-}
-
-# Waits for the printer check, answers it with a key, and waits for the menu.
-print_sheet() {
-    choose "$1"
-    e2e_wait_for "Press ESC to abort, any other key to continue"
-    e2e_expect_eq "printer check" "$(e2e_text 10 18 46)" \
-        "Press ESC to abort, any other key to continue "
-    e2e_type x
-}
-
 # Waits until the spooler has been handed job `file` whole.
 wait_for_job() {
     local file=$1 deadline=$((SECONDS + E2E_TIMEOUT))
@@ -60,23 +43,23 @@ e2e_wait_for "JAN05.LGD"
 e2e_keys Enter
 
 # --- Escape at the printer check sends nothing ---
-choose 2
+e2e_choose 2
 e2e_wait_for "Press ESC to abort"
 e2e_keys Escape
 e2e_wait_for "M A I M  M E N U"
 [ -e "$E2E_WORK/printed.1" ] && e2e_fail "Escape at the printer check still printed"
 
 # --- the standing sheet ---
-print_sheet 2
+e2e_print_sheet 2
 expect_job "standing sheet" "$E2E_WORK/printed.1" "$golden/standing_sheet_handicap.txt"
 
 # --- the games-with-handicap sheet ---
-print_sheet 5
+e2e_print_sheet 5
 expect_job "games-with-handicap sheet" "$E2E_WORK/printed.2" "$golden/handicap_sheet_opened.txt"
 
 # --- a spooler that refuses the job ---
 e2e_fake_lp "$E2E_WORK/refused" 1
-print_sheet 2
+e2e_print_sheet 2
 e2e_wait_for "Printer not online"
 e2e_expect_eq "printer message" "$(e2e_text 13 30 18)" "Printer not online"
 e2e_expect_eq "retry prompt" "$(e2e_text 14 30 22)" "Press any key to retry"
@@ -86,7 +69,7 @@ e2e_expect_eq "menu after the failure" "$(e2e_text 8 30 25)" "2... Print Standin
 
 # The spooler is back: the next sheet prints whole, from its first line.
 e2e_fake_lp "$E2E_WORK/printed"
-print_sheet 2
+e2e_print_sheet 2
 expect_job "standing sheet after the failure" "$E2E_WORK/printed.3" \
     "$golden/standing_sheet_handicap.txt"
 
@@ -102,7 +85,7 @@ held_lp() {
     chmod +x "$E2E_PATH_FIRST/lp"
 }
 held_lp "$E2E_WORK/held.1" "$E2E_WORK/go.1"
-print_sheet 2
+e2e_print_sheet 2
 e2e_wait_for "Printing"
 e2e_expect_eq "standing sheet being spooled" "$(e2e_text 12 34 13)" "   Printing  "
 e2e_row 10 | grep -q "Press ESC" && e2e_fail "the printer check is still shown"
@@ -110,7 +93,7 @@ touch "$E2E_WORK/go.1"
 expect_job "held standing sheet" "$E2E_WORK/held.1" "$golden/standing_sheet_handicap.txt"
 
 held_lp "$E2E_WORK/held.2" "$E2E_WORK/go.2"
-print_sheet 5
+e2e_print_sheet 5
 e2e_wait_for "Check Printer"
 e2e_expect_eq "handicap sheet being spooled" "$(e2e_text 12 34 13)" "Check Printer"
 e2e_row 10 | grep -q "Press ESC" && e2e_fail "the printer check is still shown"

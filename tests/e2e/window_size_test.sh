@@ -7,6 +7,16 @@ mkdir -p "$E2E_WORK/leagues"
 cp "$E2E_SOURCE/tests/golden/scratch_league.LGD" "$E2E_WORK/leagues/"
 e2e_start "$E2E_WORK/leagues"
 e2e_wait_for "F I L E S  M E N U" 40
+# Shrunk by a row at the files menu, nothing of its box is left beside the
+# request: the request is drawn on a screen cleared whole.
+tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 24
+e2e_wait_for "at least 80 x 25 (it is 80 x 24 now)"
+e2e_expect_eq "the rest of the request's row" "$(e2e_text 1 63 18)" "                  "
+for row in $(seq 2 24); do
+    e2e_expect_eq "row $row beside the request" "$(e2e_row "$row")" ""
+done
+tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
+e2e_wait_for "F I L E S  M E N U"
 e2e_keys Enter
 e2e_wait_for "[ Enter Choice (1-8) :"
 e2e_type "4"

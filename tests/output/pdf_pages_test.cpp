@@ -11,6 +11,7 @@
 
 #include "platform/cp437.hpp"
 #include "reports/report_fixtures.hpp"
+#include "support/scoped_env.hpp"
 
 namespace tenpin::test {
 namespace {
@@ -204,22 +205,13 @@ TEST(Paper, NamesAndTheSystemsSetting) {
     EXPECT_FALSE(paperNamed("a5x").has_value());
     EXPECT_FALSE(paperNamed("").has_value());
 
-    const char* saved = std::getenv("PAPERSIZE");
-    std::string before = saved ? saved : "";
-    const char* savedConf = std::getenv("PAPERCONF");
-    std::string beforeConf = savedConf ? savedConf : "";
-    setenv("PAPERCONF", "/nonexistent/papersize", 1);
-    setenv("PAPERSIZE", "letter", 1);
+    ScopedEnv conf("PAPERCONF", "/nonexistent/papersize");
+    ScopedEnv size("PAPERSIZE", "letter");
     EXPECT_EQ(systemPaper().name, "letter");
-    setenv("PAPERSIZE", "no-such-paper", 1);
+    size.set("no-such-paper");
     EXPECT_EQ(systemPaper().name, "a4");
-    unsetenv("PAPERSIZE");
+    size.set(nullptr);
     EXPECT_EQ(systemPaper().name, "a4") << "A4 when nothing is set";
-    if (saved) setenv("PAPERSIZE", before.c_str(), 1);
-    if (savedConf)
-        setenv("PAPERCONF", beforeConf.c_str(), 1);
-    else
-        unsetenv("PAPERCONF");
 }
 
 }  // namespace

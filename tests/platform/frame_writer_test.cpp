@@ -18,8 +18,11 @@ TerminalStrings readableStrings() {
     t.lineDrawingOn = "<A>";
     t.lineDrawingOff = "<a>";
     t.left = "<L>";
+    t.right = "<r1>";
+    t.up = "<U>";
     t.down = "<D>";
     t.lineStart = "<C>";
+    t.home = "<H>";
     t.clearToLineEnd = "<E>";
     t.clearToScreenEnd = "<ES>";
     for (int i = 0; i < 16; ++i) t.fore[size_t(i)] = "<f" + std::to_string(i) + ">";
@@ -27,7 +30,7 @@ TerminalStrings readableStrings() {
     t.moveTo = [](int row, int column) {
         return "<m" + std::to_string(row) + "," + std::to_string(column) + ">";
     };
-    t.right = [](int columns) { return "<R" + std::to_string(columns) + ">"; };
+    t.rightBy = [](int columns) { return "<R" + std::to_string(columns) + ">"; };
     return t;
 }
 
@@ -38,22 +41,27 @@ std::array<Glyph, 256> readableGlyphs() {
     return glyphs;
 }
 
-Pen colourPen(const Cell& cell) {
-    Pen pen;
-    pen.fore = cell.fore;
-    pen.back = cell.back;
-    pen.blink = cell.blink;
-    return pen;
+// Each colour its own pen number, blinking its own attribute.
+PenTable colourPens() {
+    PenTable pens;
+    for (int fore = 0; fore < 16; ++fore)
+        for (int back = 0; back < 8; ++back)
+            for (bool blink : {false, true}) {
+                Cell cell{' ', uint8_t(fore), uint8_t(back), blink};
+                pens[penIndex(cell)] = Pen{fore, back, false, blink, false};
+            }
+    return pens;
 }
 
-FrameWriter writer(TerminalStrings strings = readableStrings()) {
-    return FrameWriter(std::move(strings), readableGlyphs(), colourPen);
+FrameWriter writer(const TerminalStrings& strings = readableStrings()) {
+    FrameWriter w(strings, readableGlyphs(), colourPens());
+    return w;
 }
 
 ScreenCells blueScreen() {
     ScreenCells s;
     for (auto& row : s.cells)
-        for (Cell& c : row) c = Cell{' ', 15, 1, false};
+        for (Cell& c : row) c = Cell{' ', 7, 1, false};
     return s;
 }
 
@@ -68,8 +76,7 @@ TEST(FrameWriterTest, TheFirstFrameIsDrawnWholeAndTheSecondOnlyWhereItChanged) {
     ScreenCells s = blueScreen();
     s.cells[0][0].ch = 'A';
     std::string first = frame(w, s);
-    EXPECT_EQ(first.rfind("<m0,0><0><f15><g1>A", 0), 0u) << first;
-    EXPECT_EQ(first, "<m0,0><0><f15><g1>A<ES><L>") << "the blank rest is cleared";
+    EXPECT_EQ(first, "<H><0><f7><g1>A<ES><H>") << "from no known pen; the blank rest is cleared";
 
     EXPECT_EQ(frame(w, s), "") << "nothing changed, the cursor where it was";
 }
@@ -108,7 +115,7 @@ const ChangeCase CHANGES[] = {
      },
      "a<R39>b"},
     {"the start of the next line: a return and a line down",
-     [](ScreenCells& s) { s.cells[10][0].ch = 'n'; }, "<C><D>n<m9,20>"},
+     [](ScreenCells& s) { s.cells[10][0].ch = 'n'; }, "<D><C>n<m9,20>"},
     {"another row: a move",
      [](ScreenCells& s) {
          s.cells[15][3].ch = 'z';
@@ -145,7 +152,7 @@ const ChangeCase CHANGES[] = {
          for (int c = 20; c < 80; ++c) s.cells[9][c].ch = ' ';
          s.cells[10][0].ch = 'n';
      },
-     "<E><C><D>n<m9,20>"},
+     "<E><D><C>n<m9,20>"},
 };
 
 class FrameWriterChanges : public testing::TestWithParam<ChangeCase> {};
@@ -164,9 +171,9 @@ TEST_P(FrameWriterChanges, WriteTheLeastForTheChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameWriterChanges, testing::ValuesIn(CHANGES),
-                         [](const auto& info) {
+                         [](const auto& testCase) {
                              std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
+                             for (const char* c = testCase.param.what; *c; ++c)
                                  if (std::isalnum((unsigned char)*c)) name += *c;
                              return name;
                          });
@@ -177,7 +184,7 @@ TEST(FrameWriterTest, AnAttributeTurnedOffStartsFromTheNormalPen) {
     frame(w, s);
     s.cells[0][0] = Cell{'!', 15, 4, true};
     s.cursorColumn = 2;
-    EXPECT_EQ(frame(w, s), "<k><g4>!");
+    EXPECT_EQ(frame(w, s), "<k><f15><g4>!");
     s.cells[0][1] = Cell{'?', 15, 4, false};
     s.cursorColumn = 3;
     EXPECT_EQ(frame(w, s), "<0><f15><g4>?");
@@ -199,7 +206,7 @@ TEST(FrameWriterTest, ForgottenStateDrawsEverythingAgainFromTheNormalPen) {
     frame(w, s);
     w.forget();
     s.cells[3][0].ch = '#';
-    std::string expected = "<m0,0><0><f15><g1><E><m1,0><E><m2,0><E><m3,0>#<ES><m0,0>";
+    std::string expected = "<H><0><f7><g1><ES><m3,0>#<H>";
     EXPECT_EQ(frame(w, s), expected);
 }
 
@@ -222,7 +229,7 @@ TEST(FrameWriterTest, TheCornerIsLeftAloneWhereWritingItScrolls) {
     s.cells[24][79].ch = 'z';
     s.cursorRow = 1;
     s.cursorColumn = 1;
-    EXPECT_EQ(frame(w, s), "<m24,78>y<m0,0>");
+    EXPECT_EQ(frame(w, s), "<m24,78>y<H>");
 }
 
 TEST(FrameWriterTest, PaddingIsDroppedFromTheTerminalsSequences) {

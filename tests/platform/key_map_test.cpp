@@ -109,5 +109,34 @@ TEST(KeyMapTest, ModifiedCursorKeysByTheirNames) {
     for (const NameCase& c : NAMES) EXPECT_EQ(keyFromKeyName(c.name), c.key) << c.name;
 }
 
+struct SequenceCase {
+    const char* bytes;
+    std::string key;
+};
+const SequenceCase SEQUENCES[] = {
+    {"\x1b[A", scan(72)},   {"\x1bOA", scan(72)},   {"\x1b[B", scan(80)},   {"\x1bOB", scan(80)},
+    {"\x1b[D", scan(75)},   {"\x1bOD", scan(75)},   {"\x1b[C", scan(77)},   {"\x1bOC", scan(77)},
+    {"\x1b[H", scan(71)},   {"\x1bOH", scan(71)},   {"\x1b[1~", scan(71)},  {"\x1b[7~", scan(71)},
+    {"\x1b[F", scan(79)},   {"\x1bOF", scan(79)},   {"\x1b[4~", scan(79)},  {"\x1b[8~", scan(79)},
+    {"\x1b[2~", scan(82)},  {"\x1b[3~", scan(83)},  {"\x1b[5~", scan(73)},  {"\x1b[6~", scan(81)},
+    {"\x1bOP", scan(59)},   {"\x1b[11~", scan(59)}, {"\x1bOS", scan(62)},   {"\x1b[15~", scan(63)},
+    {"\x1b[21~", scan(68)}, {"\x1b[23~", scan(133)}, {"\x1b[24~", scan(134)}, {"\x1bOM", "\r"},
+    // The keypad without Num Lock: the keys printed on it.
+    {"\x1bOp", scan(82)},   {"\x1bOn", scan(83)},   {"\x1bOq", scan(79)},   {"\x1bOr", scan(80)},
+    {"\x1bOs", scan(81)},   {"\x1bOt", scan(75)},   {"\x1bOu", scan(76)},   {"\x1bOv", scan(77)},
+    {"\x1bOw", scan(71)},   {"\x1bOx", scan(72)},   {"\x1bOy", scan(73)},
+    // Not whole sequences of the table.
+    {"\x1b[", ""},        {"\x1b[A ", ""},      {"\x1b[99~", ""},     {"a", ""},
+};
+
+TEST(KeyMapTest, BytesOfTheTerminalsToTheProgramsKeys) {
+    for (const SequenceCase& c : SEQUENCES) EXPECT_EQ(keyFromSequence(c.bytes), c.key) << c.bytes + 1;
+}
+
+TEST(KeyMapTest, EveryTerminalSequenceIsAKeyOfTheProgram) {
+    for (const KeySequence& k : pcKeySequences())
+        EXPECT_FALSE(keyFromSequence(k.bytes).empty()) << k.bytes + 1;
+}
+
 }  // namespace
 }  // namespace tenpin

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +153,26 @@ TEST(RealTerminalTest, TheRequestToEnlargeIsShownOnceForASize) {
         << written[0];
     EXPECT_EQ(written[1], "");
     EXPECT_EQ(written[2], "");
+}
+
+// Stopped and continued (Ctrl+Z at a job-control shell, then fg), the
+// terminal shows what the shell left: the screen is drawn whole again.
+TEST(RealTerminalTest, ContinuedAfterAStopTheScreenIsDrawnWhole) {
+    ScreenCells s = blankScreen();
+    for (int column = 0; column < 80; ++column) s.cells[0][column].ch = 205;  // ═
+    s.cells[12][40].ch = 'X';
+    auto written = runOnTerminal({
+        [&](RealTerminal& t) { t.present(s); },
+        [&](RealTerminal& t) { t.present(s); },
+        [&](RealTerminal& t) {
+            kill(getpid(), SIGCONT);
+            t.present(s);
+        },
+    });
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_EQ(written[1], "") << "nothing changed";
+    EXPECT_NE(written[2].find("════"), std::string::npos) << written[2];
+    EXPECT_NE(written[2].find('X'), std::string::npos) << written[2];
 }
 
 struct TypedCase {
