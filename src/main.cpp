@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/explain_command.hpp"
+#include "commands/export_command.hpp"
+#include "commands/history_command.hpp"
 #include "commands/print_command.hpp"
+#include "commands/publish_command.hpp"
 #include "core/program.hpp"
 #include "output/pdf_pages.hpp"
 #include "platform/command_line.hpp"
@@ -34,6 +38,10 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},
+    {"explain", explainCommand},
+    {"history", historyCommand},
+    {"publish", publishCommand},
+    {"export", exportCommand},
 };
 
 const char* const USAGE =
@@ -52,9 +60,24 @@ const char* const USAGE =
     "      --paper SIZE   paper of those files: a4 or letter (default: the\n"
     "                     system's paper size)\n"
     "\n"
+    "Commands:\n"
+    "  print standing|handicap FILE.LGD [-o OUT]\n"
+    "                            a printed report of the league file, as text (or\n"
+    "                            PDF when OUT ends in .pdf)\n"
+    "  explain FILE.LGD [NAME]   how each average and handicap is worked out (only\n"
+    "                            the bowlers whose name holds NAME, in any case)\n"
+    "  history [DIR]             each team's games won and pins and each bowler's\n"
+    "                            average, week by week, from DIR's league files\n"
+    "  publish [DIR] -o SITE     a web site of the newest week and the season in\n"
+    "                            SITE (replaced whole)\n"
+    "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
+    "                            files in DIR\n"
+    "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO    as --print-to, when that is not given\n"
     "  PRINTER            the printer that lp prints on (see lp(1))\n"
+    "  PAGER              shows a command's long text on a terminal (default: less)\n"
     "  TERM               the terminal's type; it must be able to move the cursor\n"
     "  LANG, LC_ALL       a UTF-8 locale shows the box and block characters\n"
     "\n"

@@ -15,19 +15,17 @@ namespace {
 // The reader's own numbers for a file it refuses.
 constexpr int BAD_ITEM = 13;
 
-// The program's form of a path typed on the command line (names are code
-// page 437 inside the program); none when code page 437 cannot hold it.
-std::optional<std::string> programName(const std::string& path) {
-    std::string name = utf8ToCp437(path);
-    if (cp437ToUtf8(name) != path) return std::nullopt;
-    return name;
-}
-
 void tell(CommandIo& io, const std::string& path, const std::string& what) {
     io.err << "tenpin: " << path << ": " << what << "\n";
 }
 
 }  // namespace
+
+std::optional<std::string> commandPathName(const std::string& path) {
+    std::string name = utf8ToCp437(path);
+    if (cp437ToUtf8(name) != path) return std::nullopt;
+    return name;
+}
 
 std::string describeError(int number) {
     switch (number) {
@@ -65,7 +63,7 @@ std::string describeError(int number) {
 }
 
 bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league) {
-    std::optional<std::string> name = programName(path);
+    std::optional<std::string> name = commandPathName(path);
     if (!name) {
         tell(io, path, describeError(err::BAD_FILENAME));
         return false;
@@ -92,7 +90,7 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
 }
 
 bool writeOutputFile(CommandIo& io, const std::string& path, const std::string& bytes) {
-    std::optional<std::string> name = programName(path);
+    std::optional<std::string> name = commandPathName(path);
     if (!name || name->empty()) {
         tell(io, path, describeError(err::BAD_FILENAME));
         return false;

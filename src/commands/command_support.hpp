@@ -3,6 +3,7 @@
 // error ("tenpin: NAME: what"); the command then ends with status 1.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "commands/command_io.hpp"
@@ -12,6 +13,10 @@ namespace tenpin {
 
 // The exit status of a command whose file could not be read or written.
 constexpr int EXIT_FILE_FAILURE = 1;
+
+// The program's form (code page 437) of a path typed on the command line;
+// none when code page 437 cannot hold it.
+std::optional<std::string> commandPathName(const std::string& path);
 
 // The one-line description of one of the program's error numbers.
 std::string describeError(int number);

@@ -406,12 +406,19 @@ void PosixFileSystem::removeStaleTemporaries(const std::string& directory) {
 }
 
 int PosixFileSystem::listDirectory(std::vector<DirEntry>& entries) {
+    return listDirectoryAt(".", entries);
+}
+
+int PosixFileSystem::listDirectoryAt(const std::string& path, std::vector<DirEntry>& entries) {
+    const std::string folder = onDisk(path);
     std::vector<std::string> names;
-    if (os.listNames(".", names) < 0) return errorNumberOf(errno, FileAction::listDirectory);
+    if (os.listNames(folder.c_str(), names) < 0)
+        return errorNumberOf(errno, FileAction::listDirectory);
     std::vector<DirEntry> found;
     for (const std::string& name : names) {
         struct stat info;
-        if (os.stat(name.c_str(), &info) < 0) {
+        const std::string onDiskPath = folder == "." ? name : folder + "/" + name;
+        if (os.stat(onDiskPath.c_str(), &info) < 0) {
             // Removed since the listing, or a link that leads nowhere (or round in
             // a loop): that one name is no file to open, the rest is listed.
             if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) continue;

@@ -44,6 +44,8 @@ class PosixFileSystem : public FileSystem {
     int writeFileAtomic(const std::string& name, const std::string& bytes) override;
     // The regular files of the current directory (symbolic links followed).
     int listDirectory(std::vector<DirEntry>& entries) override;
+    // The same for the directory at `path`; the names carry no directory part.
+    int listDirectoryAt(const std::string& path, std::vector<DirEntry>& entries);
     int changeDirectory(const std::string& path) override;
     // $HOME, or the home directory of the user's account.
     std::string homeDirectory() override;

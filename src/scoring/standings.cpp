@@ -8,30 +8,31 @@ namespace tenpin {
 namespace {
 
 // Half a game weighs as much as 50000 pins; a double holds every key exactly.
-double sortKey(const StandingRow& row) {
-    return double(row.standingWon) * 100000.0 + double(row.standingPins);
+double sortKey(const Team& team) {
+    return double(team.gamesWon) * 100000.0 + double(team.grandTotal);
 }
 
 }  // namespace
 
-std::vector<StandingRow> standingsOrder(const League& league) {
+std::vector<int> standingsOrder(const League& league) {
     int last = std::min<int>(league.lastTeam, TEAM_SLOTS - 1);
-    std::vector<StandingRow> rows;
-    for (int t = 0; t <= last; ++t) {
-        const Team& team = league.teams[t];
-        rows.push_back({team.name, team.grandTotal, team.gamesWon, team.gamesBowled});
-    }
+    std::vector<int> order;
+    for (int t = 0; t <= last; ++t) order.push_back(t);
     // Equal keys are never exchanged, so their order is what the passes leave.
     for (int i = 0; i < last; ++i)
         for (int j = i + 1; j <= last; ++j)
-            if (sortKey(rows[i]) < sortKey(rows[j])) std::swap(rows[i], rows[j]);
-    return rows;
+            if (sortKey(league.teams[order[i]]) < sortKey(league.teams[order[j]]))
+                std::swap(order[i], order[j]);
+    return order;
 }
 
 void sortStandings(Program& p) {
     if (p.standingsSorted == 1) return;
-    std::vector<StandingRow> rows = standingsOrder(p.league);
-    std::copy(rows.begin(), rows.end(), p.standings.begin());
+    std::vector<int> order = standingsOrder(p.league);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Team& team = p.league.teams[order[i]];
+        p.standings[i] = {team.name, team.grandTotal, team.gamesWon, team.gamesBowled};
+    }
 
     clearScreen(p);
     p.boxSpec = "11331245";

@@ -13,9 +13,8 @@ namespace tenpin {
 // "Sorting" meanwhile; leaves a cleared screen and standingsSorted 1.
 void sortStandings(Program& p);
 
-// The standings rows of the league's teams in the order sortStandings gives
-// them: games won x 100000 + pins, highest first; equal keys as its passes
-// leave them.
-std::vector<StandingRow> standingsOrder(const League& league);
+// The league's teams (their indices) in the order sortStandings gives them:
+// games won x 100000 + pins, highest first; equal keys as its passes leave them.
+std::vector<int> standingsOrder(const League& league);
 
 }  // namespace tenpin

@@ -1,0 +1,22 @@
+// The league's web site: the newest week's page and the season's history
+// page, each one self-contained HTML5 file (inline CSS and SVG, no scripts),
+// well-formed as XML too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/season.hpp"
+
+namespace tenpin {
+
+struct SitePage {
+    std::string name;   // index.html, history.html
+    std::string bytes;  // UTF-8
+};
+
+// index.html: the newest week's heading, standings, high games, rosters and
+// substitutes; history.html: the season's charts. The season has a week.
+std::vector<SitePage> sitePages(const Season& season);
+
+}  // namespace tenpin

@@ -1,0 +1,200 @@
+#include "output/svg_charts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "output/plain_text.hpp"
+#include "platform/cp437.hpp"
+
+namespace tenpin {
+
+namespace {
+
+// Colours told apart by most readers, colour blind ones too (Okabe and Ito).
+const char* const COLOURS[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7",
+                               "#e69f00", "#56b4e9", "#6a3d9a"};
+constexpr int COLOUR_COUNT = 7;
+const char* const DASHES[] = {"", "6 3", "2 3"};
+
+constexpr double WIDTH = 640, PLOT_LEFT = 52, PLOT_RIGHT = 600, PLOT_TOP = 16,
+                 PLOT_BOTTOM = 236;
+constexpr double LEGEND_TOP = 268, LEGEND_ROW = 20;
+constexpr int LEGEND_COLUMNS = 3;
+
+std::string fixed(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    std::string s = buffer;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+    return s;
+}
+
+// A step of 1, 2 or 5 times a power of ten that gives about five ticks.
+double tickStep(double span) {
+    if (span <= 0) return 1;
+    double raw = span / 5;
+    double power = std::pow(10, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw) return m * power;
+    return 10 * power;
+}
+
+struct Range {
+    double low, high, step;
+};
+
+Range rangeOf(const std::vector<ChartSeries>& series, bool fromZero) {
+    bool any = false;
+    double low = 0, high = 0;
+    for (const ChartSeries& s : series)
+        for (const auto& v : s.values) {
+            if (!v) continue;
+            low = any ? std::min(low, double(*v)) : *v;
+            high = any ? std::max(high, double(*v)) : *v;
+            any = true;
+        }
+    if (!any) low = high = 0;
+    if (fromZero) low = std::min(low, 0.0);
+    if (high == low) high = low + 1;
+    double step = tickStep(high - low);
+    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+}  // namespace
+
+std::string markupText(const std::string& cp437Text) {
+    std::string out;
+    for (char c : cp437ToUtf8(cp437Text)) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string svgLineChart(const std::string& id, const std::string& title,
+                         const std::string& description, const std::vector<std::string>& weekLabels,
+                         const std::vector<ChartSeries>& series, bool fromZero) {
+    const size_t weeks = weekLabels.size();
+    const bool legend = series.size() > 1;
+    const int legendRows = legend ? int((series.size() + LEGEND_COLUMNS - 1) / LEGEND_COLUMNS) : 0;
+    const double height = legend ? LEGEND_TOP + legendRows * LEGEND_ROW : LEGEND_TOP - 8;
+    const Range r = rangeOf(series, fromZero);
+    auto x = [&](size_t w) {
+        return weeks <= 1 ? (PLOT_LEFT + PLOT_RIGHT) / 2
+                          : PLOT_LEFT + (PLOT_RIGHT - PLOT_LEFT) * double(w) / double(weeks - 1);
+    };
+    auto y = [&](double v) {
+        return PLOT_BOTTOM - (PLOT_BOTTOM - PLOT_TOP) * (v - r.low) / (r.high - r.low);
+    };
+
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"" + id +
+                      "\" viewBox=\"0 0 " + fixed(WIDTH) + " " + fixed(height) +
+                      "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">";
+    out += "<title id=\"" + id + "-title\">" + markupText(title) + "</title>";
+    out += "<desc id=\"" + id + "-desc\">" + markupText(description) + "</desc>";
+
+    // Grid and y axis ticks.
+    out += "<g class=\"grid\">";
+    for (double v = r.low; v <= r.high + r.step / 2; v += r.step) {
+        std::string yy = fixed(y(v));
+        out += "<line x1=\"" + fixed(PLOT_LEFT) + "\" y1=\"" + yy + "\" x2=\"" + fixed(PLOT_RIGHT) +
+               "\" y2=\"" + yy + "\"/>";
+        out += "<text class=\"tick\" x=\"" + fixed(PLOT_LEFT - 6) + "\" y=\"" + fixed(y(v) + 4) +
+               "\" text-anchor=\"end\">" + numberText(v) + "</text>";
+    }
+    out += "</g>";
+    // The weeks along the bottom, as many labels as fit.
+    size_t every = std::max<size_t>(1, (weeks + 9) / 10);
+    out += "<g class=\"weeks\">";
+    for (size_t w = 0; w < weeks; ++w) {
+        // The last week too, unless it would run into the label before it.
+        if (w % every != 0 && !(w + 1 == weeks && (w % every) * 2 >= every)) continue;
+        out += "<text class=\"tick\" x=\"" + fixed(x(w)) + "\" y=\"" + fixed(PLOT_BOTTOM + 18) +
+               "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) + "</text>";
+    }
+    out += "</g>";
+    out += "<path class=\"axis\" d=\"M" + fixed(PLOT_LEFT) + " " + fixed(PLOT_TOP) + "V" +
+           fixed(PLOT_BOTTOM) + "H" + fixed(PLOT_RIGHT) + "\"/>";
+
+    for (size_t i = 0; i < series.size(); ++i) {
+        const ChartSeries& s = series[i];
+        const std::string colour = COLOURS[i % COLOUR_COUNT];
+        const std::string dash = DASHES[(i / COLOUR_COUNT) % 3];
+        out += "<g class=\"series\" stroke=\"" + colour + "\" fill=\"" + colour + "\"><title>" +
+               markupText(s.name) + "</title>";
+        std::string points;
+        auto flush = [&] {
+            if (points.empty()) return;
+            out += "<polyline fill=\"none\" stroke-width=\"2.5\"" +
+                   (dash.empty() ? std::string() : " stroke-dasharray=\"" + dash + "\"") +
+                   " points=\"" + points + "\"/>";
+            points.clear();
+        };
+        for (size_t w = 0; w < weeks && w < s.values.size(); ++w) {
+            if (!s.values[w]) {
+                flush();
+                continue;
+            }
+            points += (points.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(*s.values[w]));
+            if (weeks <= 20)
+                out += "<circle cx=\"" + fixed(x(w)) + "\" cy=\"" + fixed(y(*s.values[w])) +
+                       "\" r=\"3\"/>";
+        }
+        flush();
+        out += "</g>";
+    }
+
+    if (legend) {
+        out += "<g class=\"legend\">";
+        for (size_t i = 0; i < series.size(); ++i) {
+            double lx = 16 + double(i % LEGEND_COLUMNS) * (WIDTH - 16) / LEGEND_COLUMNS;
+            double ly = LEGEND_TOP + double(i / LEGEND_COLUMNS) * LEGEND_ROW;
+            const std::string dash = DASHES[(i / COLOUR_COUNT) % 3];
+            out += "<line x1=\"" + fixed(lx) + "\" y1=\"" + fixed(ly - 4) + "\" x2=\"" +
+                   fixed(lx + 24) + "\" y2=\"" + fixed(ly - 4) + "\" stroke=\"" +
+                   COLOURS[i % COLOUR_COUNT] + "\" stroke-width=\"3\"" +
+                   (dash.empty() ? std::string() : " stroke-dasharray=\"" + dash + "\"") + "/>";
+            out += "<text x=\"" + fixed(lx + 30) + "\" y=\"" + fixed(ly) + "\">" +
+                   markupText(series[i].name) + "</text>";
+        }
+        out += "</g>";
+    }
+    return out + "</svg>";
+}
+
+std::string svgSparkline(const WeekValues& values, const std::string& label) {
+    constexpr double W = 80, H = 20, PAD = 2;
+    std::vector<std::pair<size_t, float>> points;
+    for (size_t w = 0; w < values.size(); ++w)
+        if (values[w]) points.push_back({w, *values[w]});
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"spark\" viewBox=\"0 0 80 20\" "
+                      "width=\"80\" height=\"20\" role=\"img\" aria-label=\"" +
+                      markupText(label) + "\">";
+    if (points.empty()) return out + "</svg>";
+    float low = points.front().second, high = low;
+    for (const auto& [w, v] : points) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    auto x = [&](size_t w) {
+        return values.size() <= 1 ? W / 2 : PAD + (W - 2 * PAD) * double(w) / double(values.size() - 1);
+    };
+    auto y = [&](float v) {
+        return high > low ? H - PAD - (H - 2 * PAD) * (double(v) - low) / (double(high) - low) : H / 2;
+    };
+    std::string line;
+    for (const auto& [w, v] : points) line += (line.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(v));
+    out += "<polyline fill=\"none\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
+    const auto& [lw, lv] = points.back();
+    out += "<circle cx=\"" + fixed(x(lw)) + "\" cy=\"" + fixed(y(lv)) + "\" r=\"2\"/>";
+    return out + "</svg>";
+}
+
+}  // namespace tenpin

@@ -1,0 +1,32 @@
+// Charts drawn as inline SVG: line charts of a season and small sparklines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/season.hpp"
+
+namespace tenpin {
+
+// A code page 437 text as UTF-8 with the five markup characters escaped.
+std::string markupText(const std::string& cp437Text);
+
+// One line of a chart.
+struct ChartSeries {
+    std::string name;  // code page 437
+    WeekValues values;
+};
+
+// A line chart of `series` over the weeks named by `weekLabels` (code page
+// 437): axes with ticks, a grid, a legend when there are several series; a
+// week without a value breaks the line. `id` is unique in the page; `title`
+// and `description` (code page 437) name the chart for readers. The y axis
+// starts at 0 when `fromZero`.
+std::string svgLineChart(const std::string& id, const std::string& title,
+                         const std::string& description, const std::vector<std::string>& weekLabels,
+                         const std::vector<ChartSeries>& series, bool fromZero);
+
+// A small line of the values' trend (about 80 x 20), with a text for readers.
+std::string svgSparkline(const WeekValues& values, const std::string& label);
+
+}  // namespace tenpin

@@ -1,0 +1,166 @@
+#include "platform/output_folder.hpp"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/posix_file_system.hpp"
+
+namespace tenpin {
+
+namespace {
+
+int failed(int errnoValue) {
+    return errorNumberOf(errnoValue, FileAction::createFile);
+}
+
+std::string parentOf(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    size_t slash = trimmed.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : trimmed.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    size_t slash = trimmed.rfind('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+void syncFolder(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// 0 or errno.
+int writeWhole(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    int failure = 0;
+    for (size_t done = 0; done < bytes.size() && !failure;) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) failure = errno;
+        else if (n == 0) failure = ENOSPC;
+        else if (n > 0) done += size_t(n);
+    }
+    if (!failure && ::fsync(fd) < 0) failure = errno;
+    if (::close(fd) < 0 && !failure) failure = errno;
+    return failure;
+}
+
+// Whether the folder may be replaced: empty, or made by us.
+bool replaceable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_empty(path, ec) && !ec) return true;
+    struct stat info;
+    return ::lstat((path + "/" + FOLDER_MARK).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void removeTree(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+// Holds back the signals that end the program while the folder is replaced.
+class SignalsHeld {
+   public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
+        sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+   private:
+    sigset_t before_;
+};
+
+// Puts `fresh` where `target` is, in one step where the file system can.
+int swapIn(const std::string& fresh, const std::string& target, const std::string& parent,
+           const std::string& base) {
+    if (::syscall(SYS_renameat2, AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(),
+                  RENAME_EXCHANGE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // No exchange here: the old folder steps aside for a moment.
+    std::string aside = parent + "/." + base + ".tenpin-old-" + std::to_string(getpid());
+    removeTree(aside);
+    if (::rename(target.c_str(), aside.c_str()) < 0) return errno;
+    if (::rename(fresh.c_str(), target.c_str()) < 0) {
+        int failure = errno;
+        ::rename(aside.c_str(), target.c_str());
+        return failure;
+    }
+    if (::rename(aside.c_str(), fresh.c_str()) < 0) removeTree(aside);
+    return 0;
+}
+
+}  // namespace
+
+int makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0) return 0;
+    int failure = errno;
+    struct stat info;
+    if (failure == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+    if (failure == EEXIST) return errorNumberOf(ENOTDIR, FileAction::changeDirectory);
+    return failed(failure);
+}
+
+int replaceFolderWhole(const std::string& path,
+                       const std::vector<std::pair<std::string, std::string>>& files) {
+    if (path.empty()) return err::BAD_FILENAME;
+    const std::string parent = parentOf(path);
+    const std::string base = baseOf(path);
+    if (base.empty() || base == "." || base == ".." || base == "/") return err::BAD_FILENAME;
+    const std::string target = parent + "/" + base;
+
+    struct stat info;
+    bool exists = ::lstat(target.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT) return failed(errno);
+    if (exists && !S_ISDIR(info.st_mode)) return NOT_A_FOLDER;
+    if (exists && !replaceable(target)) return NOT_OUR_FOLDER;
+
+    SignalsHeld held;
+    std::string fresh = parent + "/." + base + ".tenpin-XXXXXX";
+    if (::mkdtemp(fresh.data()) == nullptr) return failed(errno);
+    ::chmod(fresh.c_str(), 0755);
+    int failure = 0;
+    for (const auto& [name, bytes] : files) {
+        if (name.empty() || name.find('/') != std::string::npos || name == FOLDER_MARK) {
+            failure = EINVAL;
+            break;
+        }
+        if ((failure = writeWhole(fresh + "/" + name, bytes))) break;
+    }
+    if (!failure)
+        failure = writeWhole(fresh + "/" + FOLDER_MARK, "Made by tenpin publish; replaced whole.\n");
+    if (!failure) syncFolder(fresh);
+    if (!failure) {
+        if (!exists)
+            failure = ::rename(fresh.c_str(), target.c_str()) < 0 ? errno : 0;
+        else
+            failure = swapIn(fresh, target, parent, base);
+    }
+    // Either the new folder that failed, or the old one swapped out.
+    removeTree(fresh);
+    if (failure) return failure == EINVAL ? err::BAD_FILENAME : failed(failure);
+    syncFolder(parent);
+    return 0;
+}
+
+}  // namespace tenpin

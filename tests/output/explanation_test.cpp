@@ -1,0 +1,113 @@
+#include "output/explanation.hpp"
+
+#include <gtest/gtest.h>
+
+#include "output/output_fixtures.hpp"
+
+namespace tenpin {
+namespace {
+
+using test::storedGolden;
+
+// Each bowler's block, with the figures worked out by hand from the file.
+struct Explained {
+    const char* file;
+    const char* name;
+    std::vector<std::string> lines;
+};
+
+const Explained kBowlers[] = {
+    // Calculated: 513 / 3 = 171; (200 - 171) x 0.8 = 23.2.
+    {"handicap_league.LGD", "Bob Carr",
+     {"Pin Pals, bowler 2: Bob Carr", "  Average   513 pins / 3 games = 171",
+      "  Handicap  (200 - 171) x 80 % = 23.2, so 23"}},
+    // Kept 150 for the first 9 games, 3 bowled; (200 - 150) x 0.8 = 40.
+    {"handicap_league.LGD", "Cy Dale",
+     {"Gutter Kings, bowler 1: Cy Dale",
+      "  Average   kept at 150, as typed: it stands until 9 games are bowled (3 so",
+      "            far, 6 to go)",
+      "  Bowled    450 pins / 3 games = 150, not used while the average is kept",
+      "  Handicap  (200 - 150) x 80 % = 40"}},
+    // No games and undecided in the keep period: asked when opened.
+    {"handicap_league.LGD", "Di Eames",
+     {"Gutter Kings, bowler 2: Di Eames",
+      "  Choice    not decided yet: opening the league asks Calculate or Keep; worked",
+      "  Average   none yet: no games bowled",
+      "  Handicap  0: no average to work it out from yet",
+      "  Missed    the team has bowled 3 games, this bowler 0: 3 absent or blind,"}},
+    // A substitute's kept average: (200 - 140) x 0.8 = 48.
+    {"handicap_league.LGD", "MARY",
+     {"Substitute 2: MARY JONES", "  Handicap  (200 - 140) x 80 % = 48"}},
+    // A substitute whose 9 games end the keep period: 1395 / 9 = 155.
+    {"handicap_league.LGD", "joe smith",
+     {"Substitute 1: JOE SMITH", "  Average   1395 pins / 9 games = 155",
+      "  Handicap  (200 - 155) x 80 % = 36"}},
+    // Blind or absent: 12 games of the team's 15; 1800 / 12 = 150.
+    {"standing_sheet_league.LGD", "ANN DAVIS",
+     {"  Average   1800 pins / 12 games = 150", "  Handicap  (200 - 150) x 80 % = 40",
+      "  Missed    the team has bowled 15 games, this bowler 12: 3 absent or blind,"}},
+    // Average above the base: 210, (200 - 210) x 0.8 = -8.
+    {"standing_sheet_league.LGD", "DON IRWIN",
+     {"  Average   3150 pins / 15 games = 210", "  Handicap  (200 - 210) x 80 % = -8: below 0, so 0"}},
+    // A scratch league.
+    {"scratch_league.LGD", "Al Gray",
+     {"Strikers, bowler 1: Al Gray", "  Handicap  none: a scratch league bowls without handicap"}},
+    // 70 %: the stored fraction is just below 0.7, so 50 x 0.7 takes a pin.
+    {"seventy_percent.LGD", "Pat",
+     {"  Average   450 pins / 3 games = 150",
+      "  Handicap  (200 - 150) x 70 % is 35 by hand, but 70 % of 50 is just under 35,",
+      "            so 34 (the program holds 70 % as the nearest binary fraction, a"}},
+    // 460 / 3 = 153.33; (200 - 153) x 0.7 = 32.9.
+    {"seventy_percent.LGD", "Joy",
+     {"  Average   460 pins / 3 games = 153.33, so 153", "  Handicap  (200 - 153) x 70 % = 32.9, so 32"}},
+    // A name with code page 437 letters, matched in another case.
+    {"seventy_percent.LGD", "\x86sa l\x99w", {"Substitute 1: \x8fSA L\x94W", "  Average   none yet: no games bowled"}},
+};
+
+class ExplainBowler : public ::testing::TestWithParam<Explained> {};
+
+TEST_P(ExplainBowler, StatesTheArithmeticOfTheRules) {
+    const Explained& c = GetParam();
+    std::optional<std::string> text = explainAverages(storedGolden(c.file), c.file, c.name);
+    ASSERT_TRUE(text.has_value());
+    size_t from = 0;
+    for (const std::string& line : c.lines) {
+        size_t at = text->find("\n" + line + (line.back() == ',' ? "" : "\n"), from);
+        if (at == std::string::npos) at = text->find("\n" + line, from);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << *text;
+        from = at + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenLeagues, ExplainBowler, ::testing::ValuesIn(kBowlers));
+
+TEST(Explain, EveryBowlerAndSubstituteWithoutAName) {
+    std::optional<std::string> text =
+        explainAverages(storedGolden("handicap_league.LGD"), "handicap_league.LGD", "");
+    ASSERT_TRUE(text.has_value());
+    for (const char* title : {"Ann Baker", "Bob Carr", "Cy Dale", "Di Eames", "JOE SMITH", "MARY JONES"})
+        EXPECT_NE(text->find(title), std::string::npos) << title;
+    EXPECT_EQ(text->rfind("Tuesday Night Mixed, JAN 05 1988 (handicap_league.LGD)\n", 0), 0u);
+    for (size_t start = 0, end; (end = text->find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 78u) << text->substr(start, end - start);
+}
+
+TEST(Explain, NobodyMatchingGivesNothing) {
+    EXPECT_FALSE(explainAverages(storedGolden("handicap_league.LGD"), "x", "nobody").has_value());
+}
+
+// The rule of a league whose keep period is over for a kept average.
+TEST(Explain, AKeptAverageWhosePeriodIsOverIsCalculated) {
+    League league = storedGolden("handicap_league.LGD");
+    league.teams[1].bowlers[1].gamesBowled = 9;
+    league.teams[1].bowlers[1].totalPins = 1404;
+    std::string text = *explainAverages(league, "x", "Cy Dale");
+    EXPECT_NE(text.find("  Kept      the typed average 150 was kept for the first 9 games; with 9"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  Average   1404 pins / 9 games = 156\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Handicap  (200 - 156) x 80 % = 35.2, so 35\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tenpin
