@@ -16,6 +16,7 @@
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
 #include "core/program.hpp"
+#include "league/rescue.hpp"
 #include "output/pdf_pages.hpp"
 #include "platform/command_line.hpp"
 #include "platform/cp437.hpp"
@@ -123,12 +124,24 @@ int runFullScreen(const RunOptions& options) {
     }
     RealClock clock;
     Program p(*terminal, files, *printer, clock);
-    startProgram(p, options);
-    if (p.leaveScreenOnEnd) {
-        std::string lines = cp437ToUtf8(screenAsLines(p));
-        terminal.reset();  // the terminal's own screen back
-        std::fputs(lines.c_str(), stdout);
+    int endingSignal = 0;
+    try {
+        startProgram(p, options);
+    } catch (const EndingSignal& ending) {
+        endingSignal = ending.number;
     }
+    // Ended by a hang-up, SIGTERM or the unexpected-error screen: what no Save
+    // Data wrote goes to a rescue file first.
+    bool rescuing = (endingSignal != 0 || p.leaveScreenOnEnd) && hasUnsavedChanges(p);
+    std::string rescued = rescuing ? cp437ToUtf8(writeRescueFile(p)) : "";
+    std::string lines = p.leaveScreenOnEnd ? cp437ToUtf8(screenAsLines(p)) : "";
+    terminal.reset();  // the terminal's own screen back
+    std::fputs(lines.c_str(), stdout);
+    if (rescuing && !rescued.empty())
+        std::fprintf(stderr, "tenpin: the unsaved changes are in %s\n", rescued.c_str());
+    else if (rescuing)
+        std::fprintf(stderr, "tenpin: the unsaved changes could not be written to any folder\n");
+    if (endingSignal != 0) endBySignal(endingSignal);
     return 0;
 }
 

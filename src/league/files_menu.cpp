@@ -163,7 +163,7 @@ Place openLeagueFile(Program& p, const std::string& name) {
 void showFolderInUse(Program& p) {
     clearScreen(p);
     bell(p);
-    p.boxSpec = "11171463";
+    p.boxSpec = "11161363";
     drawBox(p);
     showMessageAt(p, 12, "Another copy of tenpin is using this folder");
     showMessageAt(p, 13, "Press any key");

@@ -28,10 +28,17 @@ struct ScreenCells {
     int cursorColumn = 1;
 };
 
+// A hang-up or SIGTERM asks the program to end: thrown by the terminal at its
+// next wait, so that the program can write what is unsaved before it ends.
+struct EndingSignal {
+    int number;
+};
+
 class Terminal {
    public:
     virtual ~Terminal() = default;
     // Brings the real screen up to `screen`; called only before a wait.
+    // Both throw EndingSignal once the program is asked to end.
     virtual void present(const ScreenCells& screen) = 0;
     // Blocks for one key: one character, or a 0 byte and the PC scan code.
     virtual std::string readKey() = 0;

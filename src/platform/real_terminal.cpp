@@ -61,6 +61,33 @@ void onEndingSignal(int sig) {
     raise(sig);
 }
 
+// A hang-up or SIGTERM is only noted here and wakes the key read: the
+// program writes what is unsaved and ends in its own time (EndingSignal).
+volatile sig_atomic_t endingAsked = 0;
+int endingPipe[2] = {-1, -1};
+constexpr unsigned ENDING_GRACE_SECONDS = 10;
+
+void onRescuableSignal(int sig) {
+    // No program on the terminal to write anything: the end at once.
+    if (!inCurses) {
+        onEndingSignal(sig);
+        return;
+    }
+    if (endingAsked) return;  // a shell passes a hang-up on once more
+    endingAsked = sig;
+    // A program that never comes back to a wait still ends.
+    alarm(ENDING_GRACE_SECONDS);
+    int saved = errno;
+    char byte = 'e';
+    ssize_t ignored = write(endingPipe[1], &byte, 1);
+    (void)ignored;
+    errno = saved;
+}
+
+void onEndingOverdue(int) {
+    onEndingSignal(endingAsked ? int(endingAsked) : SIGTERM);
+}
+
 void onResizeSignal(int) {
     int saved = errno;
     char byte = 'w';
@@ -123,6 +150,11 @@ void installSignalHandlers() {
     sigemptyset(&action.sa_mask);
     for (int sig : ENDING_SIGNALS) sigaddset(&action.sa_mask, sig);
     for (int sig : ENDING_SIGNALS) sigaction(sig, &action, nullptr);
+    action.sa_handler = onRescuableSignal;
+    for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+    action.sa_handler = onEndingOverdue;
+    sigaction(SIGALRM, &action, nullptr);
+    action.sa_handler = onEndingSignal;
     action.sa_flags = SA_ONSTACK;
     for (int sig : CRASH_SIGNALS) sigaction(sig, &action, nullptr);
 
@@ -153,6 +185,9 @@ RealTerminal::RealTerminal() {
     if (tcgetattr(STDIN_FILENO, &savedModes) == 0) modesSaved = true;
     if (resizePipe[0] < 0 && pipe2(resizePipe, O_CLOEXEC | O_NONBLOCK) < 0)
         throw TerminalUnavailable(std::string("cannot watch the window's size: ") +
+                                  std::strerror(errno));
+    if (endingPipe[0] < 0 && pipe2(endingPipe, O_CLOEXEC | O_NONBLOCK) < 0)
+        throw TerminalUnavailable(std::string("cannot watch for a hang-up: ") +
                                   std::strerror(errno));
     installSignalHandlers();
     std::set_terminate(onTerminate);
@@ -214,6 +249,7 @@ void RealTerminal::setUpColours() {
 }
 
 void RealTerminal::present(const ScreenCells& screen) {
+    if (endingAsked) throw EndingSignal{endingAsked};
     wanted = screen;
     hasWanted = true;
     if (resizePending()) {
@@ -296,8 +332,10 @@ void RealTerminal::resize() {
 }
 
 void RealTerminal::waitForInput() {
-    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resizePipe[0], POLLIN, 0}};
-    if (poll(watched, 2, -1) < 0) return;  // a signal came: look again
+    pollfd watched[3] = {
+        {STDIN_FILENO, POLLIN, 0}, {resizePipe[0], POLLIN, 0}, {endingPipe[0], POLLIN, 0}};
+    if (poll(watched, 3, -1) < 0) return;  // a signal came: look again
+    if (endingAsked) return;
     if ((watched[1].revents & POLLIN) && resizePending()) resize();
     // The terminal has gone away: nothing more can be read, so the program
     // ends as it does on a hang-up.
@@ -314,6 +352,7 @@ std::string RealTerminal::keyOf(int kind, wint_t code) const {
 }
 
 std::string RealTerminal::readKey() {
+    if (endingAsked) throw EndingSignal{endingAsked};
     if (!typedAhead.empty()) {
         std::string key = typedAhead.front();
         typedAhead.pop_front();
@@ -324,6 +363,7 @@ std::string RealTerminal::readKey() {
         int kind = wget_wch(stdscr, &code);
         if (kind == ERR) {
             waitForInput();
+            if (endingAsked) throw EndingSignal{endingAsked};
             continue;
         }
         std::string key = keyOf(kind, code);
@@ -332,6 +372,7 @@ std::string RealTerminal::readKey() {
 }
 
 bool RealTerminal::escapeTyped() {
+    if (endingAsked) return true;  // the job is given up, and the end follows
     for (;;) {
         wint_t code;
         if (int kind = wget_wch(stdscr, &code); kind != ERR) {
@@ -346,6 +387,17 @@ bool RealTerminal::escapeTyped() {
 
 void RealTerminal::bell() {
     beep();
+}
+
+[[noreturn]] void endBySignal(int number) {
+    restoreNormally();
+    signal(number, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, number);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(number);
+    _exit(128 + number);
 }
 
 }  // namespace tenpin

@@ -53,8 +53,10 @@ class Faults : public ::testing::Test {
     }
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> files;
+        // The files; the backup folder is looked at by backupsIn.
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            files[entry.path().filename().string()] = bytesOf(entry.path());
+            if (!entry.is_directory())
+                files[entry.path().filename().string()] = bytesOf(entry.path());
         return files;
     }
 
@@ -147,6 +149,89 @@ TEST_F(Faults, EveryStepOfASaveCanFail) {
             std::filesystem::remove(folder / "JAN26.LGD");
         }
         EXPECT_GE(refused, all - load - 1) << "only a failure after the rename may leave the file";
+    }
+}
+
+// Over JAN19.LGD, in 14 on 1: the replaced week goes to the backup folder first.
+const std::initializer_list<std::string> SAVE_OVER_KEYS = {
+    key::ENTER,  // open JAN19.LGD
+    "8",        key::ENTER, "1", "4",        key::ENTER, "1", key::ENTER, key::ENTER,  // colours
+    "3",        key::ENTER,                                                            // Save Data
+    "J",        "A",        "N", key::ENTER, "1",        "9", key::ENTER,  // as JAN19.LGD
+};
+
+std::map<std::string, std::string> backupsIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> backups;
+    std::filesystem::path backupFolder = folder / PosixFileSystem::BACKUP_FOLDER;
+    if (!std::filesystem::exists(backupFolder)) return backups;
+    for (const auto& entry : std::filesystem::directory_iterator(backupFolder))
+        backups[entry.path().filename().string()] = bytesOf(entry.path());
+    return backups;
+}
+
+TEST_F(Faults, EveryStepOfASaveOverAWeekCanFailAndKeepsTheBackups) {
+    // An older backup of the week, which nothing may touch.
+    std::filesystem::create_directory(folder / PosixFileSystem::BACKUP_FOLDER);
+    std::ofstream(folder / PosixFileSystem::BACKUP_FOLDER / "JAN19.LGD.20270112-190000")
+        << "an older JAN19";
+    const std::string oldWeek = bytesOf(folder / "JAN19.LGD");
+    const auto files = snapshot();
+    const auto backups = backupsIn(folder);
+
+    FailingOsCalls counting;
+    League saved;
+    run(counting, SAVE_OVER_KEYS, &saved);
+    const std::string newWeek = bytesOf(folder / "JAN19.LGD");
+    ASSERT_TRUE(newWeek != oldWeek);
+    ASSERT_TRUE(newWeek == formatLeagueFile(saved));
+    auto afterSave = backupsIn(folder);
+    ASSERT_EQ(afterSave.size(), 2u);
+    int all = counting.calls;
+    std::ofstream(folder / "JAN19.LGD", std::ios::binary) << oldWeek;
+    std::filesystem::remove_all(folder / PosixFileSystem::BACKUP_FOLDER);
+    std::filesystem::create_directory(folder / PosixFileSystem::BACKUP_FOLDER);
+    std::ofstream(folder / PosixFileSystem::BACKUP_FOLDER / "JAN19.LGD.20270112-190000")
+        << "an older JAN19";
+
+    FailingOsCalls loadOnly;
+    std::initializer_list<std::string> keys = SAVE_OVER_KEYS;
+    std::vector<std::string> upToSave(keys.begin(), keys.end() - 7);
+    runKeys(loadOnly, upToSave);
+    int load = loadOnly.calls;
+    ASSERT_LT(load, all);
+
+    for (const FaultKind& kind : KINDS) {
+        int refused = 0;
+        for (int k = load + 1; k <= all; ++k) {
+            FailingOsCalls failing(k, kind.error);
+            League league;
+            std::string screen = run(failing, SAVE_OVER_KEYS, &league);
+            auto nowBackups = backupsIn(folder);
+            if (bytesOf(folder / "JAN19.LGD") == newWeek) {
+                // Failing after the rename: the week and its backup are whole.
+                EXPECT_EQ(nowBackups.size(), 2u) << "call " << k;
+                EXPECT_TRUE(nowBackups["JAN19.LGD.20270112-190000"] == "an older JAN19")
+                    << "call " << k;
+                int oldKept = 0;
+                for (const auto& [name, bytes] : nowBackups) oldKept += bytes == oldWeek;
+                EXPECT_EQ(oldKept, 1) << "call " << k;
+            } else {
+                ++refused;
+                EXPECT_TRUE(snapshot() == files) << "call " << k << " failing with " << kind.error;
+                EXPECT_TRUE(nowBackups == backups)
+                    << "call " << k << " failing with " << kind.error;
+                EXPECT_NE(screen.find(kind.shown), std::string::npos)
+                    << "call " << k << " failing with " << kind.error << ":\n"
+                    << screen;
+                EXPECT_TRUE(formatLeagueFile(league) == newWeek)
+                    << "the league in memory is still the week to save, call " << k;
+            }
+            std::ofstream(folder / "JAN19.LGD", std::ios::binary) << oldWeek;
+            for (const auto& [name, bytes] : nowBackups)
+                if (!backups.count(name))
+                    std::filesystem::remove(folder / PosixFileSystem::BACKUP_FOLDER / name);
+        }
+        EXPECT_GE(refused, all - load - 3) << "only the steps after the rename may succeed";
     }
 }
 

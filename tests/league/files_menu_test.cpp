@@ -382,7 +382,7 @@ TEST_F(FilesMenu, AFailedListingShowsTheCommandInterpreterScreen) {
         };
         t.terminal.keys({"x"});
         EXPECT_EQ(jumpOf([&] { showFilesMenu(t.p); }), Place::endProgram);
-        EXPECT_NE(screenText(t.p).find(c.shown), std::string::npos) << screenText(t.p);
+        EXPECT_NE(screenText(t.p).find(c.shown), std::string::npos);
         EXPECT_EQ(t.p.errorHandler, ErrorHandler::general);
     }
 }
@@ -459,6 +459,31 @@ TEST_F(ChangeDirectory, APathThatDoesNotExistIsPathNotFound) {
         EXPECT_EQ(textAt(t.p, 24, 29, 22), "Press any key to retry") << c.typed;
         EXPECT_EQ(t.terminal.bells, 1) << c.typed;
         EXPECT_EQ(t.files.cwd, LEAGUES) << c.typed;
+    }
+}
+
+// Another copy of the program works in the folder asked for: one line in a
+// box, then the files menu of the folder the program stays in.
+TEST_F(ChangeDirectory, AFolderInUseByAnotherCopyIsRefusedInOneLine) {
+    for (const std::string& answer : {std::string("x"), key::ESCAPE, key::ENTER}) {
+        TestProgram t;
+        t.files.dirs[LEAGUES];
+        t.files.dirs[LEAGUES + "/shared"];
+        t.files.fail = [](const std::string& op, const std::string&) {
+            return op == "cd" ? err::FOLDER_IN_USE : 0;
+        };
+        t.terminal.line("shared");
+        t.terminal.keys({answer});
+        std::string shown;
+        t.terminal.onRead = [&] { shown = screenText(t.p); };
+        EXPECT_EQ(changeDirectory(t.p), Place::filesMenu) << answer;
+        EXPECT_EQ(textAt(t.p, 12, 18, 43), "Another copy of tenpin is using this folder");
+        EXPECT_EQ(textAt(t.p, 13, 34, 13), "Press any key");
+        EXPECT_EQ(textAt(t.p, 11, 16, 1), "\u2554") << "in a box";
+        EXPECT_EQ(textAt(t.p, 14, 62, 1), "\u255d");
+        EXPECT_EQ(t.terminal.bells, 1);
+        EXPECT_TRUE(t.terminal.pending.empty()) << "one key leaves it";
+        EXPECT_EQ(t.files.cwd, LEAGUES);
     }
 }
 

@@ -416,7 +416,9 @@ TEST_F(PosixFileSystemTest, ASaveKeepsTheOwnerAndGroupWhereTheProgramMaySetThem)
         }
     } noGiving;
     PosixFileSystem user(noGiving);
-    if (geteuid() == 0) ASSERT_EQ(::chown("JAN05.LGD", 12345, 23456), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown("JAN05.LGD", 12345, 23456), 0);
+    }
     ASSERT_EQ(user.writeFileAtomic("JAN05.LGD", "newer"), 0);
     EXPECT_EQ(get("JAN05.LGD"), "newer");
     EXPECT_EQ(modeOf("JAN05.LGD"), 0600u);

@@ -1,0 +1,187 @@
+# The safety nets of the real program: two copies on one folder, the rescue
+# file of a hang-up or SIGTERM with unsaved changes (and none without), the
+# rescue file of the unexpected-error screen's end, and the backup of a week
+# saved over.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# Writes its arguments as the lines of a league file (CR LF line ends).
+league_lines() {
+    printf '%s\r\n' "$@"
+}
+
+# Four teams of two, 80 % of 200, not mixed, no keep period: opened without
+# a question.
+write_league() {
+    local k
+    {
+        league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 15"
+        league_lines " .8  200  3  2  1  15  1  1  1  0  1 "
+        for k in $(seq 1 36); do league_lines "" " 0 "; done
+        league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
+        league_lines "ALLEYCATS" " 1000 " " 3 " " 1.5 "
+        league_lines "ANN" " 150 " " 3 " " 450 " " 1 " " 0 "
+        league_lines "AL" " 180 " " 3 " " 540 " " 1 " " 0 "
+        league_lines "STRIKERS" " 1100 " " 3 " " 1.5 "
+        league_lines "SAL" " 160 " " 3 " " 480 " " 1 " " 0 "
+        league_lines "SID" " 140 " " 3 " " 420 " " 1 " " 0 "
+        league_lines "PINHEADS" " 1200 " " 3 " " 1.5 "
+        league_lines "PAT" " 170 " " 3 " " 510 " " 1 " " 0 "
+        league_lines "PEG" " 130 " " 3 " " 390 " " 1 " " 0 "
+        league_lines "SPARES" " 1300 " " 3 " " 1.5 "
+        league_lines "RON" " 120 " " 3 " " 360 " " 1 " " 0 "
+        league_lines "ROY" " 190 " " 3 " " 570 " " 1 " " 0 "
+    } >"$1"
+}
+
+# Types each argument into a field and ends it with Enter.
+answer() {
+    local text
+    for text in "$@"; do
+        [ -n "$text" ] && e2e_type "$text"
+        e2e_keys Enter
+    done
+}
+
+# Waits for TEXT on the screen, where it may run on over a row's end.
+wait_for_line() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until e2e_snap && tr -d '\n' <"$E2E_WORK/screen.txt" | grep -qF -- "$1"; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "waited for the line \"$1\""
+        sleep 0.05
+    done
+}
+
+# The league's four lines of bowler NAME: name, average, games, pins.
+bowler_lines() {
+    tr -d '\r' <"$1" | grep -A3 -x "$2" | tail -n 4 | tr '\n' ' '
+}
+
+# --- a hang-up or SIGTERM: a rescue file with the sheets posted so far ---
+for signal in HUP TERM; do
+    leagues="$E2E_WORK/leagues-$signal"
+    mkdir -p "$leagues"
+    write_league "$leagues/DEC15.LGD"
+    e2e_start "$leagues"
+    e2e_wait_for "F I L E S  M E N U" 40
+    e2e_keys Enter
+    e2e_wait_for "M A I M  M E N U"
+    answer 1
+    e2e_wait_for "Date Bowled"
+    answer "DEC 22"
+    e2e_wait_for "Is this correct (Y/n)?"
+    answer ""
+    for lane in 1 2 3 4; do
+        e2e_wait_for "What team bowl on lane  $lane "
+        answer "$lane"
+    done
+    e2e_wait_for "[ Opponents ]"
+    e2e_type "Y"
+    # ALLEYCATS' sheet is posted; STRIKERS' is half typed when the signal comes.
+    e2e_wait_for "How many subs? <ENTER> for no subs"
+    answer ""
+    e2e_wait_for "[ ALLEYCATS ]"
+    answer 150 160 170 180 190 200
+    e2e_wait_for "Is this correct (Y/n)?"
+    e2e_type "Y"
+    e2e_wait_for "How many subs? <ENTER> for no subs"
+    answer ""
+    e2e_wait_for "[ STRIKERS ]"
+    answer 210 220
+    e2e_signal $signal
+    e2e_expect_eq "status after SIG$signal" "$(e2e_wait_exit)" "$((128 + $(kill -l $signal)))"
+    e2e_tty_sane
+    wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
+    rescue="$leagues/RESCUE.LGD"
+    [ -f "$rescue" ] || e2e_fail "SIG$signal: no rescue file"
+    cmp -s <(tr -d '\r' <"$rescue" | head -n 1) <(echo ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 22") ||
+        e2e_fail "SIG$signal: the rescue file is not the week opened: $(head -n 1 "$rescue")"
+    e2e_expect_eq "SIG$signal: ANN's sheet posted" "$(bowler_lines "$rescue" ANN)" \
+        "ANN  155   6   930  "
+    e2e_expect_eq "SIG$signal: SAL's half-typed sheet not posted" "$(bowler_lines "$rescue" SAL)" \
+        "SAL  160   3   480  "
+    [ -n "$(find "$leagues" -name '.tenpin-*.tmp')" ] && e2e_fail "a temporary file was left"
+
+    # The rescue file is listed, newest, and opens.
+    e2e_start "$leagues"
+    e2e_wait_for "RESCUE.LGD" 40
+    e2e_expect_eq "SIG$signal: rescue file highlighted" "$(e2e_colour 5 45)" "1 on 7"
+    e2e_keys Enter
+    e2e_wait_for "M A I M  M E N U"
+    answer 7
+    e2e_expect_eq "SIG$signal: nothing unsaved after opening" "$(e2e_wait_exit)" "0"
+done
+
+# --- without unsaved changes: no rescue file, no word ---
+for signal in HUP TERM; do
+    leagues="$E2E_WORK/saved-$signal"
+    mkdir -p "$leagues"
+    write_league "$leagues/DEC15.LGD"
+    e2e_start "$leagues"
+    e2e_wait_for "F I L E S  M E N U" 40
+    e2e_keys Enter
+    e2e_wait_for "M A I M  M E N U"
+    e2e_signal $signal
+    e2e_expect_eq "saved, status after SIG$signal" "$(e2e_wait_exit)" "$((128 + $(kill -l $signal)))"
+    e2e_tty_sane
+    e2e_snap
+    grep -q "unsaved" "$E2E_WORK/screen.txt" && e2e_fail "SIG$signal with nothing unsaved spoke"
+    e2e_expect_eq "saved, SIG$signal: the folder" "$(ls -A "$leagues" | tr '\n' ' ')" "DEC15.LGD "
+done
+
+# --- the unexpected-error screen's end: the rescue file goes home when the
+# folder is the problem ---
+leagues="$E2E_WORK/gone"
+home="$E2E_WORK/home"
+mkdir -p "$leagues" "$home"
+write_league "$leagues/DEC15.LGD"
+e2e_start "$leagues" HOME="$home"
+e2e_wait_for "F I L E S  M E N U" 40
+e2e_keys Enter
+e2e_wait_for "M A I M  M E N U"
+answer 6  # the high-game table: the league counts as changed
+e2e_wait_for "Change Hi Games Options"
+e2e_keys Escape
+e2e_wait_for "M A I M  M E N U"
+rm -rf "$leagues"
+answer 3
+e2e_wait_for "Enter a three character Month"
+answer DEC
+e2e_wait_for "Date Bowled"
+answer 22
+e2e_wait_for "It is error number"
+e2e_type 3
+e2e_expect_eq "status after the unexpected error" "$(e2e_wait_exit)" "0"
+e2e_tty_sane
+wait_for_line "tenpin: the unsaved changes are in $home/RESCUE.LGD"
+[ -f "$home/RESCUE.LGD" ] || e2e_fail "no rescue file at home"
+e2e_snap
+grep -qF "It is error number" "$E2E_WORK/screen.txt" || e2e_fail "the error's text is not left"
+
+# --- Save Data over a week keeps the old one in the backup folder ---
+leagues="$E2E_WORK/backups"
+mkdir -p "$leagues"
+write_league "$leagues/DEC15.LGD"
+cp "$leagues/DEC15.LGD" "$E2E_WORK/old.LGD"
+e2e_start "$leagues"
+e2e_wait_for "F I L E S  M E N U" 40
+e2e_keys Enter
+e2e_wait_for "M A I M  M E N U"
+answer 6
+e2e_wait_for "Change Hi Games Options"
+e2e_keys Escape
+e2e_wait_for "M A I M  M E N U"
+answer 3
+e2e_wait_for "Enter a three character Month"
+answer DEC
+e2e_wait_for "Date Bowled"
+answer 15
+e2e_wait_for "M A I M  M E N U"
+answer 7
+e2e_expect_eq "status after saving" "$(e2e_wait_exit)" "0"
+backups=("$leagues"/.tenpin-backup/DEC15.LGD.*)
+e2e_expect_eq "one backup" "${#backups[@]}" "1"
+cmp -s "${backups[0]}" "$E2E_WORK/old.LGD" || e2e_fail "the backup is not the old week"
+e2e_expect_eq "the folder" "$(ls -A "$leagues" | tr '\n' ' ')" ".tenpin-backup DEC15.LGD "
+
+echo "PASS: safety nets"
