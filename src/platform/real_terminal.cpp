@@ -51,14 +51,19 @@ void restoreFromSignal() {
     if (modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
 }
 
-void onEndingSignal(int sig) {
-    restoreFromSignal();
+// The signal again, as if no handler had been there: async-signal-safe.
+void raiseUnhandled(int sig) {
     signal(sig, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, sig);
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     raise(sig);
+}
+
+void onEndingSignal(int sig) {
+    restoreFromSignal();
+    raiseUnhandled(sig);
 }
 
 // A hang-up or SIGTERM is only noted here and wakes the key read: the
@@ -391,12 +396,7 @@ void RealTerminal::bell() {
 
 [[noreturn]] void endBySignal(int number) {
     restoreNormally();
-    signal(number, SIG_DFL);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, number);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(number);
+    raiseUnhandled(number);
     _exit(128 + number);
 }
 
