@@ -329,6 +329,9 @@ int PosixFileSystem::backUp(const std::string& directory, const std::string& tar
             return e;
         }
     }
+    // Its owner may read it as they read the file, where the program may say so.
+    if (!failure && (old.st_uid != geteuid() || old.st_gid != getegid()))
+        os.fchown(to, old.st_uid, old.st_gid);
     char buffer[65536];
     while (!failure) {
         ssize_t n = os.read(from, buffer, sizeof buffer);

@@ -406,6 +406,14 @@ TEST_F(PosixFileSystemTest, ASaveKeepsTheOwnerAndGroupWhereTheProgramMaySetThem)
         EXPECT_EQ(info.st_uid, 12345u);
         EXPECT_EQ(info.st_gid, 23456u);
         EXPECT_EQ(info.st_mode & 07777, 0600u);
+        // The backup is its owner's to read too.
+        auto backups = backupsIn(dir);
+        ASSERT_EQ(backups.size(), 1u);
+        fs::path backup = dir / PosixFileSystem::BACKUP_FOLDER / backups.begin()->first;
+        ASSERT_EQ(::stat(backup.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 12345u);
+        EXPECT_EQ(info.st_gid, 23456u);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
     }
     // A user who may not give a file away still saves, with the mode kept.
     class NoGiving : public PosixOsCalls {
