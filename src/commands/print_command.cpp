@@ -25,11 +25,12 @@ struct PrintRequest {
     bool help = false;
 };
 
-bool endsWithPdf(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string end = name.substr(name.size() - 4);
+// True when `name` ends in `extension` (".pdf"), in any letter case.
+bool hasExtension(const std::string& name, const std::string& extension) {
+    if (name.size() < extension.size()) return false;
+    std::string end = name.substr(name.size() - extension.size());
     for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".pdf";
+    return end == extension;
 }
 
 // The command line after "print", getopt_long's way: options anywhere, "--"
@@ -89,6 +90,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequ
     if (operands.size() > 2) return "print: one league file only ('" + operands[2] + "')";
     request.file = operands[1];
     if (request.out && request.out->empty()) return "print: an empty output file name";
+    // A report written over a league file would lose the league.
+    if (request.out && hasExtension(*request.out, ".lgd"))
+        return "print: '" + *request.out +
+               "' is a league file's name; write the report to .pdf or .txt";
     return std::nullopt;
 }
 
@@ -127,15 +132,16 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
                   "opening it, the sheet shows the handicaps only\n";
     if (report.unansweredAverages > 0)
         io.err << "tenpin: " << request.file << ": " << report.unansweredAverages
-               << (report.unansweredAverages == 1 ? " bowler has" : " bowlers have")
-               << " no answer yet to calculate or keep the average; calculated as on Escape\n";
+               << (report.unansweredAverages == 1 ? " bowler or substitute has"
+                                                  : " bowlers or substitutes have")
+               << " no calculate-or-keep choice yet; the sheet shows calculated averages\n";
 
     if (!request.out || *request.out == "-") {
         showLongText(io, report.text);
         return 0;
     }
     std::string bytes = report.text;
-    if (endsWithPdf(*request.out)) {
+    if (hasExtension(*request.out, ".pdf")) {
         bytes.clear();
         std::string why;
         if (!renderPdfPages(report.text, {paper, reportTitle(report.job)}, bytes, why)) {

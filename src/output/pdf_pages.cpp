@@ -14,9 +14,9 @@ namespace tenpin {
 namespace {
 
 const char* const FONT_FAMILY = "DejaVu Sans Mono";
-constexpr double FONT_SIZE = 10;       // points: 80 columns take 6.7 inches
-constexpr double LINE_PITCH = 12;      // six lines to the inch, as on a line printer
-constexpr double TOP_MARGIN = 48;      // points above the first line's top
+constexpr double FONT_SIZE = 10;   // points: 80 columns take 6.7 inches
+constexpr double LINE_PITCH = 12;  // six lines to the inch, as on a line printer
+constexpr double TOP_MARGIN = 48;  // points above the first line's top
 constexpr double BOTTOM_MARGIN = 48;
 constexpr int COLUMNS = 80;
 

@@ -34,7 +34,8 @@ class SignalsHeldOff {
     SignalsHeldOff& operator=(const SignalsHeldOff&) = delete;
 
    private:
-    struct sigaction interrupt {}, quit {}, pipe {};
+    struct sigaction interrupt {
+    }, quit{}, pipe{};
 };
 
 // What exec gives when the program cannot be started.

@@ -7,8 +7,8 @@
 namespace tenpin {
 
 struct PaperSize {
-    std::string name;     // "a4", "letter", ...
-    double width = 0;     // in points (1/72 inch)
+    std::string name;  // "a4", "letter", ...
+    double width = 0;  // in points (1/72 inch)
     double height = 0;
 };
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "league/league_file.hpp"
 #include "commands/command_fixture.hpp"
+#include "league/league_file.hpp"
 #include "platform/pager.hpp"
 #include "support/scoped_env.hpp"
 
@@ -148,7 +148,8 @@ TEST(Pager, PagerIsSplitAtBlanksAndLessWhenUnset) {
 }
 
 TEST_F(CommandSupportTest, ThePagerGetsTheWholeTextOnItsInput) {
-    std::string script = put("pager", "#!/bin/sh\necho \"$1 $LESS\" > \"$0.args\"\ncat > \"$0.in\"\n");
+    std::string script =
+        put("pager", "#!/bin/sh\necho \"$1 $LESS\" > \"$0.args\"\ncat > \"$0.in\"\n");
     fs::permissions(script, fs::perms::owner_all);
     EXPECT_TRUE(showThroughPager("a sheet\r\n\f", {script, "--first"}));
     EXPECT_EQ(get("pager.in"), "a sheet\r\n\f");

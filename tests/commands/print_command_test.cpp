@@ -93,10 +93,10 @@ TEST_F(PrintCommandTest, TheTextIsThePrintersGolden) {
 // text is what the program itself sends the printer after opening the file.
 TEST_F(PrintCommandTest, EveryLeagueFilePrintsWhatTheProgramPrints) {
     const char* files[] = {
-        "tests/golden/handicap_league.LGD", "tests/golden/scratch_league.LGD",
+        "tests/golden/handicap_league.LGD",  "tests/golden/scratch_league.LGD",
         "tests/golden/setup_four_teams.LGD", "tests/golden/standing_sheet_league.LGD",
-        "examples/demo/START.LGD", "examples/demo/JAN05.LGD", "examples/demo/JAN12.LGD",
-        "examples/demo/JAN19.LGD",
+        "examples/demo/START.LGD",           "examples/demo/JAN05.LGD",
+        "examples/demo/JAN12.LGD",           "examples/demo/JAN19.LGD",
     };
     for (const char* file : files)
         for (bool standing : {true, false}) {
@@ -119,8 +119,8 @@ TEST_F(PrintCommandTest, UnansweredAveragesAreCalculatedAndSaidSo) {
     std::ofstream(league, std::ios::binary) << formatLeagueFile(undecided);
     EXPECT_EQ(run({"standing", league}), 0);
     EXPECT_EQ(err.str(), "tenpin: " + league +
-                             ": 12 bowlers have no answer yet to calculate or keep the "
-                             "average; calculated as on Escape\n");
+                             ": 12 bowlers or substitutes have no calculate-or-keep choice "
+                             "yet; the sheet shows calculated averages\n");
     EXPECT_EQ(out.str(), printedByTheProgram(league, true));
 }
 
@@ -153,6 +153,10 @@ TEST_F(PrintCommandTest, AWrongCommandLineIsTheUsageAndStatus2) {
         {{"standing", league, "-o"}, "print: option '-o' needs a value"},
         {{"standing", league, "--output="}, "print: an empty output file name"},
         {{"standing", league, "--paper", "a5x"}, "print: unknown paper 'a5x'"},
+        {{"standing", league, "-o", league},
+         "print: '" + league + "' is a league file's name; write the report to .pdf or .txt"},
+        {{"standing", league, "-o", "NEXT.lgd"},
+         "print: 'NEXT.lgd' is a league file's name; write the report to .pdf or .txt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.args), 2) << c.line;

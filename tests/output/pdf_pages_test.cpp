@@ -42,7 +42,8 @@ class PdfFile {
         EXPECT_NE(pipe, nullptr);
         std::string output;
         std::array<char, 4096> buffer;
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+            output.append(buffer.data(), n);
         int status = pclose(pipe);
         EXPECT_EQ(status, 0) << command << " failed (poppler-utils installed?):\n" << output;
         return output;
@@ -133,7 +134,8 @@ TEST(PdfPages, EachSheetsTextIsTheReportLineForLine) {
 }
 
 TEST(PdfPages, BoxAndAccentedCharactersAreKept) {
-    std::string text = cp437ToUtf8("Caf\x82 M\x81ller \xc9\xcd\xbb \xb0\xb1\xdb\r\n\xba \x9c 12.5\r\n");
+    std::string text =
+        cp437ToUtf8("Caf\x82 M\x81ller \xc9\xcd\xbb \xb0\xb1\xdb\r\n\xba \x9c 12.5\r\n");
     PdfFile file(render(text));
     EXPECT_EQ(textOfPages(file), expectedPages(text));
 }
