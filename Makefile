@@ -61,7 +61,7 @@ soak: build-asan
 # Benchmarks in a Release build of their own: one table, also in bench/RESULTS.md.
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTENPIN_BENCH=ON -DTENPIN_TESTS=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target tenpin tenpin_benchmarks tenpin_season tenpin_make_league tenpin_frames tenpin_ncurses_reference
+	@cmake --build build-bench -j $(JOBS) --target tenpin tenpin_benchmarks tenpin_season tenpin_make_league tenpin_frames tenpin_ncurses_reference tenpin_season_files
 	@python3 bench/run.py build-bench bench/RESULTS.md
 
 # The stripped program, its man page, the README, the demo league and the

@@ -17,6 +17,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import floor  # noqa: E402
 import pty_bench  # noqa: E402
+import publish_bench  # noqa: E402
 
 KEYS = 2000
 MIB = 1024
@@ -253,6 +254,8 @@ def main():
     rows = table(g, s, pty, round_trip, f, instructions)
     print("The print command ...", file=sys.stderr)
     rows += report_rows(g, print_command(build))
+    print("tenpin history and publish over a season's league files ...", file=sys.stderr)
+    rows += publish_bench.rows(build)[0]
     text = markdown(rows)
     print(text)
     load = os.getloadavg()

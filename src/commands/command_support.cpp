@@ -27,6 +27,10 @@ std::optional<std::string> commandPathName(const std::string& path) {
     return name;
 }
 
+std::string baseName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 std::string describeError(int number) {
     switch (number) {
         case err::OVERFLOW_:

@@ -18,6 +18,9 @@ constexpr int EXIT_FILE_FAILURE = 1;
 // none when code page 437 cannot hold it.
 std::optional<std::string> commandPathName(const std::string& path);
 
+// The last part of a path: the file's own name.
+std::string baseName(const std::string& path);
+
 // The one-line description of one of the program's error numbers.
 std::string describeError(int number);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/command_support.hpp"
+#include "commands/command_words.hpp"
 #include "output/csv_tables.hpp"
 #include "output/json_league.hpp"
 #include "platform/cp437.hpp"
@@ -19,38 +20,22 @@ struct ExportLine {
     bool json = false;
 };
 
-// getopt_long's forms: --csv DIR, --csv=DIR, --json, "--" ending the options.
 std::optional<std::string> parse(const std::vector<std::string>& args, ExportLine& line) {
-    std::vector<std::string> operands;
-    bool optionsEnd = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
-            operands.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg == "--json") {
-            line.json = true;
-        } else if (arg == "--csv") {
-            if (i + 1 == args.size()) return "export: --csv needs a folder";
-            line.csvDir = args[++i];
-        } else if (arg.rfind("--csv=", 0) == 0) {
-            line.csvDir = arg.substr(6);
-        } else {
-            return "export: unknown option '" + arg + "'";
-        }
+    CommandWords words;
+    if (std::optional<std::string> wrong = splitCommandWords(
+            "export", {{"csv", 0, true}, {"json", 0, false}}, args, words))
+        return wrong;
+    for (const auto& [name, value] : words.options) {
+        if (name == "json") line.json = true;
+        else line.csvDir = value;
     }
+    const std::vector<std::string>& operands = words.operands;
     if (operands.empty()) return "export: which league file? (export FILE.LGD --csv DIR | --json)";
     if (operands.size() > 1) return "export: one league file only: '" + operands[1] + "'";
     if (line.json == line.csvDir.has_value()) return "export: give either --csv DIR or --json";
     if (line.csvDir && line.csvDir->empty()) return "export: --csv needs a folder";
     line.file = operands[0];
     return std::nullopt;
-}
-
-std::string fileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -64,7 +49,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     workOutAllAverages(league);
 
     if (line.json) {
-        io.out << leagueJson(league, utf8ToCp437(fileNameOf(line.file)));
+        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)));
         io.out.flush();
         return io.out ? 0 : EXIT_FILE_FAILURE;
     }

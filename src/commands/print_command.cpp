@@ -119,7 +119,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     League league;
     if (!readLeagueForCommand(io, request.file, league)) return EXIT_FILE_FAILURE;
     // The reports know the file by its name alone, as the files menu shows it.
-    std::string name = request.file.substr(request.file.rfind('/') + 1);
+    std::string name = baseName(request.file);
     ReportText report;
     std::string failure;
     if (!printedReport(league, name, request.report, report, failure)) {

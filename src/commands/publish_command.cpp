@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/command_support.hpp"
+#include "commands/command_words.hpp"
 #include "commands/season_reading.hpp"
 #include "output/html_pages.hpp"
 #include "platform/output_folder.hpp"
@@ -16,28 +17,14 @@ struct PublishLine {
     std::string site;
 };
 
-// getopt_long's forms: -o SITE, -oSITE, --output SITE, --output=SITE.
 std::optional<std::string> parse(const std::vector<std::string>& args, PublishLine& line) {
-    std::vector<std::string> operands;
+    CommandWords words;
+    if (std::optional<std::string> wrong =
+            splitCommandWords("publish", {{"output", 'o', true}}, args, words))
+        return wrong;
     std::optional<std::string> site;
-    bool optionsEnd = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
-            operands.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg == "-o" || arg == "--output") {
-            if (i + 1 == args.size()) return "publish: " + arg + " needs a folder";
-            site = args[++i];
-        } else if (arg.rfind("--output=", 0) == 0) {
-            site = arg.substr(9);
-        } else if (arg.rfind("-o", 0) == 0) {
-            site = arg.substr(2);
-        } else {
-            return "publish: unknown option '" + arg + "'";
-        }
-    }
+    for (const auto& option : words.options) site = option.second;
+    const std::vector<std::string>& operands = words.operands;
     if (!site) return "publish: where to? (publish [DIR] -o SITE)";
     if (site->empty()) return "publish: -o needs a folder";
     if (operands.size() > 1) return "publish: one folder of league files only: '" + operands[1] + "'";

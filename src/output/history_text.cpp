@@ -19,7 +19,7 @@ std::string cell(const std::optional<float>& value, int width) {
 }
 
 std::string signedText(float value) {
-    return (value > 0 ? "+" : "") + numberText(value);
+    return std::string(value > 0 ? "+" : "") + numberText(value);
 }
 
 // One row of a table: a name and one value a week.

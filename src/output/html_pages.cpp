@@ -21,7 +21,7 @@ h3{font-size:1.05rem;margin:1rem 0 .25rem}
 header p{margin:.1rem 0;color:var(--muted)}
 header p.week{color:var(--ink);font-weight:600;margin-top:.4rem}
 nav{margin:.75rem 0 0}
-nav a{display:inline-block;margin-right:1.25rem;color:var(--accent)}
+nav a{display:inline-block;margin-right:1.25rem;color:var(--accent)}\nnav.team-links a{margin-right:.9rem}
 nav a[aria-current]{font-weight:700;color:var(--ink);text-decoration:none}
 .scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
 table{border-collapse:collapse;margin:.25rem 0 1rem}
@@ -273,12 +273,29 @@ std::string improvedSection(const Season& season) {
     return out + "</ul>\n</section>\n";
 }
 
+std::string teamLinks(const Season& season) {
+    std::string out = "<nav class=\"team-links\" aria-label=\"Teams\"><p>";
+    for (const TeamSeason& team : season.teams)
+        out += "<a href=\"#team-" + std::to_string(team.team + 1) + "\">" +
+               markupText(team.name.empty() ? "Team " + std::to_string(team.team + 1) : team.name) +
+               "</a> ";
+    return out + "</p></nav>\n";
+}
+
 std::string historyPage(const Season& season) {
     const SeasonWeek& week = season.weeks.back();
     const League& league = week.league;
     const std::vector<std::string> weekLabels = labels(season);
-    std::string body = heading(league, week.fileName, true) + "<main>\n<section id=\"weeks\">\n<h2>Weeks</h2>\n" +
-                       weeksTable(season) + "</section>\n" + improvedSection(season);
+    // A long season lists its weeks folded away, and the teams to jump to.
+    const bool longSeason = season.weeks.size() > 12;
+    std::string body = heading(league, week.fileName, true) +
+                       "<main>\n<section id=\"weeks\">\n<h2>Weeks</h2>\n" +
+                       (longSeason ? "<details><summary>" + std::to_string(season.weeks.size()) +
+                                         " league files, " + markupText(weekLabels.front()) +
+                                         " to " + markupText(weekLabels.back()) + "</summary>\n"
+                                   : std::string()) +
+                       weeksTable(season) + (longSeason ? "</details>\n" : "") + teamLinks(season) +
+                       "</section>\n" + improvedSection(season);
     if (season.teams.size() <= 12) {
         std::vector<ChartSeries> won;
         for (const TeamSeason& t : season.teams) won.push_back({t.name, t.won});

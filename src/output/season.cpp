@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "output/league_facts.hpp"
 #include "scoring/standings.hpp"
 
 namespace tenpin {
 
 namespace {
-
-int teamsOf(const League& league) {
-    return std::clamp(league.lastTeam + 1, 0, int(MAX_TEAMS));
-}
-
-int positionsOf(const League& league) {
-    return std::clamp(int(league.bowlersPerTeam), 0, MAX_BOWLERS);
-}
 
 // The average the program uses that week: calculated from games, or kept.
 std::optional<float> averageShown(float average, float gamesBowled, float averageMode) {
@@ -38,9 +31,7 @@ std::optional<float> latestOf(const WeekValues& values) {
 }  // namespace
 
 std::string weekLabel(const SeasonWeek& week) {
-    const std::string& name = week.fileName;
-    size_t slash = name.find_last_of('/');
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string base = week.fileName;
     if (base.size() > 4) {
         std::string tail = base.substr(base.size() - 4);
         for (char& c : tail)
@@ -71,7 +62,7 @@ Season buildSeason(std::vector<SeasonWeek> weeks) {
     if (n == 0) return season;
     const League& newest = season.weeks.back().league;
 
-    for (int t = 0; t < teamsOf(newest); ++t) {
+    for (int t = 0; t < teamCount(newest); ++t) {
         TeamSeason team;
         team.team = t;
         team.name = newest.teams[t].name;
@@ -100,8 +91,8 @@ Season buildSeason(std::vector<SeasonWeek> weeks) {
     };
     for (size_t w = n; w-- > 0;) {
         const League& league = season.weeks[w].league;
-        for (int t = 0; t < teamsOf(league); ++t)
-            for (int p = 1; p <= positionsOf(league); ++p)
+        for (int t = 0; t < teamCount(league); ++t)
+            for (int p = 1; p <= positionCount(league); ++p)
                 if (!league.teams[t].bowlers[p].name.empty())
                     bowlerNamed(league.teams[t].bowlers[p].name, t, p);
         for (int s = 1; s <= subsInUse(league); ++s)
@@ -112,7 +103,7 @@ Season buildSeason(std::vector<SeasonWeek> weeks) {
         const League& league = season.weeks[w].league;
         std::vector<int> order = standingsOrder(league);
         for (TeamSeason& team : season.teams) {
-            if (team.team >= teamsOf(league)) continue;
+            if (team.team >= teamCount(league)) continue;
             const Team& record = league.teams[team.team];
             team.won[w] = record.gamesWon;
             team.pins[w] = record.grandTotal;
@@ -131,8 +122,8 @@ Season buildSeason(std::vector<SeasonWeek> weeks) {
             b.games[w] = games;
             b.pins[w] = pins;
         };
-        for (int t = 0; t < teamsOf(league); ++t)
-            for (int p = 1; p <= positionsOf(league); ++p) {
+        for (int t = 0; t < teamCount(league); ++t)
+            for (int p = 1; p <= positionCount(league); ++p) {
                 const Bowler& b = league.teams[t].bowlers[p];
                 take(b.name, b.average, b.gamesBowled, b.totalPins, b.averageMode);
             }

@@ -30,6 +30,18 @@ std::string fixed(double v) {
     return s;
 }
 
+// A tick's value with as many decimals as its step has.
+std::string tickText(double v, double step) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", step >= 1 ? 0 : step >= 0.1 ? 1 : 2, v);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
 // A step of 1, 2 or 5 times a power of ten that gives about five ticks.
 double tickStep(double span) {
     if (span <= 0) return 1;
@@ -102,12 +114,14 @@ std::string svgLineChart(const std::string& id, const std::string& title,
 
     // Grid and y axis ticks.
     out += "<g class=\"grid\">";
-    for (double v = r.low; v <= r.high + r.step / 2; v += r.step) {
+    const int ticks = int(std::lround((r.high - r.low) / r.step));
+    for (int k = 0; k <= ticks; ++k) {
+        const double v = r.low + k * r.step;
         std::string yy = fixed(y(v));
         out += "<line x1=\"" + fixed(PLOT_LEFT) + "\" y1=\"" + yy + "\" x2=\"" + fixed(PLOT_RIGHT) +
                "\" y2=\"" + yy + "\"/>";
         out += "<text class=\"tick\" x=\"" + fixed(PLOT_LEFT - 6) + "\" y=\"" + fixed(y(v) + 4) +
-               "\" text-anchor=\"end\">" + numberText(v) + "</text>";
+               "\" text-anchor=\"end\">" + tickText(v, r.step) + "</text>";
     }
     out += "</g>";
     // The weeks along the bottom, as many labels as fit.
@@ -115,7 +129,7 @@ std::string svgLineChart(const std::string& id, const std::string& title,
     out += "<g class=\"weeks\">";
     for (size_t w = 0; w < weeks; ++w) {
         // The last week too, unless it would run into the label before it.
-        if (w % every != 0 && !(w + 1 == weeks && (w % every) * 2 >= every)) continue;
+        if (w % every != 0 && !(w + 1 == weeks && (w % every) * 2 > every)) continue;
         out += "<text class=\"tick\" x=\"" + fixed(x(w)) + "\" y=\"" + fixed(PLOT_BOTTOM + 18) +
                "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) + "</text>";
     }
@@ -142,7 +156,7 @@ std::string svgLineChart(const std::string& id, const std::string& title,
                 flush();
                 continue;
             }
-            points += (points.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(*s.values[w]));
+            points += std::string(points.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(*s.values[w]));
             if (weeks <= 20)
                 out += "<circle cx=\"" + fixed(x(w)) + "\" cy=\"" + fixed(y(*s.values[w])) +
                        "\" r=\"3\"/>";
@@ -190,7 +204,7 @@ std::string svgSparkline(const WeekValues& values, const std::string& label) {
         return high > low ? H - PAD - (H - 2 * PAD) * (double(v) - low) / (double(high) - low) : H / 2;
     };
     std::string line;
-    for (const auto& [w, v] : points) line += (line.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(v));
+    for (const auto& [w, v] : points) line += std::string(line.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(v));
     out += "<polyline fill=\"none\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
     const auto& [lw, lv] = points.back();
     out += "<circle cx=\"" + fixed(x(lw)) + "\" cy=\"" + fixed(y(lv)) + "\" r=\"2\"/>";

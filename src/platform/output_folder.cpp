@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -73,22 +72,6 @@ void removeTree(const std::string& path) {
     std::filesystem::remove_all(path, ignored);
 }
 
-// Holds back the signals that end the program while the folder is replaced.
-class SignalsHeld {
-   public:
-    SignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
-        sigprocmask(SIG_BLOCK, &held, &before_);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-   private:
-    sigset_t before_;
-};
 
 // Puts `fresh` where `target` is, in one step where the file system can.
 int swapIn(const std::string& fresh, const std::string& target, const std::string& parent,
@@ -135,7 +118,7 @@ int replaceFolderWhole(const std::string& path,
     if (exists && !S_ISDIR(info.st_mode)) return NOT_A_FOLDER;
     if (exists && !replaceable(target)) return NOT_OUR_FOLDER;
 
-    SignalsHeld held;
+    TerminationHeld held;
     std::string fresh = parent + "/." + base + ".tenpin-XXXXXX";
     if (::mkdtemp(fresh.data()) == nullptr) return failed(errno);
     ::chmod(fresh.c_str(), 0755);

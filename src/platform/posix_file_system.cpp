@@ -71,24 +71,6 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Holds back the signals that end the program while a file is replaced, so
-// that the replacement is never cut off half way and leaves no temporary file.
-class TerminationHeld {
-   public:
-    TerminationHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
-        sigprocmask(SIG_BLOCK, &held, &before);
-    }
-    ~TerminationHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
-    TerminationHeld(const TerminationHeld&) = delete;
-    TerminationHeld& operator=(const TerminationHeld&) = delete;
-
-   private:
-    sigset_t before;
-};
-
 }  // namespace
 
 PosixFileSystem::~PosixFileSystem() {

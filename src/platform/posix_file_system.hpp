@@ -3,6 +3,7 @@
 // the change of directory and the one-program lock on the folder.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -11,6 +12,26 @@
 #include "platform/ports.hpp"
 
 namespace tenpin {
+
+// Holds back the signals that end the program while a file or a folder is
+// replaced, so that the replacement is never cut off half way and leaves no
+// temporary file.
+class TerminationHeld {
+   public:
+    TerminationHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
+        sigprocmask(SIG_BLOCK, &held, &before);
+    }
+    ~TerminationHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+    TerminationHeld(const TerminationHeld&) = delete;
+    TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+   private:
+    sigset_t before;
+};
+
 
 // What was being done when a call failed: the same errno means a different
 // thing to the user when a file or a directory is missing.

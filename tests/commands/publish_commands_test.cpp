@@ -110,10 +110,10 @@ TEST_F(PublishCommands, BadInputIsOneLineAndAStatus) {
         {historyCommand, {empty}, 1, "tenpin: " + empty + ": no league file that can be read\n"},
         {exportCommand, {(leagues / "JAN19.LGD").string()}, 2, "tenpin: export: give either --csv DIR or --json"},
         {exportCommand, {(leagues / "JAN19.LGD").string(), "--json", "--csv", "x"}, 2, "tenpin: export: give either"},
-        {exportCommand, {(leagues / "JAN19.LGD").string(), "--csv"}, 2, "tenpin: export: --csv needs a folder"},
+        {exportCommand, {(leagues / "JAN19.LGD").string(), "--csv"}, 2, "tenpin: export: option '--csv' needs a value"},
         {exportCommand, {missing, "--json"}, 1, "tenpin: " + missing + ": no such file\n"},
         {publishCommand, {leagues.string()}, 2, "tenpin: publish: where to?"},
-        {publishCommand, {leagues.string(), "-o"}, 2, "tenpin: publish: -o needs a folder"},
+        {publishCommand, {leagues.string(), "-o"}, 2, "tenpin: publish: option '-o' needs a value"},
         {publishCommand, {empty, "-o", (dir / "site").string()}, 1, "tenpin: " + empty + ": no league file"},
     };
     for (const Case& c : cases) {

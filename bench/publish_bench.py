@@ -1,0 +1,44 @@
+"""The commands that read a whole season: `tenpin history` and `tenpin
+publish` over the league files of a 34-week season of the largest league,
+timed as a user runs them (the whole process, median of several runs)."""
+import os
+import statistics
+import subprocess
+import tempfile
+import time
+
+RUNS = 9
+TARGET_MS = 200
+
+
+def _median_ms(command, cwd):
+    times = []
+    for _ in range(RUNS):
+        started = time.perf_counter()
+        subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE)
+        times.append((time.perf_counter() - started) * 1000)
+    return statistics.median(times)
+
+
+def rows(build):
+    """Table rows (case, figure, compared with, ratio, target) of both commands."""
+    build = os.path.abspath(build)
+    tenpin = os.path.join(build, "tenpin")
+    with tempfile.TemporaryDirectory(prefix="tenpin-bench-season-") as work:
+        leagues = os.path.join(work, "leagues")
+        made = subprocess.run([os.path.join(build, "tenpin_season_files"), leagues, "34"],
+                              check=True, capture_output=True, text=True).stdout.strip()
+        files = len([n for n in os.listdir(leagues) if n.upper().endswith(".LGD")])
+        history = _median_ms([tenpin, "history", leagues], work)
+        publish = _median_ms([tenpin, "publish", leagues, "-o", os.path.join(work, "site")], work)
+        site = sum(os.path.getsize(os.path.join(work, "site", n))
+                   for n in os.listdir(os.path.join(work, "site")))
+    out = []
+    for case, ms, what in (("tenpin history, a 34-week season of the largest league", history,
+                            f"{files} league files"),
+                           ("tenpin publish, the same season", publish,
+                            f"{files} league files, a site of {site / 1024:.0f} KiB")):
+        verdict = "meets" if ms < TARGET_MS else "misses"
+        out.append((case, f"{ms:.1f} ms", what, "", f"{verdict} < {TARGET_MS} ms"))
+    return out, made

@@ -1,0 +1,44 @@
+#include "commands/command_words.hpp"
+
+namespace tenpin {
+
+std::optional<std::string> splitCommandWords(const std::string& command,
+                                             const std::vector<CommandOption>& specs,
+                                             const std::vector<std::string>& args,
+                                             CommandWords& words) {
+    bool optionsEnd = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+            words.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        const CommandOption* spec = nullptr;
+        std::optional<std::string> value;
+        const bool isLong = arg[1] == '-';
+        for (const CommandOption& s : specs) {
+            if (isLong) {
+                std::string name = "--" + std::string(s.longName);
+                if (arg == name) spec = &s;
+                else if (s.takesValue && arg.rfind(name + "=", 0) == 0)
+                    spec = &s, value = arg.substr(name.size() + 1);
+            } else if (s.shortName != 0 && arg[1] == s.shortName && (arg.size() == 2 || s.takesValue)) {
+                spec = &s;
+                if (arg.size() > 2) value = arg.substr(2);
+            }
+        }
+        if (spec == nullptr) return command + ": unknown option '" + arg + "'";
+        if (spec->takesValue && !value) {
+            if (i + 1 == args.size()) return command + ": option '" + arg + "' needs a value";
+            value = args[++i];
+        }
+        words.options.emplace_back(spec->longName, value.value_or(""));
+    }
+    return std::nullopt;
+}
+
+}  // namespace tenpin

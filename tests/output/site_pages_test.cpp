@@ -1,0 +1,70 @@
+// The site's pages and charts: markup escaped, the sections in order, the
+// chart's scale readable.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "output/html_pages.hpp"
+#include "output/output_fixtures.hpp"
+#include "output/svg_charts.hpp"
+
+namespace tenpin {
+namespace {
+
+Season oneWeek(League league) {
+    return buildSeason({SeasonWeek{"JAN05.LGD", std::move(league)}});
+}
+
+TEST(SitePages, NamesOfAnyCodePage437CharacterAreEscapedMarkup) {
+    League league = test::openedGolden("standing_sheet_league.LGD");
+    league.teams[0].name = "<b>PINS & \"NEEDLES\"</b>";
+    league.teams[0].bowlers[1].name = "O'NEIL \x8e\x94";
+    league.leagueName = "A&B </title>";
+    for (const SitePage& page : sitePages(oneWeek(league))) {
+        SCOPED_TRACE(page.name);
+        EXPECT_EQ(page.bytes.find("<b>"), std::string::npos);
+        EXPECT_EQ(page.bytes.find("A&B"), std::string::npos);
+        EXPECT_NE(page.bytes.find("&lt;b&gt;PINS &amp; &quot;NEEDLES&quot;&lt;/b&gt;"), std::string::npos);
+        EXPECT_NE(page.bytes.find("O&#39;NEIL \u00c4\u00f6"), std::string::npos);
+        EXPECT_NE(page.bytes.find("<title>A&amp;B &lt;/title&gt;"), std::string::npos);
+        EXPECT_EQ(page.bytes.find("<script"), std::string::npos);
+        EXPECT_EQ(page.bytes.find("http://"), page.bytes.find("http://www.w3.org/"));
+    }
+}
+
+TEST(SitePages, TheIndexShowsTheStandingsFirstAndNoHandicapInAScratchLeague) {
+    std::string index = sitePages(oneWeek(test::openedGolden("standing_sheet_league.LGD")))[0].bytes;
+    std::vector<std::string> sections;
+    std::regex heading("<h2>([^<]*)</h2>");
+    for (auto it = std::sregex_iterator(index.begin(), index.end(), heading); it != std::sregex_iterator(); ++it)
+        sections.push_back((*it)[1]);
+    EXPECT_EQ(sections, (std::vector<std::string>{"Standings", "High games", "Teams", "Substitutes"}));
+    EXPECT_NE(index.find(">Handicap</th>"), std::string::npos);
+    EXPECT_NE(index.find("<caption>Women</caption>"), std::string::npos);
+
+    std::string scratch = sitePages(oneWeek(test::openedGolden("scratch_league.LGD")))[0].bytes;
+    EXPECT_EQ(scratch.find(">Handicap</th>"), std::string::npos);
+    EXPECT_EQ(scratch.find("High handicap game"), std::string::npos);
+    EXPECT_NE(scratch.find("<caption>Bowlers</caption>"), std::string::npos);
+}
+
+TEST(SvgCharts, TicksAreRoundNumbersAndEveryWeekWithAValueIsAPoint) {
+    std::vector<std::string> weeks{"START", "JAN05", "JAN12", "JAN19", "JAN26"};
+    std::string chart = svgLineChart("c", "t", "d", weeks, {{"WON", {0.0f, 0.5f, std::nullopt, 1.0f, 1.0f}}}, true);
+    std::vector<std::string> ticks;
+    std::regex tick("text-anchor=\"end\">([^<]*)<");
+    for (auto it = std::sregex_iterator(chart.begin(), chart.end(), tick); it != std::sregex_iterator(); ++it)
+        ticks.push_back((*it)[1]);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+    // The week without a value breaks the line in two.
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = chart.find(what); at != std::string::npos; at = chart.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<polyline"), 2u);
+    EXPECT_EQ(count("<circle"), 4u);
+}
+
+}  // namespace
+}  // namespace tenpin
