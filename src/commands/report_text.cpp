@@ -43,8 +43,8 @@ class AnswerlessTerminal : public Terminal {
 // Keeps the one report.
 class ReportCapture : public Printer {
    public:
-    void beginJob(const PrintJob& job) override {
-        this->job = job;
+    void beginJob(const PrintJob& begun) override {
+        job = begun;
         bytes.clear();
     }
     int send(const std::string& more) override {

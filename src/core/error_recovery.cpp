@@ -98,7 +98,7 @@ void generalErrorHandler(Program& p, int number) {
 }
 
 struct HandlerGuard {
-    explicit HandlerGuard(bool& flag) : flag(flag) { flag = true; }
+    explicit HandlerGuard(bool& held) : flag(held) { flag = true; }
     ~HandlerGuard() { flag = false; }
     bool& flag;
 };

@@ -4,8 +4,9 @@
 
 namespace tenpin {
 
-Program::Program(Terminal& terminal, FileSystem& files, Printer& printer, Clock& clock)
-    : Screen(terminal, printer), files(files), clock(clock) {
+Program::Program(Terminal& terminalPort, FileSystem& fileSystem, Printer& printerPort,
+                 Clock& clockPort)
+    : Screen(terminalPort, printerPort), files(fileSystem), clock(clockPort) {
     foreColour = &league.foreColour;
     backColour = &league.backColour;
     raise = [this](int number) { raiseError(*this, number); };

@@ -28,7 +28,7 @@ std::vector<std::vector<std::string>> pdfPageLines(const std::string& text, doub
 // Reports' pages as PDF on one paper size, for the file printer.
 class PdfPageRenderer : public PageRenderer {
    public:
-    explicit PdfPageRenderer(PaperSize paper) : paper(std::move(paper)) {}
+    explicit PdfPageRenderer(PaperSize size) : paper(std::move(size)) {}
     bool render(const std::string& text, const std::string& title, std::string& document,
                 std::string& failure) override {
         return renderPdfPages(text, {paper, title}, document, failure);

@@ -37,19 +37,21 @@ std::string reportTitle(const PrintJob& job) {
     return cp437ToUtf8(title);
 }
 
-FilePrinter::FilePrinter(FileSystem& files, const std::string& folder, PageRenderer& renderer)
-    : files(files), renderer(renderer) {
+FilePrinter::FilePrinter(FileSystem& fileSystem, const std::string& folderName,
+                         PageRenderer& pageRenderer)
+    : files(fileSystem), renderer(pageRenderer) {
     std::error_code ignored;
-    std::string absolute = std::filesystem::absolute(folder, ignored).lexically_normal().string();
+    std::string absolute =
+        std::filesystem::absolute(folderName, ignored).lexically_normal().string();
     while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
     std::string name = utf8ToCp437(absolute);
     // A folder whose name the program cannot hold can never be written.
-    if (!folder.empty() && cp437ToUtf8(name) == absolute) this->folder = name;
+    if (!folderName.empty() && cp437ToUtf8(name) == absolute) folder = name;
 }
 
-void FilePrinter::beginJob(const PrintJob& job) {
-    current = job;
-    this->job.clear();
+void FilePrinter::beginJob(const PrintJob& begun) {
+    current = begun;
+    job.clear();
 }
 
 int FilePrinter::send(const std::string& bytes) {

@@ -15,8 +15,11 @@ namespace tenpin {
 
 LpPrinter::LpPrinter() : LpPrinter("lp", {"-s", "-t", "tenpin"}) {}
 
-LpPrinter::LpPrinter(std::string command, std::vector<std::string> arguments, double takeSeconds)
-    : command(std::move(command)), arguments(std::move(arguments)), takeSeconds(takeSeconds) {
+LpPrinter::LpPrinter(std::string program, std::vector<std::string> programArguments,
+                     double secondsToTake)
+    : command(std::move(program)),
+      arguments(std::move(programArguments)),
+      takeSeconds(secondsToTake) {
     signal(SIGPIPE, SIG_IGN);
 }
 

@@ -78,7 +78,8 @@ class PosixOsCalls : public OsCalls {
 // With `failAt` 0 nothing fails and `calls` counts what an operation makes.
 class FailingOsCalls : public PosixOsCalls {
    public:
-    FailingOsCalls(int failAt = 0, int failErrno = 0) : failAt(failAt), failErrno(failErrno) {}
+    FailingOsCalls(int failingCall = 0, int errnoGiven = 0)
+        : failAt(failingCall), failErrno(errnoGiven) {}
 
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t read(int fd, void* buffer, size_t count) override;

@@ -10,7 +10,7 @@ float RealClock::secondsSinceMidnight() {
     tm local;
     localtime_r(&now.tv_sec, &local);
     return reading(local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-                   now.tv_nsec / 1e9);
+                   double(now.tv_nsec) / 1e9);
 }
 
 float RealClock::reading(double seconds) {

@@ -112,12 +112,12 @@ PrintJob printJobOf(const Program& p, Report report) {
     return job;
 }
 
-ReportRun::ReportRun(Program& p, Report report) : p(p), savedRaise(p.raise) {
+ReportRun::ReportRun(Program& program, Report report) : p(program), savedRaise(program.raise) {
     // Every report is a job of its own, starting at the left margin.
     p.printColumn = 1;
     p.printerEcho = 0;
     p.printer.beginJob(printJobOf(p, report));
-    p.raise = [&p](int number) { raisePrinterFailure(p, number); };
+    p.raise = [&program](int number) { raisePrinterFailure(program, number); };
 }
 
 ReportRun::~ReportRun() {

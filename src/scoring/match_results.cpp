@@ -23,7 +23,7 @@ enum class Offered { game, gameWithHandicap, series, seriesWithHandicap };
 struct BowlerRecord {
     int g;
     Offered offered;
-    int excludedSex;
+    float excludedSex;
 };
 constexpr BowlerRecord BOWLER_RECORDS[] = {
     {13, Offered::game, 2},   {16, Offered::gameWithHandicap, 2},

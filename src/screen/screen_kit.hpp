@@ -36,7 +36,8 @@ enum class FieldEnd { enter, escape, up, down, left, right, otherKey };
 // The screen kit's shared variables, the screen model and the ports it draws
 // through. `Program` derives from it, so every operation can take a Program.
 struct Screen {
-    Screen(Terminal& terminal, Printer& printer) : terminal(terminal), printer(printer) {}
+    Screen(Terminal& terminalPort, Printer& printerPort)
+        : terminal(terminalPort), printer(printerPort) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
