@@ -17,8 +17,10 @@ namespace tenpin {
 
 namespace {
 
+// A folder on the way that is missing is a path not found, not a file.
 int failed(int errnoValue) {
-    return errorNumberOf(errnoValue, FileAction::createFile);
+    return errorNumberOf(errnoValue, errnoValue == ENOENT ? FileAction::listDirectory
+                                                          : FileAction::createFile);
 }
 
 std::string parentOf(const std::string& path) {

@@ -12,18 +12,13 @@
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
 #include "commands/publish_command.hpp"
+#include "output/output_fixtures.hpp"
 
 namespace tenpin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::fileBytes;
 
 class PublishCommands : public ::testing::Test {
    protected:
@@ -82,10 +77,16 @@ TEST_F(PublishCommands, HistoryLeavesOutWhatTheReaderRefuses) {
     demoWeeks();
     std::ofstream(leagues / "FEB02.LGD") << "not a league\r\n";
     std::ofstream(leagues / "notes.txt") << "ignored";
+    // Another league's file, older than the season's.
+    fs::copy_file(std::string(TENPIN_SOURCE_DIR) + "/tests/golden/scratch_league.LGD", leagues / "OTHER.LGD");
+    fs::last_write_time(leagues / "OTHER.LGD", fs::file_time_type::clock::now() - std::chrono::hours(24 * 60));
     ASSERT_EQ(run(historyCommand, {leagues.string()}), 0);
     EXPECT_EQ(err.str(), "tenpin: " + (leagues / "FEB02.LGD").string() +
-                             ": line 1: not what a league file holds on this line\n");
+                             ": line 1: not what a league file holds on this line\n"
+                             "tenpin: " + (leagues / "OTHER.LGD").string() +
+                             ": another league (Friday Scratch), left out\n");
     EXPECT_EQ(out.str().find("FEB02"), std::string::npos);
+    EXPECT_EQ(out.str().find("OTHER"), std::string::npos);
 }
 
 TEST_F(PublishCommands, BadInputIsOneLineAndAStatus) {
@@ -133,7 +134,7 @@ TEST_F(PublishCommands, ExportWritesTheFourTablesIntoAFolderItMakes) {
     ASSERT_EQ(run(exportCommand, {(leagues / "JAN19.LGD").string(), "--csv", csv.string()}), 0) << err.str();
     for (const char* name : {"standings.csv", "bowlers.csv", "subs.csv", "high-games.csv"})
         EXPECT_TRUE(fs::is_regular_file(csv / name)) << name;
-    EXPECT_EQ(bytesOf(csv / "standings.csv").rfind("place,team,won,lost,pins,games_bowled,average\r\n"
+    EXPECT_EQ(fileBytes(csv / "standings.csv").rfind("place,team,won,lost,pins,games_bowled,average\r\n"
                                                     "1,\"PIN PALS\",6,3,7101,9,789\r\n",
                                                     0),
               0u);
@@ -163,9 +164,11 @@ TEST_F(PublishCommands, PublishReplacesItsOwnSiteWholeAndNothingElse) {
     std::ofstream(mine / "letter.txt") << "keep";
     EXPECT_EQ(run(publishCommand, {leagues.string(), "-o", mine.string()}), 1);
     EXPECT_NE(err.str().find("not replaced"), std::string::npos);
-    EXPECT_EQ(bytesOf(mine / "letter.txt"), "keep");
+    EXPECT_EQ(fileBytes(mine / "letter.txt"), "keep");
     EXPECT_EQ(run(publishCommand, {leagues.string(), "-o", (mine / "letter.txt").string()}), 1);
-    EXPECT_EQ(bytesOf(mine / "letter.txt"), "keep");
+    EXPECT_EQ(fileBytes(mine / "letter.txt"), "keep");
+    EXPECT_EQ(run(publishCommand, {leagues.string(), "-o", (dir / "no" / "site").string()}), 1);
+    EXPECT_EQ(err.str(), "tenpin: " + (dir / "no" / "site").string() + ": no such folder\n");
     // An empty folder is taken.
     fs::create_directory(dir / "fresh");
     EXPECT_EQ(run(publishCommand, {leagues.string(), "-o", (dir / "fresh").string()}), 0);
