@@ -62,7 +62,7 @@ void buildGrid(Sheet& s) {
     p.separatorRow = 2;
     drawSeparator(p);
     highlightColours(p);
-    showMessageAt(p, 2, "[ " + s.team().name + " ]");
+    showMessageAt(p, 2, "[ " + teamNameShown(s.team().name) + " ]");
     userColours(p);
     p.separatorRow = 23;
     drawSeparator(p);
@@ -83,7 +83,7 @@ void buildGrid(Sheet& s) {
             bowler.handicap = sub.handicap;
             bowler.average = sub.average;
         }
-        writeAt(p, r + FIRST_GRID_ROW, 4, bowler.name);
+        writeAt(p, r + FIRST_GRID_ROW, 4, nameShown(bowler.name));
         for (int cell = s.handicapLeague ? HANDICAP : GAME1; cell <= GAME3; ++cell)
             writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell], "___");
     }
