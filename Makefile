@@ -48,7 +48,7 @@ test: build build-asan build-fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 	@fuzz/run.sh build-fuzz/league_file_fuzz 30 fuzz/seeds
-	@fuzz/run.sh build-fuzz/keys_fuzz 30
+	@fuzz/run.sh build-fuzz/keys_fuzz 30 fuzz/keys
 
 # The league file reader under libFuzzer (clang).
 build-fuzz: deps

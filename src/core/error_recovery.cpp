@@ -83,15 +83,7 @@ void generalErrorHandler(Program& p, int number) {
             diskMessage(p, "Disk midea error", "Replace disk and retry");
             goTo(Place::mainMenu);
         case err::PATH_NOT_FOUND:
-            clearScreen(p);
-            bell(p);
-            p.boxSpec = "10301150";
-            drawBox(p);
-            showMessageAt(p, 11, "Path Not Found");
-            p.promptText = "Press any key to retry";
-            showEscPrompt(p);
-            waitAnyKey(p);
-            goTo(p.lastKey == key::ESCAPE ? Place::filesMenu : Place::changeDirectory);
+            goTo(showPathNotFound(p) ? Place::filesMenu : Place::changeDirectory);
         default:
             unexpectedError(p, number);
     }
@@ -104,6 +96,18 @@ struct HandlerGuard {
 };
 
 }  // namespace
+
+bool showPathNotFound(Program& p) {
+    clearScreen(p);
+    bell(p);
+    p.boxSpec = "10301150";
+    drawBox(p);
+    showMessageAt(p, 11, "Path Not Found");
+    p.promptText = "Press any key to retry";
+    showEscPrompt(p);
+    waitAnyKey(p);
+    return p.lastKey == key::ESCAPE;
+}
 
 void raiseError(Program& p, int number) {
     if (p.handlingError) goTo(Place::endProgram);

@@ -10,6 +10,8 @@ namespace tenpin {
 // chose "1...Try to continue"; otherwise jumps to the handler's place.
 void raiseError(Program& p, int number);
 
+// The "Path Not Found" screen and its key; true when that key was Escape.
+bool showPathNotFound(Program& p);
 // Stores `value` rounded half to even into a 16-bit integer; error 6 outside the range.
 int16_t storeInt16(Program& p, double value);
 

@@ -11,7 +11,9 @@ int subsInUse(const League& league) {
 }
 
 int sheetRowCount(const League& league, const Team& team) {
-    return league.bowlersPerTeam + int(roundHalfEven(team.subsThisWeek));
+    double rows = league.bowlersPerTeam + roundHalfEven(team.subsThisWeek);
+    if (!(rows > 0)) return 0;
+    return rows > SHEET_ROWS ? SHEET_ROWS : int(rows);
 }
 
 }  // namespace tenpin

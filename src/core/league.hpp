@@ -106,7 +106,8 @@ inline bool keepPeriodOn(const League& league) {
 // Entries 1 to this of the substitute list are in use: subCount rounded half
 // to even, held to the list's room (0 for a count that is no number).
 int subsInUse(const League& league);
-// Rows of a team's score sheet this week: its regulars, then its substitutes.
+// Rows of a team's score sheet this week: its regulars, then its substitutes,
+// never more than a team has room for.
 int sheetRowCount(const League& league, const Team& team);
 
 }  // namespace tenpin

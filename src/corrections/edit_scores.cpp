@@ -152,6 +152,14 @@ std::optional<float> storableWhole(double typed) {
     return float(*whole);
 }
 
+// A team's pins and games bowled are whole, its games won whole or half; none
+// beyond the whole numbers a 32-bit number holds exactly.
+bool storableTeamValue(double typed, bool halvesAllowed) {
+    constexpr double LARGEST = 16777216;
+    const double units = halvesAllowed ? typed * 2 : typed;
+    return typed != 0 && std::fabs(typed) <= LARGEST && units == std::trunc(units);
+}
+
 // Step 2, choice 1: a team's name or one of its values.
 void changeTeamName(Program& p, Team& team) {
     clearScreen(p);
@@ -186,7 +194,7 @@ void changeTeamValue(Program& p, Team& team, int choice) {
         writeAt(p, 20, 32, "New score ");
         if (!readField(p, 5)) return;
         double typed = typedValue(p);
-        if (typed != 0 && std::isfinite(float(typed))) {
+        if (storableTeamValue(typed, &field == &team.gamesWon)) {
             field = float(typed);
             return;
         }
@@ -202,7 +210,7 @@ void changeTeamGamesBowled(Program& p, Team& team) {
         writeAt(p, 20, 32, "New Games Bowled ");
         if (!readField(p, 5)) return;
         double typed = typedValue(p);
-        if (typed != 0 && std::isfinite(float(typed))) {
+        if (storableTeamValue(typed, false)) {
             team.gamesBowled = float(typed);
             return;
         }

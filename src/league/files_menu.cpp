@@ -41,12 +41,22 @@ class CommandHandlerInForce {
 // listing failed and the user went on.
 std::vector<std::string> listLeagueFiles(Program& p) {
     std::vector<DirEntry> entries;
+    bool unlisted = false;
     {
         CommandHandlerInForce handler(p);
         if (int e = p.files.listDirectory(entries)) {
-            raiseError(p, e);
-            return {};
+            if (e != err::PATH_NOT_FOUND) {
+                raiseError(p, e);
+                return {};
+            }
+            unlisted = true;
         }
+    }
+    if (unlisted) {
+        // A folder that cannot be listed: another folder is asked for; Escape
+        // shows this one's menu with no files, from which Escape ends the program.
+        if (!showPathNotFound(p)) goTo(Place::changeDirectory);
+        return {};
     }
     return leagueFilesInMenuOrder(std::move(entries));
 }
@@ -155,6 +165,8 @@ Place openLeagueFile(Program& p, const std::string& name) {
     std::string stem = (name.substr(0, name.size() - 4) + "     ").substr(0, 5);
     writeAt(p, 13, 36, stem.substr(0, 3));
     writeAt(p, 13, 40, stem.substr(3, 2));
+    // Shown while the file is read, so a slow disk or link shows it.
+    present(p);
     readLeagueFile(p, name);
     return Place::refreshThenMainMenu;
 }
@@ -190,7 +202,9 @@ Place showFilesMenu(Program& p) {
         clearScreen(p);
         showMessageAt(p, 12, "Too many files 36 *.LGD is the maximum");
         waitAnyKey(p);
-        return Place::endProgram;
+        // Ending here would lock the secretary out of the folder for good: the
+        // newest weeks are the ones to go on with, the oldest are left out.
+        names.erase(names.begin(), names.end() - MAX_LEAGUE_FILES);
     }
     menu.fileEntries.insert(menu.fileEntries.end(), names.begin(), names.end());
 

@@ -348,6 +348,7 @@ bool writeLeagueFile(Program& p) {
     highlightColours(p);
     showMessageAt(p, 13, "Stand by");
     userColours(p);
+    present(p);  // while the file is written
 
     // A refused name, like any failure to create the file, comes once "Stand by" is shown.
     if (!allowedFileName(p.leagueFileName)) {

@@ -139,7 +139,8 @@ class FrameWriter {
     // Every move, worked out once: indexed by row, column or count.
     std::string moveToTable[SCREEN_ROWS][SCREEN_COLUMNS];
     std::array<std::string, SCREEN_ROWS> upTable, downTable, rowTable;
-    std::array<std::string, SCREEN_COLUMNS> leftTable, rightTable, columnTable;
+    // Counts and columns run from 0 to SCREEN_COLUMNS, both ends included.
+    std::array<std::string, SCREEN_COLUMNS + 1> leftTable, rightTable, columnTable;
     std::array<std::string, SCREEN_COLUMNS + 1> eraseTable;
     std::array<bool, 256> blankGlyph{};
     std::array<uint32_t, 256> penBlankLook{};  // a blank's look in each pen

@@ -397,8 +397,11 @@ int PosixFileSystem::listDirectory(std::vector<DirEntry>& entries) {
 int PosixFileSystem::listDirectoryAt(const std::string& path, std::vector<DirEntry>& entries) {
     const std::string folder = onDisk(path);
     std::vector<std::string> names;
-    if (os.listNames(folder.c_str(), names) < 0)
+    if (os.listNames(folder.c_str(), names) < 0) {
+        // A folder that may be entered but not listed is no folder to work in.
+        if (errno == EACCES || errno == EPERM) return err::PATH_NOT_FOUND;
         return errorNumberOf(errno, FileAction::listDirectory);
+    }
     std::vector<DirEntry> found;
     for (const std::string& name : names) {
         struct stat info;

@@ -39,7 +39,7 @@ long double handicapProduct(const League& league, float average) {
 float handicapOf(const League& league, float average) {
     // A 64-bit significand holds the product of the whole difference and the
     // stored factor exactly, so 70 % of 50 stays just below 35 and gives 34.
-    return static_cast<float>(std::trunc(handicapProduct(league, average)));
+    return heldFloat(static_cast<double>(std::trunc(handicapProduct(league, average))));
 }
 
 bool keepPeriodOver(const League& league, float gamesBowled) {

@@ -72,7 +72,7 @@ void postRow(Program& p, Bowler& row) {
         row.average = averageOfPins(row.totalPins, row.gamesBowled);
         if (row.average != 0) row.handicapCopy = handicapOf(league, row.average);
     }
-    row.seriesHandicap = 3 * row.handicap;
+    row.seriesHandicap = heldFloat(3.0 * row.handicap);
     if (row.handicapCopy < 0) row.handicapCopy = 0;
 }
 
@@ -160,6 +160,7 @@ void endWeek(Program& p) {
     highlightColours(p);
     showMessageAt(p, 12, "Stand by");
     userColours(p);
+    present(p);  // while the week is worked out
     league.subCount = p.savedSubCount;
     offerTeamRecords(p);
     offerBowlerRecords(p);

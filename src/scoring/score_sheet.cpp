@@ -120,8 +120,9 @@ enum class Taken { refused, nextCell, rowDone };
 Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
     Program& p = s.p;
     double value = readNumber(typed);
-    // A negative game is a blind score; a negative handicap is a slip.
-    if (value > HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
+    // A negative game is a blind score, no bigger than a game; a negative
+    // handicap is a slip.
+    if (value > HIGHEST_GAME || value < -HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
         bell(p);
         // A refused "-555" filled the widened field's fourth place,
         // which no handicap shown later covers.
@@ -144,6 +145,8 @@ Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
 // The cells from row 1 until Escape or the end of the last row.
 void runCellLoop(Sheet& s) {
     Program& p = s.p;
+    // A team without bowlers or subs this week has no cell to type into.
+    if (s.n < 1) return;
     int r = 1;
     int cell = arriveAt(s, r);
     for (;;) {
@@ -189,7 +192,7 @@ void runCellLoop(Sheet& s) {
                 break;
         }
         if (rowDone) {
-            if (r == s.n) return;
+            if (r >= s.n) return;
             ++r;
             cell = arriveAt(s, r);
         }
@@ -206,7 +209,7 @@ void totalSheet(Sheet& s) {
         Bowler& bowler = s.row(r);
         const float games[3] = {bowler.game1, bowler.game2, bowler.game3};
         for (int j = 0; j < 3; ++j) {
-            if (games[j] != 0) *handicapPins[j] += bowler.handicap;
+            if (games[j] != 0) *handicapPins[j] = heldFloat(double(*handicapPins[j]) + bowler.handicap);
             scratchSums[j] += std::fabs(games[j]);
         }
         bowler.weekSeries = std::fabs(games[0]) + std::fabs(games[1]) + std::fabs(games[2]);
@@ -220,7 +223,8 @@ void totalSheet(Sheet& s) {
     for (int j = 0; j < 3; ++j) showValue(p, scratchLine, VALUE_COLUMN[GAME1 + j], scratch[j]);
     team.seriesScratch = float(scratch[0] + scratch[1] + scratch[2]);
     showValue(p, scratchLine, TOTAL_COLUMN, team.seriesScratch);
-    team.handicapPinsSeries = team.handicapPins1 + team.handicapPins2 + team.handicapPins3;
+    team.handicapPinsSeries = heldFloat(double(team.handicapPins1) + team.handicapPins2 +
+                                        team.handicapPins3);
 
     if (s.handicapLeague) {
         const int handicapLine = scratchLine + 1;

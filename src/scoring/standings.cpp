@@ -28,16 +28,17 @@ std::vector<int> standingsOrder(const League& league) {
 
 void sortStandings(Program& p) {
     if (p.standingsSorted == 1) return;
+    clearScreen(p);
+    p.boxSpec = "11331245";
+    drawBox(p);
+    showMessageAt(p, 12, "Sorting");
+    present(p);  // while the standings are sorted
+
     std::vector<int> order = standingsOrder(p.league);
     for (size_t i = 0; i < order.size(); ++i) {
         const Team& team = p.league.teams[order[i]];
         p.standings[i] = {team.name, team.grandTotal, team.gamesWon, team.gamesBowled};
     }
-
-    clearScreen(p);
-    p.boxSpec = "11331245";
-    drawBox(p);
-    showMessageAt(p, 12, "Sorting");
 
     p.standingsSorted = 1;
     clearScreen(p);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <algorithm>
 
 namespace tenpin {
 
@@ -62,7 +64,7 @@ std::string plain(double value, int digits) {
 }  // namespace
 
 std::string plainNumber(float value) {
-    return plain(value, 7);
+    return plain(heldFloat(value), 7);
 }
 
 std::string plainNumber64(double value) {
@@ -74,7 +76,7 @@ double roundHalfEven(double value) {
 }
 
 std::string formatNumber(double value, int width) {
-    double whole = roundHalfEven(value);
+    double whole = roundHalfEven(std::isfinite(value) ? value : heldFloat(value));
     if (whole == 0) whole = 0;  // no "-0"
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.0f", whole);
@@ -90,7 +92,13 @@ std::optional<int16_t> toInt16(double value) {
 }
 
 float truncateWhole(double value) {
-    return float(std::trunc(value));
+    return heldFloat(std::trunc(value));
+}
+
+float heldFloat(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    return float(std::clamp(value, -LARGEST, LARGEST));
 }
 
 }  // namespace tenpin

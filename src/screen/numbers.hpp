@@ -21,7 +21,11 @@ std::string formatNumber(double value, int width);
 double roundHalfEven(double value);
 // The 16-bit integer of `value` rounded half to even; empty outside -32768..32767.
 std::optional<int16_t> toInt16(double value);
-// Whole part toward zero, for averages and handicaps.
+// Whole part toward zero, for averages and handicaps, held to what a 32-bit
+// number can hold.
 float truncateWhole(double value);
+// `value` as a 32-bit number that is never infinite: beyond the range, the
+// largest number of its sign; no number at all, 0.
+float heldFloat(double value);
 
 }  // namespace tenpin

@@ -103,5 +103,21 @@ TEST(LeagueRules, TheLoadAndTheStandingSheetFollowTheSameRules) {
     }
 }
 
+// The sheet's rows index a team's bowler array: never past its room.
+TEST(LeagueRules, ASheetNeverHasMoreRowsThanATeamHasRoom) {
+    const struct {
+        int bowlers;
+        float subs;
+        int rows;
+    } cases[] = {{0, 0, 0}, {4, 0, 4}, {5, 5, 10}, {5, 6, 10}, {0, 10, 10},
+                 {3, 1e30f, 10}, {0, -2, 0}, {2, 1.5f, 4}};
+    for (const auto& c : cases) {
+        League league;
+        league.bowlersPerTeam = int16_t(c.bowlers);
+        league.teams[0].subsThisWeek = c.subs;
+        EXPECT_EQ(sheetRowCount(league, league.teams[0]), c.rows) << c.bowlers << " " << c.subs;
+    }
+}
+
 }  // namespace
 }  // namespace tenpin::test

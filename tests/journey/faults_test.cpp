@@ -253,7 +253,11 @@ TEST_F(Faults, EveryStepOfALoadCanFail) {
             EXPECT_EQ(snapshot(), before) << "call " << k;
             bool shown = screen.find(kind.shown) != std::string::npos ||
                          screen.find("COMMAND.COM") != std::string::npos ||
-                         screen.find("It is error number") != std::string::npos;
+                         screen.find("It is error number") != std::string::npos ||
+                         // A folder that cannot be listed: "Path Not Found", and
+                         // the key goes on to the change of folder.
+                         (kind.error == EACCES &&
+                          screen.find("Enter Drive A: B: C: or Path") != std::string::npos);
             EXPECT_TRUE(shown) << "call " << k << " failing with " << kind.error << ":\n" << screen;
         }
     }

@@ -103,12 +103,69 @@ TEST_F(FilesMenu, ThirtySixFilesFillTheScreen) {
     EXPECT_EQ(textAt(p, 5, 20, 9), "W1001.LGD");
 }
 
-TEST_F(FilesMenu, MoreThanThirtySixFilesEndTheProgram) {
-    leagueFiles(37);
-    t.terminal.keys({"x"});
-    EXPECT_EQ(showFilesMenu(p), Place::endProgram);
-    EXPECT_EQ(screenRow(p, 12), std::string(20, ' ') + "Too many files 36 *.LGD is the maximum");
-    EXPECT_TRUE(t.terminal.pending.empty());
+// A season of 36 weeks and its START.LGD are 37 files: the message, then the
+// newest 36, never a program that ends before its folder can be changed.
+TEST_F(FilesMenu, MoreThanThirtySixFilesShowTheMessageThenTheNewestThirtySix) {
+    for (int count : {37, 40, 90}) {
+        TestProgram fresh;
+        fresh.files.dirs[LEAGUES];
+        for (int i = 1; i <= count; ++i)
+            fresh.files.put("W" + std::to_string(1000 + i) + ".LGD", "");
+        std::string message, first, last;
+        fresh.terminal.onRead = [&] {
+            if (message.empty()) message = screenRow(fresh.p, 12);
+            first = textAt(fresh.p, 5, 20, 9);
+            last = textAt(fresh.p, 22, 45, 9);
+        };
+        fresh.terminal.keys({"x", key::ESCAPE});
+        SCOPED_TRACE(count);
+        EXPECT_EQ(showFilesMenu(fresh.p), Place::endProgram);
+        EXPECT_EQ(message, std::string(20, ' ') + "Too many files 36 *.LGD is the maximum");
+        EXPECT_TRUE(fresh.terminal.pending.empty());
+        // The menu was shown: the oldest left out, the newest last.
+        EXPECT_EQ(fresh.p.menuCursor, 38);
+        EXPECT_EQ(first, "W" + std::to_string(1000 + count - 35) + ".LGD");
+        EXPECT_EQ(last, "W" + std::to_string(1000 + count) + ".LGD");
+    }
+}
+
+// A folder that may be entered but not listed: the folder error, never the
+// command interpreter's message and the end of the program.
+TEST_F(FilesMenu, AFolderThatCannotBeListedIsPathNotFound) {
+    const struct {
+        std::string answer;
+        Place place;
+    } cases[] = {{"x", Place::changeDirectory}, {key::ENTER, Place::changeDirectory},
+                 {key::ESCAPE, Place::endProgram}};
+    for (const auto& c : cases) {
+        TestProgram fresh;
+        fresh.files.dirs[LEAGUES];
+        fresh.files.put("JAN05.LGD", "");
+        fresh.files.fail = [](const std::string& op, const std::string&) {
+            return op == "list" ? err::PATH_NOT_FOUND : 0;
+        };
+        std::string message, menuRow4;
+        fresh.terminal.onRead = [&] {
+            if (message.empty()) message = textAt(fresh.p, 11, 33, 14);
+            menuRow4 = screenRow(fresh.p, 4);
+        };
+        fresh.terminal.keys({c.answer});
+        // Escape at the message shows the menu with no files; Escape there ends.
+        if (c.place == Place::endProgram) fresh.terminal.keys({key::ESCAPE});
+        SCOPED_TRACE(int(c.answer[0]));
+        if (c.place == Place::endProgram)
+            EXPECT_EQ(showFilesMenu(fresh.p), c.place);
+        else
+            EXPECT_EQ(jumpOf([&] { showFilesMenu(fresh.p); }), c.place);
+        EXPECT_EQ(message, "Path Not Found");
+        EXPECT_EQ(fresh.terminal.bells, 1);
+        EXPECT_TRUE(fresh.terminal.pending.empty());
+        EXPECT_EQ(fresh.p.errorHandler, ErrorHandler::general);
+        if (c.place == Place::endProgram) {
+            EXPECT_EQ(fresh.p.menuCursor, 2);
+            EXPECT_NE(menuRow4.find("CHANGE DRIVE / DIRECTORY"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(FilesMenu, ListsLeagueFilesOldestFirstByTheirRealNames) {

@@ -281,6 +281,12 @@ TEST_F(PosixFileSystemTest, TheListingFailsOnlyForARealFailure) {
         EXPECT_EQ(links.listDirectory(entries), 0) << std::strerror(reason);
         EXPECT_TRUE(entries.empty()) << std::strerror(reason);
     }
+    // A folder that may be entered but not listed is a folder error.
+    for (int reason : {EACCES, EPERM}) {
+        FailingOsCalls unlisted(1, reason);
+        PosixFileSystem folder(unlisted);
+        EXPECT_EQ(folder.listDirectory(entries), err::PATH_NOT_FOUND) << std::strerror(reason);
+    }
     for (auto [reason, number] : {std::pair{EIO, err::DISK_MEDIA}, {EACCES, err::PERMISSION}}) {
         FailingOsCalls failing(2, reason);
         PosixFileSystem fails(failing);

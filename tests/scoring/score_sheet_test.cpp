@@ -156,7 +156,8 @@ TEST(ScoreSheetCells, TypedValuesAreStoredOrRefused) {
         {G1, "300", 0, 300, " 300"}, {G1, "301", 1, 0, "   0"},  {G1, "-160", 0, -160, "-160"},
         {G2, "abc", 0, 0, "   0"},   {G3, "", 0, 7, "   7"},     {H, "25", 0, 25, "  25"},
         {H, "-5", 1, 0, "   0"},     {H, "-555", 1, 0, "   0 "}, {H, "301", 1, 0, "   0"},
-        {G2, "-0", 0, 0, "   0"},
+        {G2, "-0", 0, 0, "   0"},     {G1, "-300", 0, -300, "-300"}, {G1, "-301", 1, 0, "   0"},
+        {G2, "-999", 1, 0, "   0"},
     };
     for (const ValueCase& c : cases) {
         TestProgram t;
@@ -684,6 +685,32 @@ TEST(ScoreSheetOpening, LastWeeksGamesAreCleared) {
     enterScoreSheet(p, 0);
     EXPECT_EQ(team.seriesScratch, 0);
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(team.bowlers[r].game1, 0) << r;
+}
+
+// A league whose teams have no bowlers (a hand-made file, or a week saved after
+// a failed load): the sheet has no cell, and what is typed reaches no row.
+TEST(ScoreSheetOpening, ASheetWithoutRowsHasNoCellAndTotalsNothing) {
+    for (int kind : {HANDICAP_LEAGUE, SCRATCH_LEAGUE}) {
+        TestProgram t;
+        Program& p = t.p;
+        buildLeague(p, kind, 0);
+        std::vector<std::string> where;
+        recordFields(t, where);
+        t.terminal.keys({key::ENTER});  // no subs
+        t.terminal.keys({"Y"});
+        enterScoreSheet(p, 0);
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(t.terminal.pending.empty());
+        EXPECT_EQ(t.terminal.bells, 0);
+        ASSERT_EQ(where.size(), 2u);  // the count field, then the question
+        EXPECT_EQ(where[1], "totals");
+        const Team& team = p.league.teams[0];
+        EXPECT_EQ(team.seriesScratch, 0);
+        EXPECT_EQ(team.handicapPinsSeries, 0);
+        EXPECT_EQ(textAt(p, 8, 62, 7), "      0");
+        for (int r = 1; r <= SHEET_ROWS; ++r) EXPECT_EQ(team.bowlers[r].game1, 0) << r;
+        EXPECT_EQ(p.league.teams[1].bowlers[1].game1, 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace tenpin {
 namespace {
 
@@ -65,6 +68,27 @@ TEST(ToInt16, RoundsHalfToEvenWithinRange) {
 TEST(TruncateWhole, TowardZero) {
     EXPECT_EQ(truncateWhole(500.0 / 3), 166);
     EXPECT_EQ(truncateWhole(-2.7), -2);
+}
+
+// No average, handicap or total is ever infinite: it would reach a file that
+// cannot be read back, the screen and the printer.
+TEST(HeldFloat, NeverInfiniteNorNoNumber) {
+    const float LARGEST = std::numeric_limits<float>::max();
+    const double INF = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        float held;
+    } cases[] = {{3e38 / 1e-30, LARGEST}, {-1e39, -LARGEST}, {INF, LARGEST},     {-INF, -LARGEST},
+                 {std::nan(""), 0},       {150.0, 150},      {-3e38, -3e38f}, {1e-45, 1e-45f}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(heldFloat(c.value), c.held) << c.value;
+        EXPECT_EQ(truncateWhole(c.value), std::trunc(c.held)) << c.value;
+    }
+    for (double value : {INF, -INF, std::nan("")}) {
+        EXPECT_EQ(plainNumber(float(value)).find_first_of("INFAinfa"), std::string::npos);
+        EXPECT_EQ(formatNumber(value, 4).find_first_of("INFAinfa"), std::string::npos);
+    }
+    EXPECT_EQ(plainNumber(float(INF)), " 3.402823E+38 ");
 }
 
 }  // namespace

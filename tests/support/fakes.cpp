@@ -7,6 +7,7 @@ namespace tenpin::test {
 void FakeTerminal::present(const ScreenCells& screen) {
     ++presents;
     lastPresented = screen;
+    if (onPresent) onPresent(screen);
 }
 
 std::string FakeTerminal::readKey() {

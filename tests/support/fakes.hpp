@@ -37,6 +37,8 @@ class FakeTerminal : public Terminal {
     ScreenCells lastPresented;
     // Called before each key is handed out (tests may look at the screen).
     std::function<void()> onRead;
+    // Called with each frame the program sends.
+    std::function<void(const ScreenCells&)> onPresent;
 };
 
 // Moves on by `step` seconds at every reading.
