@@ -103,6 +103,19 @@ inline bool keepPeriodOn(const League& league) {
     return league.keepAverageOn != 1;
 }
 
+// The fields names are typed into: a team's, and a bowler's, a substitute's
+// or a high-game entry's (which may hold a team's name).
+constexpr int TEAM_NAME_WIDTH = 30;
+constexpr int PERSON_NAME_WIDTH = 20;
+// A name as the screens show it, cut to its field: only a hand-made file
+// holds a longer one, which would otherwise fill the screen.
+inline std::string teamNameShown(const std::string& name) {
+    return name.substr(0, TEAM_NAME_WIDTH);
+}
+inline std::string nameShown(const std::string& name) {
+    return name.substr(0, PERSON_NAME_WIDTH);
+}
+
 // Entries 1 to this of the substitute list are in use: subCount rounded half
 // to even, held to the list's room (0 for a count that is no number).
 int subsInUse(const League& league);

@@ -115,7 +115,7 @@ void drawRoster(Program& p, int t) {
     for (int position = 1; position <= p.league.bowlersPerTeam; ++position) {
         locate(p, position + 10, 30);
         writeNumber(p, position);
-        writeText(p, ".. " + bowler(p, t, position).name);
+        writeText(p, ".. " + nameShown(bowler(p, t, position).name));
     }
 }
 
@@ -164,7 +164,7 @@ bool storableTeamValue(double typed, bool halvesAllowed) {
 void changeTeamName(Program& p, Team& team) {
     clearScreen(p);
     box(p, "09301050");
-    centredHighlighted(p, 10, team.name);
+    centredHighlighted(p, 10, teamNameShown(team.name));
     escPrompt(p, "Team Name");
     box(p, "14241556");
     for (;;) {
@@ -179,7 +179,7 @@ void changeTeamName(Program& p, Team& team) {
 void drawTeamScoreScreen(Program& p, const Team& team) {
     clearScreen(p);
     box(p, "04250555");
-    centredHighlighted(p, 5, team.name);
+    centredHighlighted(p, 5, teamNameShown(team.name));
     box(p, "07251555");
     for (int line = 0; line < 8; ++line) writeAt(p, 8 + line, 30, TEAM_SCORE_LINES[line]);
 }
@@ -260,7 +260,7 @@ void changeTeam(Program& p) {
 
     clearScreen(p);
     box(p, "02300350");
-    centredHighlighted(p, 3, team.name);
+    centredHighlighted(p, 3, teamNameShown(team.name));
     box(p, "10251255");
     writeAt(p, 11, 33, "1...Name");
     writeAt(p, 12, 33, "2...Score");
@@ -319,7 +319,7 @@ bool askSexOfCorrected(Program& p, int t, int position) {
         userColours(p);
         clearScreen(p);
         box(p, "12281352");
-        showMessageAt(p, 13, who.name);
+        showMessageAt(p, 13, nameShown(who.name));
         escPrompt(p, "Male or Female(M-F)");
         if (!readField(p, 1)) return false;
         if (p.fieldText == "M" || p.fieldText == "m") {
@@ -340,7 +340,7 @@ void changeBowlerName(Program& p, int t, int position) {
     clearScreen(p);
     for (;;) {
         escPrompt(p, "Enter New Name");
-        showMessageAt(p, 10, who.name);
+        showMessageAt(p, 10, nameShown(who.name));
         box(p, "11251258");
         writeAt(p, 12, 27, "New Name ");
         if (!readField(p, 20)) return;
@@ -354,7 +354,7 @@ void changeBowlerName(Program& p, int t, int position) {
 void changeBowlerScore(Program& p, int t, int position) {
     Bowler& who = bowler(p, t, position);
     clearScreen(p);
-    showMessageAt(p, 6, who.name);
+    showMessageAt(p, 6, nameShown(who.name));
     drawScoreMenu(p, who.name);
     std::optional<int> choice = askScoreChoice(p, "Score To Correct");
     if (!choice) return;
@@ -364,7 +364,7 @@ void changeBowlerScore(Program& p, int t, int position) {
     }
     clearScreen(p);
     escPrompt(p, "Enter new score");
-    showMessageAt(p, 10, who.name);
+    showMessageAt(p, 10, nameShown(who.name));
     box(p, "11301350");
     changeWholeValue(p, who, *choice, false, 12);
 }
@@ -376,7 +376,7 @@ void changeBowler(Program& p) {
     std::optional<int> position = pickPosition(p, *t);
     if (!position) return;
     clearScreen(p);
-    showMessageAt(p, 8, bowler(p, *t, *position).name);
+    showMessageAt(p, 8, nameShown(bowler(p, *t, *position).name));
     for (;;) {
         escPrompt(p, "Enter Choice ");
         box(p, "09301150");
@@ -420,7 +420,7 @@ void changeSubName(Program& p, Sub& sub) {
 void changeSubScore(Program& p, int s) {
     Sub& sub = p.league.subs[s];
     clearScreen(p);
-    showMessageAt(p, 6, sub.name);
+    showMessageAt(p, 6, nameShown(sub.name));
     drawScoreMenu(p, sub.name);
     std::optional<int> choice = askScoreChoice(p, "Enter Choice");
     if (!choice) return;
@@ -439,7 +439,7 @@ void changeSub(Program& p) {
     if (!s) return;
     Sub& sub = p.league.subs[*s];
     clearScreen(p);
-    showMessageAt(p, 8, sub.name);
+    showMessageAt(p, 8, nameShown(sub.name));
     box(p, "10251255");
     writeAt(p, 11, 33, "1...Name");
     writeAt(p, 12, 33, "2...Score");

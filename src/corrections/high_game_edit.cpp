@@ -76,7 +76,7 @@ void editEntry(Program& p, int n) {
     clearScreen(p);
     box(p, "12281352");
     escPrompt(p, "<ENTER> To Keep Old Name");
-    showMessageAt(p, 13, entry.highGameName);
+    showMessageAt(p, 13, teamNameShown(entry.highGameName));  // a team's name, too
     box(p, "15351645");
     showMessageAt(p, 16, "New Name");
     locate(p, 18, 30);

@@ -20,7 +20,7 @@ std::string upper(std::string text) {
 void drawQuestionBox(Program& p, const std::string& name) {
     p.boxSpec = "12281352";
     drawBox(p);
-    showMessageAt(p, 13, name);
+    showMessageAt(p, 13, nameShown(name));
 }
 
 // Only a kept answer changes the average.

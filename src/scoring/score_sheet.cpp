@@ -62,7 +62,7 @@ void buildGrid(Sheet& s) {
     p.separatorRow = 2;
     drawSeparator(p);
     highlightColours(p);
-    showMessageAt(p, 2, "[ " + s.team().name + " ]");
+    showMessageAt(p, 2, "[ " + teamNameShown(s.team().name) + " ]");
     userColours(p);
     p.separatorRow = 23;
     drawSeparator(p);
@@ -83,7 +83,7 @@ void buildGrid(Sheet& s) {
             bowler.handicap = sub.handicap;
             bowler.average = sub.average;
         }
-        writeAt(p, r + FIRST_GRID_ROW, 4, bowler.name);
+        writeAt(p, r + FIRST_GRID_ROW, 4, nameShown(bowler.name));
         for (int cell = s.handicapLeague ? HANDICAP : GAME1; cell <= GAME3; ++cell)
             writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell], "___");
     }
@@ -124,9 +124,9 @@ Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
     // handicap is a slip.
     if (value > HIGHEST_GAME || value < -HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
         bell(p);
-        // A refused "-555" filled the widened field's fourth place,
-        // which no handicap shown later covers.
-        if (cell == HANDICAP) writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[HANDICAP] + 3, " ");
+        // A refused "-555" or "-999" filled the widened field's fourth place,
+        // which the cell edited again does not cover.
+        writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell] + 3, " ");
         return Taken::refused;
     }
     Bowler& bowler = s.row(r);

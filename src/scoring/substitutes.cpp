@@ -41,13 +41,13 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     p.boxSpec = "0325" + twoDigits(league.bowlersPerTeam + 5) + "55";
     p.separatorRow = 5;
     drawBox(p);
-    highlighted(p, 4, league.teams[t].name);
+    highlighted(p, 4, teamNameShown(league.teams[t].name));
     p.fieldMarker.clear();
     league.subCount = snapshot.subCount;
     league.teams[t].subsThisWeek = snapshot.subsThisWeek;
     p.savedSubCount = snapshot.savedSubCount;
     for (int position = 1; position <= league.bowlersPerTeam; ++position) {
-        showMessageAt(p, 5 + position, league.teams[t].bowlers[position].name);
+        showMessageAt(p, 5 + position, nameShown(league.teams[t].bowlers[position].name));
     }
     lineEnd(p);
     lineEnd(p);
@@ -172,9 +172,9 @@ void showSubList(Program& p, int first) {
     highlighted(p, 2, "S U B   L I S T");
     int row = 4;
     for (int s = first; s <= n; s += 2, ++row) {
-        writeAt(p, row, 15, formatNumber(s, FMT_2) + "..." + league.subs[s].name);
+        writeAt(p, row, 15, formatNumber(s, FMT_2) + "..." + nameShown(league.subs[s].name));
         if (s + 1 <= n) {
-            writeAt(p, row, 45, formatNumber(s + 1, FMT_2) + "..." + league.subs[s + 1].name);
+            writeAt(p, row, 45, formatNumber(s + 1, FMT_2) + "..." + nameShown(league.subs[s + 1].name));
         }
         lineEnd(p);
     }

@@ -88,7 +88,7 @@ void pairTeams(Program& p) {
 void writeTeam(Program& p, int row, int column, int team) {
     locate(p, row, column);
     writeNumber(p, team + 1);
-    writeText(p, p.league.teams[team].name);
+    writeText(p, teamNameShown(p.league.teams[team].name));
 }
 
 }  // namespace

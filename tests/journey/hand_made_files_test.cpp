@@ -134,5 +134,32 @@ TEST(HandMadeFiles, TheStatusBoxesAreSentWhileTheProgramWorks) {
     EXPECT_GE(standBy, 2);
 }
 
+// A name far longer than its field (a 5,000-character team name) is cut to
+// the field on screen, where it would otherwise fill it.
+TEST(HandMadeFiles, ANameLongerThanItsFieldIsCutToItOnScreen) {
+    TestProgram t;
+    t.files.put("LONGNAME.LGD", seed("LONGNAME.LGD"));
+    std::vector<std::string> screens;
+    t.terminal.onRead = [&] { screens.push_back(test::screenText(t.p)); };
+    t.terminal.keys({key::ENTER});
+    bowlLanes(t);
+    t.terminal.line("4");  // Edit Scores: a bowler of team 1, the roster
+    t.terminal.line("2");
+    t.terminal.line("1");
+    try {
+        runProgram(t.p, Place::filesMenu);
+    } catch (const OutOfKeys&) {
+    }
+    EXPECT_TRUE(t.terminal.pending.empty());
+    bool sheetSeen = false;
+    for (const std::string& screen : screens) {
+        EXPECT_EQ(screen.find(std::string(31, 'T')), std::string::npos) << screen;
+        EXPECT_EQ(screen.find(std::string(21, 'B')), std::string::npos) << screen;
+        EXPECT_EQ(screen.find(std::string(21, 'U')), std::string::npos) << screen;
+        sheetSeen |= screen.find("[ " + std::string(30, 'T') + " ]") != std::string::npos;
+    }
+    EXPECT_TRUE(sheetSeen);
+}
+
 }  // namespace
 }  // namespace tenpin
