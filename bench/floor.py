@@ -9,10 +9,12 @@ the relative moves, column and row moves, the absolute move, home, or writing
 the unchanged cells in between again), the shortest colour change (one
 combined sequence, attributes turned off one by one or all at once), and
 erase-characters, erase-line and erase-below wherever blanks are cheaper
-erased. It is worked out exactly over those choices (a shortest path through
-the changed cells, whatever pen and cursor each choice leaves), starting from
-the pen that suits the frame best, so no writer of these sequences comes in
-below it.
+erased, the screen erased below the first change included. It is worked out
+exactly over those choices (a shortest path through the changed cells,
+whatever pen and cursor each choice leaves), from the pen tenpin's last frame
+left; ncurses, which left a pen of its own, is held to the floor from the
+pen that suits the frame best. A blank counts by its background alone, as
+the eye sees it.
 
 Both byte streams are also played through a terminal emulator: each must
 leave exactly the frame's cells and cursor, so neither figure is bought with

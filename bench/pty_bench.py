@@ -299,46 +299,13 @@ class Emulator:
         return ([list(row) for row in self.cells], (self.row, self.column), self.pen.copy())
 
 
-def visible(cell):
-    """A cell as the eye sees it: a blank's foreground and flags do not show."""
-    ch, fg, bg, bold, blink, reverse = cell
-    if ch == " " and not reverse:
-        return (" ", None, bg, False, False, False)
-    return cell
-
-
 class Sequences:
-    """The terminal's own sequences, from its terminfo entry."""
+    """The keys the terminal sends, from its terminfo entry."""
 
     def __init__(self):
         curses.setupterm(TERM, sys.stdout.fileno() if sys.stdout.isatty() else os.open(os.devnull, os.O_WRONLY))
-        cap = lambda name: curses.tigetstr(name) or b""
-        self.cup = cap("cup")
-        self.setaf, self.setab = cap("setaf"), cap("setab")
-        self.sgr0, self.bold, self.blink, self.rev = cap("sgr0"), cap("bold"), cap("blink"), cap("rev")
-        self.keys = {name: cap(name) for name in ("kcuu1", "kcud1", "kcub1", "kcuf1", "kbs")}
-
-    def move(self, row, column):
-        return len(curses.tparm(self.cup, row, column))
-
-    def pen_change(self, old, cell):
-        """Bytes that take the pen from `old` to the attributes of `cell`."""
-        _, fg, bg, bold, blink, reverse = cell
-        cost = 0
-        dropped = (old.bold and not bold) or (old.blink and not blink) or \
-            (old.reverse and not reverse) or (old.fg is not None and fg is None) or \
-            (old.bg is not None and bg is None)
-        if dropped:
-            cost += len(self.sgr0)
-            old = Pen()
-        cost += len(self.bold) if bold and not old.bold else 0
-        cost += len(self.blink) if blink and not old.blink else 0
-        cost += len(self.rev) if reverse and not old.reverse else 0
-        if fg is not None and fg != old.fg:
-            cost += len(curses.tparm(self.setaf, fg))
-        if bg is not None and bg != old.bg:
-            cost += len(curses.tparm(self.setab, bg))
-        return cost
+        self.keys = {name: curses.tigetstr(name) or b""
+                     for name in ("kcuu1", "kcud1", "kcub1", "kcuf1", "kbs")}
 
 
 class Session:

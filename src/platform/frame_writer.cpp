@@ -82,7 +82,15 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
 
     // Pens in one combined sequence where every part is of the one form.
     Sgr& s = sgr;
-    s.combines = splitSgr(strings.normal, s.resetPrefix, s.reset) &&
+    // The reset may end in the line-drawing set off ("ESC [ m" then SI).
+    std::string normal = strings.normal;
+    if (!off.empty() && normal.size() > off.size() + 1 &&
+        normal.compare(normal.size() - off.size(), off.size(), off) == 0 &&
+        normal[normal.size() - off.size() - 1] == 'm') {
+        s.resetSuffix = off;
+        normal.resize(normal.size() - off.size());
+    }
+    s.combines = splitSgr(normal, s.resetPrefix, s.reset) &&
                  sgrParameters(strings.bold, s.bold) && sgrParameters(strings.blink, s.blink) &&
                  sgrParameters(strings.reverse, s.reverse);
     for (size_t i = 0; i < 16 && s.combines; ++i)
@@ -168,11 +176,14 @@ void FrameWriter::penChange(const Pen& to, std::string& out) {
 
     std::string fromReset = s.reset;
     if (!set.empty()) fromReset += ";" + set;
-    // The reset's prefix (the line-drawing set off) is redundant where the
-    // set is known to be off already.
-    bool prefixNeeded = !s.resetPrefix.empty() &&
-                        !(penKnown && !lineDrawing && s.resetPrefix == strings.lineDrawingOff);
-    size_t resetCost = (prefixNeeded ? s.resetPrefix.size() : 0) + fromReset.size() + 3;
+    // What the reset sends besides (the line-drawing set off) is redundant
+    // where the set is known to be off already.
+    auto needed = [&](const std::string& part) {
+        return !part.empty() && !(penKnown && !lineDrawing && part == strings.lineDrawingOff);
+    };
+    bool prefixNeeded = needed(s.resetPrefix), suffixNeeded = needed(s.resetSuffix);
+    size_t resetCost = (prefixNeeded ? s.resetPrefix.size() : 0) +
+                       (suffixNeeded ? s.resetSuffix.size() : 0) + fromReset.size() + 3;
 
     bool relative = penKnown;
     std::string changes;
@@ -194,11 +205,10 @@ void FrameWriter::penChange(const Pen& to, std::string& out) {
         out += "\x1b[" + changes + "m";
         return;
     }
-    if (prefixNeeded) {
-        out += s.resetPrefix;
-        if (normalEndsLineDrawing) lineDrawing = false;
-    }
+    if (prefixNeeded) out += s.resetPrefix;
     out += "\x1b[" + fromReset + "m";
+    if (suffixNeeded) out += s.resetSuffix;
+    if ((prefixNeeded || suffixNeeded) && normalEndsLineDrawing) lineDrawing = false;
 }
 
 void FrameWriter::usePen(const Pen& to, bool drawing, std::string& out) {

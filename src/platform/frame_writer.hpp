@@ -91,6 +91,7 @@ class FrameWriter {
     struct Sgr {
         bool combines = false;  // every attribute and colour sequence is of that form
         std::string resetPrefix;  // sent before the reset where it is not redundant
+        std::string resetSuffix;  // sent after it, the same
         std::string reset;        // the parameter of the reset ("" or "0")
         std::string bold, blink, reverse, boldOff, blinkOff, reverseOff, foreDefault,
             backDefault;

@@ -124,9 +124,9 @@ Taken takeCell(Sheet& s, int r, int cell, const std::string& typed) {
     // handicap is a slip.
     if (value > HIGHEST_GAME || value < -HIGHEST_GAME || (cell == HANDICAP && value < 0)) {
         bell(p);
-        // A refused "-555" filled the widened field's fourth place,
-        // which no handicap shown later covers.
-        if (cell == HANDICAP) writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[HANDICAP] + 3, " ");
+        // A refused "-555" or "-999" filled the widened field's fourth place,
+        // which the cell edited again does not cover.
+        writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell] + 3, " ");
         return Taken::refused;
     }
     Bowler& bowler = s.row(r);

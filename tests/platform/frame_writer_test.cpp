@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
+#include "platform/terminal_description.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -230,6 +234,40 @@ TEST(FrameWriterTest, TheCornerIsLeftAloneWhereWritingItScrolls) {
     s.cursorRow = 1;
     s.cursorColumn = 1;
     EXPECT_EQ(frame(w, s), "<m24,78>y<H>");
+}
+
+// On the terminals of the ISO 6429 colours a change of pen is one sequence,
+// and an attribute goes off alone, not with a reset of all.
+TEST(FrameWriterTest, APenChangesInOneSequence) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    struct PenCase {
+        const char* type;
+        Cell from, to;
+        std::string sent;
+    };
+    const PenCase CASES[] = {
+        {"xterm-256color", {'a', 15, 1, false}, {'b', 14, 4, false}, "\x1b[93;41mb"},
+        {"xterm-256color", {'a', 15, 1, true}, {'b', 15, 1, false}, "\x1b[25mb"},
+        {"xterm-256color", {'a', 15, 1, false}, {'b', 7, 0, false}, "\x1b[37;40mb"},
+        {"screen", {'a', 15, 1, false}, {'b', 14, 4, false}, "\x1b[33;41mb"},
+        {"screen", {'a', 15, 1, false}, {'b', 7, 4, false}, "\x1b[22;41mb"},
+        {"linux", {'a', 7, 0, true}, {'b', 7, 0, false}, "\x1b[25mb"},
+    };
+    for (const PenCase& c : CASES) {
+        auto d = describeTerminal(c.type, true);
+        ASSERT_TRUE(d.has_value()) << c.type;
+        FrameWriter w(d->strings, d->glyphs, d->pens);
+        w.cleared();
+        ScreenCells s;  // in the pen of `from`, so that it is the pen at hand
+        for (auto& row : s.cells)
+            for (Cell& cell : row) cell = Cell{' ', c.from.fore, c.from.back, c.from.blink};
+        s.cells[0][0] = c.from;
+        s.cursorColumn = 2;
+        frame(w, s);
+        s.cells[0][1] = c.to;
+        s.cursorColumn = 3;
+        EXPECT_EQ(frame(w, s), c.sent) << c.type << ": " << int(c.to.fore) << " on " << int(c.to.back);
+    }
 }
 
 TEST(FrameWriterTest, PaddingIsDroppedFromTheTerminalsSequences) {
