@@ -65,9 +65,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
             shortOptions += spec.shortName;
             if (spec.takesArgument) shortOptions += ':';
         }
-        longOptions.push_back(
-            {spec.longName, spec.takesArgument ? required_argument : no_argument, nullptr,
-             valueOf(spec, i)});
+        longOptions.push_back({spec.longName, spec.takesArgument ? required_argument : no_argument,
+                               nullptr, valueOf(spec, i)});
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -77,21 +76,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
     for (;;) {
         // The word being read: a long option fills one word of its own.
         int before = std::max(optind, 1);
-        int value = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(),
-                                nullptr);
+        int value =
+            getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
         if (value == -1) break;
         const std::string& word = words[size_t(std::min(before, argc - 1))];
         bool isLong = word.rfind("--", 0) == 0;
         if (value == '?' || value == ':') {
             const OptionSpec* spec = specOf(specs, optopt);
             if (isLong)
-                parsed.error = value == ':' && spec ? std::string("option '--") +
-                                                          spec->longName +
+                parsed.error = value == ':' && spec ? std::string("option '--") + spec->longName +
                                                           "' requires an argument"
                                                     : longOptionFault(specs, word);
             else if (value == ':' && spec)
-                parsed.error = std::string("option requires an argument -- '") +
-                               char(optopt) + "'";
+                parsed.error = std::string("option requires an argument -- '") + char(optopt) + "'";
             else
                 parsed.error = std::string("invalid option -- '") + char(optopt) + "'";
             return parsed;
@@ -127,7 +124,9 @@ std::string fullScreenRefusal() {
     return "";
 }
 
-bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+bool standardOutputIsTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
 
 bool localeIsUtf8() {
     std::setlocale(LC_ALL, "");

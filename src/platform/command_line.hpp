@@ -12,7 +12,7 @@ struct OptionSpec {
     const char* longName;  // without the leading "--"
     char shortName;        // 0 when the option has only its long name
     bool takesArgument;
-    int id;                // what ParsedOption::id holds for it
+    int id;  // what ParsedOption::id holds for it
 };
 
 struct ParsedOption {

@@ -12,9 +12,8 @@ namespace {
 
 enum { HELP, VERSION, QUIET, FOLDER, PAPER };
 const std::vector<OptionSpec> SPECS = {
-    {"help", 'h', false, HELP},     {"version", 'V', false, VERSION},
-    {"no-title", 0, false, QUIET},  {"print-to", 0, true, FOLDER},
-    {"paper", 'p', true, PAPER},
+    {"help", 'h', false, HELP},    {"version", 'V', false, VERSION}, {"no-title", 0, false, QUIET},
+    {"print-to", 0, true, FOLDER}, {"paper", 'p', true, PAPER},
 };
 
 // Options as "ID=ARGUMENT" words, then the operands after a "|".
@@ -103,9 +102,10 @@ struct TermCase {
     bool refused;
 };
 const TermCase TERMS[] = {
-    {"dumb", true}, {"xterm", false}, {"linux", false}, {"screen", false},
-    {"vt100", false}, {"", true}, {nullptr, true},
-    {"no-such-terminal", false},  // left for the terminal to report as unknown
+    {"dumb", true},   {"xterm", false},
+    {"linux", false}, {"screen", false},
+    {"vt100", false}, {"", true},
+    {nullptr, true},  {"no-such-terminal", false},  // left for the terminal to report as unknown
 };
 
 TEST(CommandLineTest, RefusesATerminalThatCannotMoveTheCursor) {
