@@ -134,7 +134,7 @@ std::string quotientText(float pins, float games) {
     double q = double(pins) / double(games);
     double whole = std::trunc(q);
     for (int decimals = 2; decimals <= 9; ++decimals) {
-        char buffer[64];
+        char buffer[512];
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, q);
         double shown = std::strtod(buffer, nullptr);
         if (std::trunc(shown) == whole && shown != whole) {

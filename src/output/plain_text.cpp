@@ -11,9 +11,13 @@ namespace {
 template <typename Number>
 std::string shortest(Number value) {
     if (value == 0 || !std::isfinite(value)) return "0";
-    char buffer[128];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    // Room for the largest double written out in full; a value that still
+    // does not fit is written with an exponent.
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+    return std::string(buffer, result.ptr);
 }
 
 // The small and capital letters of code page 437 that make a pair.

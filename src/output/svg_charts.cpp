@@ -23,7 +23,7 @@ constexpr double LEGEND_TOP = 268, LEGEND_ROW = 20;
 constexpr int LEGEND_COLUMNS = 3;
 
 std::string fixed(double v) {
-    char buffer[32];
+    char buffer[512];  // the largest float written out in full fits
     std::snprintf(buffer, sizeof buffer, "%.1f", v);
     std::string s = buffer;
     if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
@@ -32,7 +32,7 @@ std::string fixed(double v) {
 
 // A tick's value with as many decimals as its step has.
 std::string tickText(double v, double step) {
-    char buffer[32];
+    char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", step >= 1 ? 0 : step >= 0.1 ? 1 : 2, v);
     std::string text = buffer;
     if (text.find('.') != std::string::npos) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "output/output_fixtures.hpp"
+#include "output/plain_text.hpp"
 
 namespace tenpin {
 namespace {
@@ -107,6 +108,34 @@ TEST(Explain, AKeptAverageWhosePeriodIsOverIsCalculated) {
         << text;
     EXPECT_NE(text.find("  Average   1404 pins / 9 games = 156\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  Handicap  (200 - 156) x 80 % = 35.2, so 35\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tenpin
+
+namespace tenpin {
+namespace {
+
+// Numbers in their everyday form, the largest a league file can hold too.
+TEST(NumberText, WritesTheShortestDecimalOfAnySize) {
+    EXPECT_EQ(numberText(150.0f), "150");
+    EXPECT_EQ(numberText(10.5f), "10.5");
+    EXPECT_EQ(numberText(0.5f), "0.5");
+    EXPECT_EQ(numberText(-5.0f), "-5");
+    EXPECT_EQ(numberText(0.8), "0.8");
+    std::string huge = numberText(1e300);
+    EXPECT_EQ(huge.size(), 301u);
+    EXPECT_EQ(huge.find_first_not_of("0123456789"), std::string::npos) << huge;
+    EXPECT_EQ(numberText(-3e38f).substr(0, 4), "-300");
+}
+
+// A hand-made file of extreme values is explained in plain numbers.
+TEST(Explain, ExtremeValuesComeOutAsNumbers) {
+    League league = storedGolden("handicap_league.LGD");
+    league.handicapFactor = 1e300;
+    league.teams[0].bowlers[1].totalPins = -3e38f;
+    std::string text = *explainAverages(league, "x", "");
+    for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 127)) << int(c);
 }
 
 }  // namespace
