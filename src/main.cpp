@@ -38,11 +38,8 @@ struct Command {
 
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
-    {"print", printCommand},
-    {"explain", explainCommand},
-    {"history", historyCommand},
-    {"publish", publishCommand},
-    {"export", exportCommand},
+    {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
+    {"publish", publishCommand}, {"export", exportCommand},
 };
 
 const char* const USAGE =
@@ -50,19 +47,20 @@ const char* const USAGE =
     "  or:  tenpin COMMAND [ARGUMENT]...\n"
     "Keep a ten-pin bowling league's records: a full-screen program for the\n"
     "league's secretary, started in DIR (the current folder by default), where\n"
-    "the league files (*.LGD) are kept.\n"
+    "the league files (*.LGD) are kept. A COMMAND reads league files without\n"
+    "taking the screen.\n"
     "\n"
     "Options:\n"
-    "  -h, --help         show this help and exit\n"
-    "  -V, --version      show the version and exit\n"
-    "      --no-title     skip the title screen, start at the files menu\n"
-    "      --print-to DIR write each report into DIR as a PDF and a text file\n"
-    "                     instead of sending it to the printer\n"
-    "      --paper SIZE   paper of those files: a4 or letter (default: the\n"
-    "                     system's paper size)\n"
+    "  -h, --help                show this help and exit\n"
+    "  -V, --version             show the version and exit\n"
+    "      --no-title            skip the title screen, start at the files menu\n"
+    "      --print-to DIR        write each report into DIR as a PDF and a text\n"
+    "                            file instead of sending it to the printer\n"
+    "      --paper SIZE          paper of those files: a4 or letter (default: the\n"
+    "                            system's paper size)\n"
     "\n"
     "Commands:\n"
-    "  print standing|handicap FILE.LGD [-o OUT]\n"
+    "  print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
     "                            a printed report of the league file, as text (or\n"
     "                            PDF when OUT ends in .pdf)\n"
     "  explain FILE.LGD [NAME]   how each average and handicap is worked out (only\n"
@@ -76,24 +74,25 @@ const char* const USAGE =
     "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
     "\n"
     "Environment:\n"
-    "  TENPIN_PRINT_TO    as --print-to, when that is not given\n"
-    "  PRINTER            the printer that lp prints on (see lp(1))\n"
-    "  PAGER              shows a command's long text on a terminal (default: less)\n"
-    "  TERM               the terminal's type; it must be able to move the cursor\n"
-    "  LANG, LC_ALL       a UTF-8 locale shows the box and block characters\n"
+    "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"
+    "  PRINTER                   the printer that lp prints on (see lp(1))\n"
+    "  PAGER                     shows a command's long text on a terminal\n"
+    "                            (default: less)\n"
+    "  TERM                      the terminal's type; it must move the cursor\n"
+    "  LANG, LC_ALL              a UTF-8 locale shows the box and block characters\n"
     "\n"
     "Exit status:\n"
     "  0  done\n"
-    "  1  the program could not start or a file could not be read or written\n"
+    "  1  the program could not start, or a file could not be read or written\n"
     "  2  a wrong command line\n"
     "\n"
-    "See tenpin(1) for the keys and the league files.\n";
+    "See tenpin(1) for the keys, the league files and examples.\n";
 
 enum OptionId { HELP, VERSION, NO_TITLE, PRINT_TO, PAPER };
 
 const std::vector<OptionSpec> OPTIONS = {
-    {"help", 'h', false, HELP},          {"version", 'V', false, VERSION},
-    {"no-title", 0, false, NO_TITLE},    {"print-to", 0, true, PRINT_TO},
+    {"help", 'h', false, HELP},       {"version", 'V', false, VERSION},
+    {"no-title", 0, false, NO_TITLE}, {"print-to", 0, true, PRINT_TO},
     {"paper", 0, true, PAPER},
 };
 
@@ -155,7 +154,7 @@ const Command* commandNamed(const std::string& name) {
 // (the usage, the version, a wrong option).
 struct OptionsRead {
     RunOptions options;
-    std::string printToFrom;                 // "--print-to" or "TENPIN_PRINT_TO"
+    std::string printToFrom;                  // "--print-to" or "TENPIN_PRINT_TO"
     std::vector<std::string> fullScreenOnly;  // the options given that a command has not
     int exitStatus = -1;                      // -1: go on
 };

@@ -10,6 +10,9 @@ mkdir -p "$E2E_WORK/leagues" "$E2E_WORK/elsewhere"
 cp "$E2E_SOURCE/tests/golden/scratch_league.LGD" "$E2E_WORK/leagues/"
 : >"$E2E_WORK/plain-file"
 
+commands=("print standing|handicap" "explain FILE.LGD" "history [DIR]" "publish [DIR]"
+          "export FILE.LGD --csv DIR" "export FILE.LGD --json")
+
 # Runs tenpin outside any terminal from $E2E_WORK/elsewhere; leaves the
 # status, standard output and standard error in $status, $out and $err.
 run_line() {
@@ -30,7 +33,7 @@ while IFS='|' read -r args expected_status expected_out expected_err; do
     if [ "$expected_out" == "USAGE" ]; then
         e2e_expect_eq "$what: usage" "$(head -n 1 <<<"$out")" "Usage: tenpin [OPTION]... [DIR]"
         for word in --help --version --no-title --print-to --paper TENPIN_PRINT_TO \
-            PRINTER TERM "Exit status"; do
+            PRINTER PAGER TERM "Exit status" "${commands[@]}"; do
             [[ $out == *"$word"* ]] || e2e_fail "$what: the usage leaves out $word"
         done
         long=$(awk 'length > 79' <<<"$out")
@@ -55,6 +58,8 @@ done <<EOF
 ../leagues extra|2||tenpin: unexpected argument 'extra'\n$hint
 no-such-folder|1||tenpin: no-such-folder: No such file or directory
 --no-title ../plain-file|1||tenpin: ../plain-file: Not a directory
+--no-title print standing ../leagues/scratch_league.LGD|2||tenpin: option '--no-title' is for the full-screen program; a command takes its options after its name\n$hint
+--paper a4 export x.LGD --json|2||tenpin: option '--paper' is for the full-screen program; a command takes its options after its name\n$hint
 --print-to no-such-folder ../leagues|1||tenpin: no-such-folder: no such folder for the reports (--print-to)
 ../leagues|1||tenpin: needs a terminal: standard input or output is not one
 EOF
@@ -64,6 +69,22 @@ run_line env TENPIN_PRINT_TO=no-such-folder "$E2E_TENPIN"
 e2e_expect_eq "TENPIN_PRINT_TO: status" "$status" 1
 e2e_expect_eq "TENPIN_PRINT_TO: standard error" "$err" \
     "tenpin: no-such-folder: no such folder for the reports (TENPIN_PRINT_TO)"
+
+# A command runs from the table, its options after its name.
+run_line "$E2E_TENPIN" print standing ../leagues/scratch_league.LGD -o -
+e2e_expect_eq "print: status" "$status" 0
+league_name=$(head -n 1 "$E2E_WORK/leagues/scratch_league.LGD" | cut -d, -f2)
+[ -n "$league_name" ] || e2e_fail "the fixture league has no name"
+[[ $out == *"$league_name"* ]] ||
+    e2e_fail "print: the standing sheet lacks the league's name: $out"
+
+# The manual page tells of every option and command the usage has.
+man_text=$(mandoc -Tascii "$(dirname "$E2E_TENPIN")/tenpin.1" | sed 's/.\x08//g')
+for word in --help --version --no-title --print-to --paper TENPIN_PRINT_TO PRINTER PAGER TERM \
+    LC_ALL "EXIT STATUS" EXAMPLES FILES KEYS .tenpin-backup RESCUE.LGD "${commands[@]}"; do
+    [[ $man_text == *"$word"* ]] || e2e_fail "the manual page leaves out $word"
+done
+[[ $man_text == *"tenpin $version"* ]] || e2e_fail "the manual page lacks version $version"
 
 # The usage, the version and every wrong line stay off the terminal's screen:
 # no escape sequence in what is written.
