@@ -17,6 +17,10 @@ std::optional<std::string> splitCommandWords(const std::string& command,
             optionsEnd = true;
             continue;
         }
+        if (arg == "-h" || arg == "--help") {
+            words.help = true;
+            continue;
+        }
         const CommandOption* spec = nullptr;
         std::optional<std::string> value;
         const bool isLong = arg[1] == '-';
@@ -39,6 +43,11 @@ std::optional<std::string> splitCommandWords(const std::string& command,
         words.options.emplace_back(spec->longName, value.value_or(""));
     }
     return std::nullopt;
+}
+
+int showCommandHelp(std::ostream& out, const char* usage, const char* description) {
+    out << "Usage: " << usage << description;
+    return 0;
 }
 
 }  // namespace tenpin

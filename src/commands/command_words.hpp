@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,20 @@ struct CommandOption {
 struct CommandWords {
     std::vector<std::pair<std::string, std::string>> options;  // long name and value, in order
     std::vector<std::string> operands;
+    bool help = false;  // -h or --help was among them
 };
 
 // Splits the words after the command's name: --name, --name VALUE,
 // --name=VALUE, -x, -x VALUE, -xVALUE anywhere among the operands (as GNU
-// getopt takes them), "--" ending the options and "-" an operand. Returns the
-// usage error ("COMMAND: unknown option '-q'"), or none.
+// getopt takes them), "--" ending the options and "-" an operand; every
+// command takes -h/--help too. Returns the usage error ("COMMAND: unknown
+// option '-q'"), or none.
 std::optional<std::string> splitCommandWords(const std::string& command,
                                              const std::vector<CommandOption>& specs,
                                              const std::vector<std::string>& args,
                                              CommandWords& words);
+
+// A command's --help: "Usage: " and its usage lines, then what it does.
+int showCommandHelp(std::ostream& out, const char* usage, const char* description);
 
 }  // namespace tenpin

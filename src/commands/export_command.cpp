@@ -18,6 +18,7 @@ struct ExportLine {
     std::string file;
     std::optional<std::string> csvDir;
     bool json = false;
+    bool help = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, ExportLine& line) {
@@ -25,6 +26,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ExportLin
     if (std::optional<std::string> wrong = splitCommandWords(
             "export", {{"csv", 0, true}, {"json", 0, false}}, args, words))
         return wrong;
+    line.help = words.help;
+    if (line.help) return std::nullopt;
     for (const auto& [name, value] : words.options) {
         if (name == "json") line.json = true;
         else line.csvDir = value;
@@ -43,6 +46,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ExportLin
 int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     ExportLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
+    if (line.help)
+        return showCommandHelp(
+            io.out, "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n",
+            "Writes the league file's standings, bowlers, substitutes and high games as\n"
+            "CSV files into DIR (standings.csv, bowlers.csv, subs.csv, high-games.csv), or\n"
+            "the whole league record as JSON to standard output.\n");
 
     League league;
     if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;

@@ -15,6 +15,7 @@ namespace {
 struct PublishLine {
     std::string dir = ".";
     std::string site;
+    bool help = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, PublishLine& line) {
@@ -22,6 +23,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PublishLi
     if (std::optional<std::string> wrong =
             splitCommandWords("publish", {{"output", 'o', true}}, args, words))
         return wrong;
+    line.help = words.help;
+    if (line.help) return std::nullopt;
     std::optional<std::string> site;
     for (const auto& option : words.options) site = option.second;
     const std::vector<std::string>& operands = words.operands;
@@ -38,6 +41,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PublishLi
 int publishCommand(const std::vector<std::string>& args, CommandIo& io) {
     PublishLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
+    if (line.help)
+        return showCommandHelp(
+            io.out, "tenpin publish [DIR] -o SITE\n",
+            "Makes a web site of the league in the folder SITE from the league files of\n"
+            "DIR (the current folder by default): index.html for the newest week and\n"
+            "history.html for the season. SITE is replaced whole.\n");
 
     Season season;
     if (!readSeasonFolder(io, line.dir, season)) return EXIT_FILE_FAILURE;

@@ -89,6 +89,32 @@ TEST_F(PublishCommands, HistoryLeavesOutWhatTheReaderRefuses) {
     EXPECT_EQ(out.str().find("OTHER"), std::string::npos);
 }
 
+// --help anywhere among the words answers alone: the usage on standard
+// output, status 0, no file read or written.
+TEST_F(PublishCommands, HelpIsTheUsageAndNothingElse) {
+    struct Case {
+        int (*command)(const std::vector<std::string>&, CommandIo&);
+        std::vector<std::string> args;
+        std::string usage;
+    };
+    const std::string site = (dir / "site").string();
+    const Case cases[] = {
+        {explainCommand, {"--help"}, "Usage: tenpin explain FILE.LGD [NAME]\n"},
+        {explainCommand, {"NONE.LGD", "-h"}, "Usage: tenpin explain FILE.LGD [NAME]\n"},
+        {historyCommand, {"--help", "nowhere"}, "Usage: tenpin history [DIR]\n"},
+        {exportCommand, {"--help"}, "Usage: tenpin export FILE.LGD --csv DIR\n"},
+        {exportCommand, {"NONE.LGD", "--csv", site, "--help"}, "Usage: tenpin export FILE.LGD --csv DIR\n"},
+        {publishCommand, {"-o", site, "-h"}, "Usage: tenpin publish [DIR] -o SITE\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.usage);
+        EXPECT_EQ(run(c.command, c.args), 0);
+        EXPECT_EQ(out.str().rfind(c.usage, 0), 0u) << out.str();
+        EXPECT_EQ(err.str(), "");
+    }
+    EXPECT_FALSE(fs::exists(site));
+}
+
 TEST_F(PublishCommands, BadInputIsOneLineAndAStatus) {
     demoWeeks();
     const std::string missing = (dir / "NONE.LGD").string();
