@@ -90,7 +90,7 @@ const char* const USAGE =
 
 enum OptionId { HELP, VERSION, NO_TITLE, PRINT_TO, PAPER };
 
-const std::vector<OptionSpec> OPTIONS = {
+const std::vector<KnownOption> OPTIONS = {
     {"help", 'h', false, HELP},       {"version", 'V', false, VERSION},
     {"no-title", 0, false, NO_TITLE}, {"print-to", 0, true, PRINT_TO},
     {"paper", 0, true, PAPER},

@@ -3,7 +3,7 @@
 namespace tenpin {
 
 std::optional<std::string> splitCommandWords(const std::string& command,
-                                             const std::vector<CommandOption>& specs,
+                                             const std::vector<CommandOption>& known,
                                              const std::vector<std::string>& args,
                                              CommandWords& words) {
     bool optionsEnd = false;
@@ -21,26 +21,28 @@ std::optional<std::string> splitCommandWords(const std::string& command,
             words.help = true;
             continue;
         }
-        const CommandOption* spec = nullptr;
+        const CommandOption* option = nullptr;
         std::optional<std::string> value;
         const bool isLong = arg[1] == '-';
-        for (const CommandOption& s : specs) {
+        for (const CommandOption& s : known) {
             if (isLong) {
                 std::string name = "--" + std::string(s.longName);
-                if (arg == name) spec = &s;
+                if (arg == name)
+                    option = &s;
                 else if (s.takesValue && arg.rfind(name + "=", 0) == 0)
-                    spec = &s, value = arg.substr(name.size() + 1);
-            } else if (s.shortName != 0 && arg[1] == s.shortName && (arg.size() == 2 || s.takesValue)) {
-                spec = &s;
+                    option = &s, value = arg.substr(name.size() + 1);
+            } else if (s.shortName != 0 && arg[1] == s.shortName &&
+                       (arg.size() == 2 || s.takesValue)) {
+                option = &s;
                 if (arg.size() > 2) value = arg.substr(2);
             }
         }
-        if (spec == nullptr) return command + ": unknown option '" + arg + "'";
-        if (spec->takesValue && !value) {
+        if (option == nullptr) return command + ": unknown option '" + arg + "'";
+        if (option->takesValue && !value) {
             if (i + 1 == args.size()) return command + ": option '" + arg + "' needs a value";
             value = args[++i];
         }
-        words.options.emplace_back(spec->longName, value.value_or(""));
+        words.options.emplace_back(option->longName, value.value_or(""));
     }
     return std::nullopt;
 }

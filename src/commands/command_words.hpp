@@ -26,7 +26,7 @@ struct CommandWords {
 // command takes -h/--help too. Returns the usage error ("COMMAND: unknown
 // option '-q'"), or none.
 std::optional<std::string> splitCommandWords(const std::string& command,
-                                             const std::vector<CommandOption>& specs,
+                                             const std::vector<CommandOption>& known,
                                              const std::vector<std::string>& args,
                                              CommandWords& words);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "commands/command_support.hpp"
+#include "commands/command_words.hpp"
 #include "commands/report_text.hpp"
 #include "output/pdf_pages.hpp"
 #include "platform/file_printer.hpp"
@@ -33,51 +34,17 @@ bool hasExtension(const std::string& name, const std::string& extension) {
     return end == extension;
 }
 
-// The command line after "print", getopt_long's way: options anywhere, "--"
-// ends them. Returns the fault for the usage error, or nothing.
+// The command line after "print": the report, the league file, -o OUT and
+// --paper SIZE. Returns the fault for the usage error, or nothing.
 std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequest& request) {
-    std::vector<std::string> operands;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
-            operands.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (a == "-h" || a == "--help") {
-            request.help = true;
-            continue;
-        }
-        // An option with a value: "-o OUT", "-oOUT", "--output OUT", "--output=OUT".
-        std::optional<std::string>* target = nullptr;
-        std::string value;
-        bool attached = false;
-        for (auto [name, into] : {std::pair{"output", &request.out}, {"paper", &request.paper}}) {
-            std::string longName = std::string("--") + name;
-            if (a == longName) {
-                target = into;
-            } else if (a.rfind(longName + "=", 0) == 0) {
-                target = into;
-                value = a.substr(longName.size() + 1);
-                attached = true;
-            }
-        }
-        if (a.rfind("-o", 0) == 0 && a.rfind("--", 0) != 0) {
-            target = &request.out;
-            attached = a.size() > 2;
-            if (attached) value = a.substr(2);
-        }
-        if (target == nullptr) return "print: unknown option '" + a + "'";
-        if (!attached) {
-            if (i + 1 >= args.size()) return "print: option '" + a + "' needs a value";
-            value = args[++i];
-        }
-        *target = value;
-    }
+    CommandWords words;
+    if (std::optional<std::string> wrong =
+            splitCommandWords("print", {{"output", 'o', true}, {"paper", 0, true}}, args, words))
+        return wrong;
+    request.help = words.help;
+    for (const auto& [name, value] : words.options)
+        (name == "output" ? request.out : request.paper) = value;
+    const std::vector<std::string>& operands = words.operands;
     if (request.help) return std::nullopt;
     if (operands.empty()) return "print: which report? (standing or handicap)";
     if (operands[0] == "standing")
@@ -102,13 +69,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequ
 int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     PrintRequest request;
     if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
-    if (request.help) {
-        io.out << "Usage: " << PRINT_USAGE
-               << "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
-                  "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
-                  "else text), or to standard output.\n";
-        return 0;
-    }
+    if (request.help)
+        return showCommandHelp(
+            io.out, PRINT_USAGE,
+            "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
+            "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
+            "else text), or to standard output.\n");
     PaperSize paper = systemPaper();
     if (request.paper) {
         std::optional<PaperSize> named = paperNamed(*request.paper);

@@ -15,28 +15,28 @@ namespace tenpin {
 
 namespace {
 
-// getopt_long's value for a spec: its letter, or a number past every letter.
-int valueOf(const OptionSpec& spec, size_t index) {
-    return spec.shortName != 0 ? static_cast<unsigned char>(spec.shortName) : 256 + int(index);
+// getopt_long's value for a known option: its letter, or a number past every letter.
+int valueOf(const KnownOption& wanted, size_t index) {
+    return wanted.shortName != 0 ? static_cast<unsigned char>(wanted.shortName) : 256 + int(index);
 }
 
-const OptionSpec* specOf(const std::vector<OptionSpec>& specs, int value) {
-    for (size_t i = 0; i < specs.size(); ++i)
-        if (valueOf(specs[i], i) == value) return &specs[i];
+const KnownOption* knownOptionOf(const std::vector<KnownOption>& known, int value) {
+    for (size_t i = 0; i < known.size(); ++i)
+        if (valueOf(known[i], i) == value) return &known[i];
     return nullptr;
 }
 
 // The words GNU getopt itself would print, without the program's name.
-std::string longOptionFault(const std::vector<OptionSpec>& specs, const std::string& given) {
+std::string longOptionFault(const std::vector<KnownOption>& known, const std::string& given) {
     std::string name = given.substr(2, given.find('=') - 2);
     std::string candidates, match;
     int matches = 0;
-    for (const OptionSpec& spec : specs) {
-        if (name == spec.longName) return "option '--" + name + "' doesn't allow an argument";
-        if (std::strncmp(spec.longName, name.c_str(), name.size()) == 0) {
+    for (const KnownOption& wanted : known) {
+        if (name == wanted.longName) return "option '--" + name + "' doesn't allow an argument";
+        if (std::strncmp(wanted.longName, name.c_str(), name.size()) == 0) {
             ++matches;
-            match = spec.longName;
-            candidates += std::string(" '--") + spec.longName + "'";
+            match = wanted.longName;
+            candidates += std::string(" '--") + wanted.longName + "'";
         }
     }
     if (matches > 1) return "option '--" + name + "' is ambiguous; possibilities:" + candidates;
@@ -48,7 +48,7 @@ std::string longOptionFault(const std::vector<OptionSpec>& specs, const std::str
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
-                                   const std::vector<OptionSpec>& specs) {
+                                   const std::vector<KnownOption>& known) {
     ParsedCommandLine parsed;
     std::vector<std::string> words{"tenpin"};
     words.insert(words.end(), args.begin(), args.end());
@@ -59,14 +59,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
     // "+": stop at the first operand; ":": report a missing argument as ':'.
     std::string shortOptions = "+:";
     std::vector<option> longOptions;
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const OptionSpec& spec = specs[i];
-        if (spec.shortName != 0) {
-            shortOptions += spec.shortName;
-            if (spec.takesArgument) shortOptions += ':';
+    for (size_t i = 0; i < known.size(); ++i) {
+        const KnownOption& wanted = known[i];
+        if (wanted.shortName != 0) {
+            shortOptions += wanted.shortName;
+            if (wanted.takesArgument) shortOptions += ':';
         }
-        longOptions.push_back({spec.longName, spec.takesArgument ? required_argument : no_argument,
-                               nullptr, valueOf(spec, i)});
+        longOptions.push_back({wanted.longName,
+                               wanted.takesArgument ? required_argument : no_argument, nullptr,
+                               valueOf(wanted, i)});
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -82,19 +83,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
         const std::string& word = words[size_t(std::min(before, argc - 1))];
         bool isLong = word.rfind("--", 0) == 0;
         if (value == '?' || value == ':') {
-            const OptionSpec* spec = specOf(specs, optopt);
+            const KnownOption* wanted = knownOptionOf(known, optopt);
             if (isLong)
-                parsed.error = value == ':' && spec ? std::string("option '--") + spec->longName +
-                                                          "' requires an argument"
-                                                    : longOptionFault(specs, word);
-            else if (value == ':' && spec)
+                parsed.error =
+                    value == ':' && wanted
+                        ? std::string("option '--") + wanted->longName + "' requires an argument"
+                        : longOptionFault(known, word);
+            else if (value == ':' && wanted)
                 parsed.error = std::string("option requires an argument -- '") + char(optopt) + "'";
             else
                 parsed.error = std::string("invalid option -- '") + char(optopt) + "'";
             return parsed;
         }
-        const OptionSpec* spec = specOf(specs, value);
-        parsed.options.push_back({spec->id, optarg ? optarg : ""});
+        const KnownOption* wanted = knownOptionOf(known, value);
+        parsed.options.push_back({wanted->id, optarg ? optarg : ""});
     }
     for (int i = optind; i < argc; ++i) parsed.operands.push_back(words[size_t(i)]);
     return parsed;

@@ -8,7 +8,7 @@
 
 namespace tenpin {
 
-struct OptionSpec {
+struct KnownOption {
     const char* longName;  // without the leading "--"
     char shortName;        // 0 when the option has only its long name
     bool takesArgument;
@@ -31,7 +31,7 @@ struct ParsedCommandLine {
 // Parses `args` (the program's name left out). Stops at the first operand,
 // so that `tenpin print X -o Y` leaves "-o" to the command.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
-                                   const std::vector<OptionSpec>& specs);
+                                   const std::vector<KnownOption>& known);
 
 // Makes `path` the current folder; "" when done, else the system's reason.
 std::string enterFolder(const std::string& path);

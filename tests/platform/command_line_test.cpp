@@ -11,7 +11,7 @@ namespace tenpin {
 namespace {
 
 enum { HELP, VERSION, QUIET, FOLDER, PAPER };
-const std::vector<OptionSpec> SPECS = {
+const std::vector<KnownOption> KNOWN_OPTIONS = {
     {"help", 'h', false, HELP},    {"version", 'V', false, VERSION}, {"no-title", 0, false, QUIET},
     {"print-to", 0, true, FOLDER}, {"paper", 'p', true, PAPER},
 };
@@ -66,16 +66,16 @@ TEST(CommandLineTest, ParsesLikeGetoptLong) {
     for (const LineCase& c : LINES) {
         std::string shown;
         for (const std::string& a : c.args) shown += "[" + a + "] ";
-        EXPECT_EQ(summary(parseCommandLine(c.args, SPECS)), c.expected) << shown;
+        EXPECT_EQ(summary(parseCommandLine(c.args, KNOWN_OPTIONS)), c.expected) << shown;
     }
 }
 
 // A second command line in the same process starts afresh.
 TEST(CommandLineTest, EachLineIsParsedAfresh) {
-    EXPECT_EQ(summary(parseCommandLine({"-h", "x", "y"}, SPECS)), "0= | x y");
-    EXPECT_EQ(summary(parseCommandLine({"-V"}, SPECS)), "1= |");
-    EXPECT_EQ(summary(parseCommandLine({"-hx"}, SPECS)), "error: invalid option -- 'x'");
-    EXPECT_EQ(summary(parseCommandLine({"-V", "--no-title"}, SPECS)), "1= 2= |");
+    EXPECT_EQ(summary(parseCommandLine({"-h", "x", "y"}, KNOWN_OPTIONS)), "0= | x y");
+    EXPECT_EQ(summary(parseCommandLine({"-V"}, KNOWN_OPTIONS)), "1= |");
+    EXPECT_EQ(summary(parseCommandLine({"-hx"}, KNOWN_OPTIONS)), "error: invalid option -- 'x'");
+    EXPECT_EQ(summary(parseCommandLine({"-V", "--no-title"}, KNOWN_OPTIONS)), "1= 2= |");
 }
 
 TEST(CommandLineTest, EntersAFolderOrSaysWhyNot) {
