@@ -73,7 +73,10 @@ class NoFiles : public FileSystem {
         return 0;
     }
     int changeDirectory(const std::string&) override { return err::PATH_NOT_FOUND; }
-    std::string homeDirectory() override { return "/"; }
+    int changeToHome(const std::string&) override { return err::PATH_NOT_FOUND; }
+    int createNewFile(const std::string&, const std::string&, bool, std::string&) override {
+        return err::PERMISSION;
+    }
 };
 
 class StillClock : public Clock {

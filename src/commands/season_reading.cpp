@@ -10,35 +10,40 @@
 namespace tenpin {
 
 bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
-    std::optional<std::string> folder = commandPathName(dir);
     PosixFileSystem files;
     std::vector<DirEntry> entries;
-    int e = folder ? files.listDirectoryAt(*folder, entries) : err::BAD_FILENAME;
-    if (e) {
+    if (int e = files.listDirectoryAt(dir.empty() ? "." : dir, entries)) {
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
         return false;
     }
     const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     std::vector<SeasonWeek> weeks;
+    std::vector<std::string> paths;  // each week's file as the system names it
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
         SeasonWeek week;
-        week.fileName = name;
-        if (!readLeagueForCommand(io, prefix + cp437ToUtf8(name), week.league)) continue;
+        // The file's own name is read; the pages show it in code page 437.
+        week.fileName = utf8ToCp437(name);
+        if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
         workOutAllAverages(week.league);
         weeks.push_back(std::move(week));
+        paths.push_back(prefix + name);
     }
     if (weeks.empty()) {
         io.err << "tenpin: " << dir << ": no league file that can be read\n";
         return false;
     }
     // One league a season: the newest file says which.
-    const std::string& league = weeks.back().league.leagueName;
-    std::erase_if(weeks, [&](const SeasonWeek& w) {
-        if (w.league.leagueName == league) return false;
-        io.err << "tenpin: " << prefix << cp437ToUtf8(w.fileName) << ": another league ("
-               << cp437ToUtf8(w.league.leagueName) << "), left out\n";
-        return true;
-    });
+    const std::string league = weeks.back().league.leagueName;
+    std::vector<SeasonWeek> sameLeague;
+    for (size_t i = 0; i < weeks.size(); ++i) {
+        if (weeks[i].league.leagueName == league) {
+            sameLeague.push_back(std::move(weeks[i]));
+            continue;
+        }
+        io.err << "tenpin: " << paths[i] << ": another league ("
+               << cp437ToUtf8(weeks[i].league.leagueName) << "), left out\n";
+    }
+    weeks = std::move(sameLeague);
     season = buildSeason(std::move(weeks));
     return true;
 }
