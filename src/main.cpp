@@ -112,8 +112,7 @@ int runFullScreen(const RunOptions& options) {
         return 1;
     }
     // Reports go to the spooler, or with --print-to into a folder as files.
-    std::optional<PaperSize> paper = paperNamed(options.paper);
-    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    PdfPageRenderer pages(options.paper);
     std::unique_ptr<Printer> printer;
     if (options.printTo.empty()) {
         auto spooler = std::make_unique<LpPrinter>();

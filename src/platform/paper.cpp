@@ -1,56 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "platform/paper.hpp"
 
-#include <paper.h>
-#include <unistd.h>
-
-#include <cctype>
-#include <cstdlib>
+#include "platform/pdf_module.hpp"
 
 namespace tenpin {
 
-namespace {
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// libpaper is set up once; its table does not change while the program runs.
-bool paperLibraryReady() {
-    static const bool ready = paperinit() == 0;
-    return ready;
-}
-
-// True when the user or the system has said which paper it uses; libpaper
-// would otherwise answer with its own built-in default.
-bool systemPaperIsSet() {
-    if (const char* size = std::getenv("PAPERSIZE"); size && *size) return true;
-    const char* conf = std::getenv("PAPERCONF");
-    std::string file = conf && *conf ? conf : systempapersizefile();
-    return access(file.c_str(), R_OK) == 0;
-}
-
-}  // namespace
-
-PaperSize a4Paper() {
-    return {"a4", 595.276, 841.89};
-}
-
 std::optional<PaperSize> paperNamed(const std::string& name) {
-    if (name.empty() || !paperLibraryReady()) return std::nullopt;
-    const struct paper* info = paperinfo(lowerCase(name).c_str());
-    if (info == nullptr) return std::nullopt;
-    return PaperSize{lowerCase(papername(info)), paperpswidth(info), paperpsheight(info)};
+    if (name.empty()) return std::nullopt;
+    std::string failure;
+    const PdfModule* module = pdfModule(failure);
+    return module ? module->paperNamed(name) : std::nullopt;
 }
 
 PaperSize systemPaper() {
-    if (!systemPaperIsSet() || !paperLibraryReady()) return a4Paper();
-    char* name = systempapername();
-    if (name == nullptr) return a4Paper();
-    std::optional<PaperSize> paper = paperNamed(name);
-    std::free(name);
-    return paper ? *paper : a4Paper();
+    std::string failure;
+    const PdfModule* module = pdfModule(failure);
+    return module ? module->systemPaper() : a4Paper();
 }
 
 }  // namespace tenpin
