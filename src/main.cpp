@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tenpin: league records for a bowling league's secretary, in a terminal.
 // The command line: the full-screen program in a folder, or a command.
 #include <cstdio>

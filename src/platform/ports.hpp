@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's view of the operating system: terminal, files, printer, clock.
 // Every failure comes back as the program's error number (0 = done).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reports/printer_output.hpp"
 
 #include <algorithm>
