@@ -35,7 +35,7 @@ const Explained kBowlers[] = {
       "  Choice    not decided yet: opening the league asks Calculate or Keep; worked",
       "  Average   none yet: no games bowled",
       "  Handicap  0: no average to work it out from yet",
-      "  Missed    the team has bowled 3 games, this bowler 0: 3 absent or blind,"}},
+      "  Missed    the team has bowled 3 games, this bowler 0: 3 games are not in"}},
     // A substitute's kept average: (200 - 140) x 0.8 = 48.
     {"handicap_league.LGD", "MARY",
      {"Substitute 2: MARY JONES", "  Handicap  (200 - 140) x 80 % = 48"}},
@@ -46,7 +46,10 @@ const Explained kBowlers[] = {
     // Blind or absent: 12 games of the team's 15; 1800 / 12 = 150.
     {"standing_sheet_league.LGD", "ANN DAVIS",
      {"  Average   1800 pins / 12 games = 150", "  Handicap  (200 - 150) x 80 % = 40",
-      "  Missed    the team has bowled 15 games, this bowler 12: 3 absent or blind,"}},
+      "  Missed    the team has bowled 15 games, this bowler 12: 3 games are not in",
+      "            this bowler's average: a blind score (it counts for the team's",
+      "            pins only), a game typed as 0 (it counts for no one) or a week",
+      "            before this bowler joined or was swapped into the team"}},
     // Average above the base: 210, (200 - 210) x 0.8 = -8.
     {"standing_sheet_league.LGD", "DON IRWIN",
      {"  Average   3150 pins / 15 games = 210", "  Handicap  (200 - 210) x 80 % = -8: below 0, so 0"}},
