@@ -263,8 +263,7 @@ std::string explainRecord(const League& league, Record record, const Subject& s,
         out += line("Handicap", numberText(w.handicap) + ": no average to work it out from yet");
     else if (w.basis == AverageBasis::noGames)
         out += line("Handicap", numberText(w.handicap) +
-                                    ": no games bowled, so the handicap stays as the league "
-                                    "file holds it");
+                                    ": no games bowled, so it stays as the league file holds it");
     else
         out += line("Handicap", numberText(w.handicap) + ": an average of " +
                                     numberText(w.average) + " leaves the handicap as it was");
