@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands: `make run` and `make test`.
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `make install` into a scratch DESTDIR with a PREFIX of its own: exactly the
 # stripped program, its manual page, the README, the demo league and the
 # desktop entry; the installed program runs from another folder on the demo

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, as `make deb` builds it (debhelper, lintian without an
 # error): its version is the project's, its dependencies are computed, it
 # holds exactly the program, the manual page and the docs, and the program
