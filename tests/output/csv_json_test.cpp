@@ -197,7 +197,8 @@ TEST(CsvTables, EveryTextIsQuotedTheHeaderToo) {
     for (const CsvFile& f : leagueCsvTables(openedGolden("standing_sheet_league.LGD"))) {
         SCOPED_TRACE(f.name);
         std::string header = f.bytes.substr(0, f.bytes.find("\r\n"));
-        for (const std::string& field : parseCsv(f.bytes)[0])
+        const Rows rows = parseCsv(f.bytes);
+        for (const std::string& field : rows[0])
             EXPECT_NE(header.find("\"" + field + "\""), std::string::npos) << header;
         EXPECT_EQ(header.front(), '"');
     }

@@ -208,8 +208,9 @@ TEST(Explain, TheHandicapGivesTheReasonThatApplied) {
         std::string text = *explainAverages(league, "x", "Bob Carr");
         EXPECT_NE(text.find(c.line), std::string::npos) << text;
         EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
-        if (!isHandicapLeague(league))
+        if (!isHandicapLeague(league)) {
             EXPECT_NE(text.find("\nHandicap  none: a scratch league\n"), std::string::npos) << text;
+        }
     }
 }
 

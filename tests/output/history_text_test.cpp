@@ -54,8 +54,9 @@ TEST(HistoryText, ALongNameShiftsNoFigure) {
         if (lines[i].rfind("Bowler ", 0) == 0) trend = lines[i].find("Latest");
     ASSERT_GT(trend, 0u);
     for (const std::string& line : lines)
-        if (line.rfind("A BOWLER WITH A LONG NAME", 0) == 0 && line.find("  ") != std::string::npos)
+        if (line.rfind("A BOWLER WITH A LONG NAME", 0) == 0 && line.find("  ") != std::string::npos) {
             EXPECT_GE(line.find_first_not_of(' ', 26), trend - 6) << line;
+        }
 }
 
 // The same week twice: nobody's average rose, and both outputs say so.
