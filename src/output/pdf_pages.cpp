@@ -5,19 +5,13 @@
 
 namespace tenpin {
 
-// The pages are made in the PDF module (src/pdf/), loaded at the first one.
+// The pages are drawn in the PDF module (src/pdf/), loaded at the first one;
+// their layout (pdf_layout.cpp) is in both.
 
 bool renderPdfPages(const std::string& text, const PdfSetup& setup, std::string& pdf,
                     std::string& failure) {
     const PdfModule* module = pdfModule(failure);
     return module && module->renderPages(text, setup.paper, setup.title, pdf, failure);
-}
-
-std::vector<std::vector<std::string>> pdfPageLines(const std::string& text, double pageHeight) {
-    std::string failure;
-    const PdfModule* module = pdfModule(failure);
-    if (module == nullptr) return {};
-    return module->pageLines(text, pageHeight);
 }
 
 bool PdfPageRenderer::render(const std::string& text, const std::string& title,

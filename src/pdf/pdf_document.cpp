@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The PDF module's pages: cairo draws them, fontconfig finds the font.
-
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "output/pdf_pages.hpp"
 #include "pdf/paper_library.hpp"
 #include "platform/pdf_module.hpp"
 
@@ -18,10 +18,6 @@ namespace tenpin {
 namespace {
 
 const char* const FONT_FAMILY = "DejaVu Sans Mono";
-constexpr double FONT_SIZE = 10;   // points: 80 columns take 6.7 inches
-constexpr double LINE_PITCH = 12;  // six lines to the inch, as on a line printer
-constexpr double TOP_MARGIN = 48;  // points above the first line's top
-constexpr double BOTTOM_MARGIN = 48;
 constexpr int COLUMNS = 80;
 
 // The font, found once through fontconfig; null with a reason when missing.
@@ -76,50 +72,9 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
-int linesPerPage(double pageHeight) {
-    return std::max(1, int((pageHeight - TOP_MARGIN - BOTTOM_MARGIN) / LINE_PITCH));
-}
-
-bool blank(const std::vector<std::string>& page) {
-    return std::all_of(page.begin(), page.end(), [](const std::string& line) {
-        return line.find_first_not_of(' ') == std::string::npos;
-    });
-}
-
-std::vector<std::vector<std::string>> pageLines(const std::string& text, double pageHeight) {
-    const size_t fullPage = size_t(linesPerPage(pageHeight));
-    std::vector<std::vector<std::string>> pages(1);
-    std::string line;
-    bool lineOpen = false;  // the line holds text, or a line end has been seen on it
-    auto endLine = [&] {
-        if (pages.back().size() == fullPage) pages.emplace_back();
-        pages.back().push_back(line);
-        line.clear();
-        lineOpen = false;
-    };
-    for (char c : text) {
-        if (c == '\r') continue;  // every carriage return comes before a line feed
-        if (c == '\n') {
-            endLine();
-        } else if (c == '\f') {
-            // The paper moves on; what is written next starts at the top.
-            if (lineOpen) endLine();
-            pages.emplace_back();
-        } else {
-            line += c;
-            lineOpen = true;
-        }
-    }
-    if (lineOpen) endLine();
-    std::vector<std::vector<std::string>> kept;
-    for (auto& page : pages)
-        if (!blank(page)) kept.push_back(std::move(page));
-    if (kept.empty()) kept.emplace_back();
-    return kept;
-}
-
 bool renderPages(const std::string& text, const PaperSize& paper, const std::string& title,
                  std::string& pdf, std::string& failure) {
+    const PdfSetup setup{paper, title};
     const MonospacedFont& font = monospacedFont();
     if (font.face == nullptr) {
         failure = font.failure;
@@ -127,12 +82,13 @@ bool renderPages(const std::string& text, const PaperSize& paper, const std::str
     }
     std::string document;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        appendToString, &document, paper.width, paper.height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+        appendToString, &document, setup.paper.width, setup.paper.height);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, setup.title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tenpin");
     cairo_t* cr = cairo_create(surface);
+    const PageLayout layout = pageLayout(setup.paper);
     cairo_set_font_face(cr, font.face);
-    cairo_set_font_size(cr, FONT_SIZE);
+    cairo_set_font_size(cr, layout.fontSize);
     cairo_set_source_rgb(cr, 0, 0, 0);
 
     cairo_font_extents_t extents;
@@ -140,16 +96,16 @@ bool renderPages(const std::string& text, const PaperSize& paper, const std::str
     cairo_text_extents_t column;
     cairo_text_extents(cr, "0", &column);
     // The 80 columns in the middle of the page.
-    double left = std::max(0.0, (paper.width - COLUMNS * column.x_advance) / 2);
+    double left = std::max(0.0, (setup.paper.width - COLUMNS * column.x_advance) / 2);
 
-    for (const std::vector<std::string>& page : pageLines(text, paper.height)) {
-        double baseline = TOP_MARGIN + extents.ascent;
+    for (const std::vector<std::string>& page : pdfPageLines(text, setup.paper)) {
+        double baseline = layout.top + extents.ascent;
         for (const std::string& line : page) {
             if (line.find_first_not_of(' ') != std::string::npos) {
                 cairo_move_to(cr, left, baseline);
                 cairo_show_text(cr, line.c_str());
             }
-            baseline += LINE_PITCH;
+            baseline += layout.linePitch;
         }
         cairo_show_page(cr);
     }
@@ -165,7 +121,7 @@ bool renderPages(const std::string& text, const PaperSize& paper, const std::str
     return true;
 }
 
-const PdfModule MODULE = {renderPages, pageLines, paperNamedInLibrary, systemPaperOfLibrary};
+const PdfModule MODULE = {renderPages, paperNamedInLibrary, systemPaperOfLibrary};
 
 }  // namespace
 

@@ -10,11 +10,9 @@
 #ifndef TENPIN_PDF_MODULE_NAME
 #define TENPIN_PDF_MODULE_NAME "tenpin-pdf.so"
 #endif
-// The module's folder from the program's own (bin -> lib/tenpin), so that an
-// install under any prefix or DESTDIR finds its own module.
-#ifndef TENPIN_PDF_MODULE_FROM_BIN
-#define TENPIN_PDF_MODULE_FROM_BIN "../lib/tenpin"
-#endif
+// The module's folder from the program's own (bin -> LIBDIR/tenpin), so
+// that an install under any prefix or DESTDIR finds its own module.
+#include "pdf_module_place.hpp"
 
 namespace tenpin {
 

@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/paper.hpp"
 
@@ -21,9 +20,6 @@ struct PdfModule {
     // with the reason in `failure`.
     bool (*renderPages)(const std::string& text, const PaperSize& paper, const std::string& title,
                         std::string& pdf, std::string& failure);
-    // The lines of each page as renderPages lays them out (blanks kept).
-    std::vector<std::vector<std::string>> (*pageLines)(const std::string& text,
-                                                       double pageHeight);
     // libpaper's paper of that name (any letter case); none when it knows none.
     std::optional<PaperSize> (*paperNamed)(const std::string& name);
     // The system's paper, A4 when nothing says.
