@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

@@ -1,4 +1,4 @@
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 #include "screen/numbers.hpp"
 
