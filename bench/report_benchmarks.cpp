@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the printed reports of the largest league: the standing
 // sheet's text as the printer gets it, and that text made into a PDF.
 #include <benchmark/benchmark.h>
@@ -14,11 +15,7 @@ namespace tenpin::bench {
 namespace {
 
 ReportText standingSheet(const League& league) {
-    ReportText report;
-    std::string failure;
-    if (!printedReport(league, "LARGEST.LGD", Report::standingSheet, report, failure))
-        throw std::runtime_error(failure);
-    return report;
+    return printedReport(league, "LARGEST.LGD", Report::standingSheet);
 }
 
 // The league as its file holds it, opened and printed as the command does.

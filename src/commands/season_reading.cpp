@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/season_reading.hpp"
 
 #include "commands/command_support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a folder's league files together, for the history and the site.
 #pragma once
 

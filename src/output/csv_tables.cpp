@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/csv_tables.hpp"
 
 #include "output/league_facts.hpp"

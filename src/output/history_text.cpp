@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/history_text.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/html_pages.hpp"
 
 #include "output/league_facts.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/league_facts.hpp"
 
 #include <algorithm>

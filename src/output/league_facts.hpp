@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the published tables say about a league, in one place: the groups and
 // records of the high-game table, the team average, the words for a
 // bowler's average mode and sex.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/pdf_pages.hpp"
 
 #include <cairo-ft.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printed reports as PDF: the printer's lines on real paper, in a monospaced font.
 #pragma once
 

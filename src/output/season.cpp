@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/season.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A season read together from a folder's league files: each team's games
 // won and pins and each bowler's average, week by week.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports kept as files: each report a PDF and a UTF-8 text file in one folder.
 #pragma once
 

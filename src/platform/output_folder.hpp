@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folders that commands write their output into: a folder made when missing,
 // and a whole folder (a published site) replaced at once.
 #pragma once

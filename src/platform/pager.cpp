@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/pager.hpp"
 
 #include <fcntl.h>

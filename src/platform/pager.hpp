@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long text for the user to read: through the pager when standard output is a terminal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/average_rules.hpp"
 
 #include <algorithm>

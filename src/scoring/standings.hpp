@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standings sort as the secretary sees it.
 #pragma once
 

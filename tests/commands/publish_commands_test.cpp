@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // explain, history, export and publish as the command line runs them: their
 // output, their files and their answers to bad input.
 #include <gtest/gtest.h>

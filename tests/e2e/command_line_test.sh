@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The command line: each option, wrong ones, the folder to start in, and a
 # terminal that cannot show a full screen, with their exit status and output.
 source "$(dirname "$0")/lib.sh"

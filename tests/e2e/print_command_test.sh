@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `tenpin print` through the real binary: the golden printouts on standard
 # output, a PDF or a text file at OUT, through $PAGER when standard output is
 # a terminal; a wrong command line is the usage and status 2, a file that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reports into a folder instead of the spooler (--print-to DIR, and the
 # variable TENPIN_PRINT_TO): the real program shows the same screens and
 # leaves each sheet there as a PDF and a text file, the text byte for byte

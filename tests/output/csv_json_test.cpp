@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV tables and the JSON record parsed back and compared with the league.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/explanation.hpp"
 
 #include <gtest/gtest.h>

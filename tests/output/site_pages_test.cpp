@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site's pages and charts: markup escaped, the sections in order, the
 // chart's scale readable.
 #include <gtest/gtest.h>
