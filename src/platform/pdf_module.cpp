@@ -73,4 +73,20 @@ const PdfModule* pdfModule(std::string& failure) {
     return loaded.module;
 }
 
+// libpaper lives in the module too: a paper is looked up only when a PDF is
+// made or a paper is named.
+
+std::optional<PaperSize> paperNamed(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    std::string failure;
+    const PdfModule* module = pdfModule(failure);
+    return module ? module->paperNamed(name) : std::nullopt;
+}
+
+PaperSize systemPaper() {
+    std::string failure;
+    const PdfModule* module = pdfModule(failure);
+    return module ? module->systemPaper() : a4Paper();
+}
+
 }  // namespace tenpin
