@@ -60,8 +60,8 @@ const char* const USAGE =
     "      --print-to DIR        write each report into DIR as a PDF and a text\n"
     "                            file instead of sending it to the printer\n"
     "      --print-to screen     show each report on the screen instead\n"
-    "      --paper SIZE          paper of those files: a4 or letter (default: the\n"
-    "                            system's paper size)\n"
+    "      --paper SIZE          paper of those files: any that libpaper knows, such\n"
+    "                            as a4, letter or a5 (default: the system's paper)\n"
     "\n"
     "Commands:\n"
     "  print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
@@ -198,9 +198,9 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
                 read.fullScreenOnly.push_back("--print-to");
                 break;
             case PAPER:
-                if (option.argument != "a4" && option.argument != "letter") {
-                    read.exitStatus = usageError(
-                        io, "invalid paper size '" + option.argument + "' (a4 or letter)");
+                // Any paper libpaper knows, as for the print command.
+                if (!paperNamed(option.argument)) {
+                    read.exitStatus = usageError(io, "unknown paper '" + option.argument + "'");
                     return read;
                 }
                 read.options.paper = option.argument;
