@@ -12,8 +12,8 @@
 #include "output/schedule.hpp"
 #include "platform/cp437.hpp"
 #include "platform/paper.hpp"
-#include "scoring/average_rules.hpp"
-#include "scoring/standings.hpp"
+#include "rules/average_rules.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 
