@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the largest league: its file read and written, the averages
 // pass, the standings order, the high-game offers of a week and a whole week
 // typed through its keys. Each case that has a natural floor runs beside it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The floor of the terminal's bytes for each frame of the benchmark journey,
 beside what tenpin's writer and plain ncurses sent for it, on xterm-256color.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens the program presents on a journey through the largest league,
 // each labelled with the kind of key it answers: the frames that the
 // terminal benchmarks replay through tenpin's writer and through ncurses.

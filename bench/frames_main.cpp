@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frames of the benchmark journey and what tenpin's frame writer sends
 // for them on an xterm-256color in a UTF-8 locale.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/largest_league.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The largest league the program holds, part way through its season, and the
 // keys of one whole week of it: shared by the benchmarks, the season run and
 // the league file generator.

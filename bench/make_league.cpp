@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the largest league as a league file, through the program's own writer.
 // Usage: tenpin_make_league FILE [WEEKS]
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference for tenpin's frame writer: a plain ncurses program that
 // replays the frames of the benchmark's journey on an xterm-256color of
 // 80 x 25, drawing only the cells that changed before each refresh, as a

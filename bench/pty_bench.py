@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs the real tenpin in a pseudo-terminal of 80 x 25 and measures what it
 writes: the bytes of each answering update, the time from a key to the
 update's last byte, and the processor time and bytes of a whole week of the

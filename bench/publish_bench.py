@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The commands that read a whole season: `tenpin history` and `tenpin
 publish` over the league files of a 34-week season of the largest league,
 timed as a user runs them (the whole process, median of several runs)."""

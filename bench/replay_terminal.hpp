@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal that hands out a prepared list of keys and shows nothing: the
 // program's own work, without a test fake's copying of every screen.
 #pragma once

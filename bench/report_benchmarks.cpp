@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the printed reports of the largest league: the standing
 // sheet's text as the printer gets it, and that text made into a PDF.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """make bench: runs every benchmark of the build in BUILD and prints one table,
 also written to OUT with the machine's processor and the date.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole season of the largest league in one process, through its keys: the
 // league opened from the files menu, then every week typed, both sheets
 // printed and the week saved, and Quit. Prints one line of JSON: the weeks,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The league files of a whole season of the largest league, typed through the
 // program's keys week by week and saved as the secretary saves them, left in
 // a folder for `tenpin history` and `tenpin publish` to read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes at all, taken as keys, drive the whole program from the files menu:
 // it must not crash, hang or write a league file that does not read back. The
 // first byte chooses the league the folder holds (the demo, or one of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes at all go to the league file reader. It must not crash, must leave
 // the league alone when it refuses the file, and a league it accepts must be
 // written and read back with every text, count and plain number intact.

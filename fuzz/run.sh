@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a fuzz target for a bounded time over the seed folders. New inputs go to
 # a scratch folder, so the seeds in the tree stay as they are; a crashing input
 # is kept under build-fuzz/crashes/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a command reads and writes besides its files, and the usage error.
 #pragma once
 

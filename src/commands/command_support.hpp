@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every command shares: reading a league file, writing an output file
 // safely and showing a long text. A failure is told in one line on standard
 // error ("tenpin: NAME: what"); the command then ends with status 1.

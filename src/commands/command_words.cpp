@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/command_words.hpp"
 
 namespace tenpin {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A command's own options and operands, in getopt_long's forms.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/explain_command.hpp"
 
 #include "commands/command_support.hpp"

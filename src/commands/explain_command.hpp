@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tenpin explain FILE.LGD [NAME]: how every average and handicap is worked out.
 #pragma once
 

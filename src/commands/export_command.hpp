@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tenpin export FILE.LGD --csv DIR | --json: the league for spreadsheets and programs.
 #pragma once
 

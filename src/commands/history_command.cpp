@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/history_command.hpp"
 
 #include "commands/command_support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tenpin history [DIR]: the season of a folder's league files, read together.
 #pragma once
 

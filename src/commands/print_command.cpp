@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/print_command.hpp"
 
 #include <cctype>
@@ -13,8 +14,8 @@
 namespace tenpin {
 
 const char* const PRINT_USAGE =
-    "tenpin print standing FILE.LGD [-o OUT] [--paper a4|letter]\n"
-    "tenpin print handicap FILE.LGD [-o OUT] [--paper a4|letter]\n";
+    "tenpin print standing FILE.LGD [-o OUT] [--paper SIZE]\n"
+    "tenpin print handicap FILE.LGD [-o OUT] [--paper SIZE]\n";
 
 namespace {
 
@@ -106,7 +107,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
         showLongText(io, report.text);
         return 0;
     }
-    std::string bytes = report.text;
+    std::string bytes = withUnixLineEnds(report.text);
     if (hasExtension(*request.out, ".pdf")) {
         bytes.clear();
         std::string why;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tenpin print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]`: a printed
 // report of a league file, without the full-screen program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/publish_command.hpp"
 
 #include <optional>

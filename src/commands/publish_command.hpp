@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tenpin publish [DIR] -o SITE: the league's web site from a folder's files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "commands/report_text.hpp"
 
 #include <deque>

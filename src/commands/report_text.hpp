@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printed reports of a league file, made without the full-screen program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/error_recovery.hpp"
 
 #include "screen/numbers.hpp"

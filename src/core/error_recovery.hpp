@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Error recovery: the handler in force shows its screen and decides where the
 // program goes on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/league.hpp"
 
 #include "screen/numbers.hpp"

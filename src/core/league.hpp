@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The league record: texts, rules, teams, bowlers, substitutes, high games.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/program.hpp"
 
 #include "core/error_recovery.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The running program: the league, the screen kit's variables, the program
 // values and the platform ports. Every operation takes it first.
 #pragma once

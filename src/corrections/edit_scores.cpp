@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Modify scores" dialogue: one correction at a time, back to its menu.
 #include "corrections/edit_scores.hpp"
 

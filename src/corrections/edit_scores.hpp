@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Edit Scores: names and stored values of teams, bowlers and subs, and the swap.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Change Hi Games Options": the high-game table overwritten entry by entry.
 #include "corrections/high_game_edit.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Change Hi Game: the high-game table's names and scores.
 #pragma once
 

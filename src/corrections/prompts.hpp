@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing and reading steps shared by the correction dialogues.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files menu: league files of the current directory, the change of directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // League files: the text layout, its writer and its reader.
 #pragma once
 

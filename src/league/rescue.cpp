@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "league/rescue.hpp"
 
 #include "league/league_file.hpp"

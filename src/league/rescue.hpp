@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rescue file: the unsaved league written to a league file of its own
 // when the program must end without the user's Save Data.
 #pragma once

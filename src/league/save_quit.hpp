@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save Data, Quit and the unsaved-data question.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The league's tables as CSV files for a spreadsheet (RFC 4180: CR LF line
 // ends, a header row, every text quoted; UTF-8).
 #pragma once

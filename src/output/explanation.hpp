@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How every average and handicap of a league is worked out, in words and
 // with the exact arithmetic of the program's rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The season's history as plain text: the weeks, each team's games won and
 // pins, each bowler's average week by week with its trend, who improved most.
 #pragma once

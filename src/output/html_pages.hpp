@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The league's web site: the newest week's page and the season's history
 // page, each one self-contained HTML5 file (inline CSS and SVG, no scripts),
 // well-formed as XML too.

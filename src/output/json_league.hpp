@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole league record as JSON, with named fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/plain_text.hpp"
 
 #include <algorithm>

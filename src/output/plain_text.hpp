@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pieces of the commands' plain-text output: numbers in their everyday
 // written form, code page 437 texts laid out in columns, names matched in any
 // letter case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A trend drawn in one line of text: one character a week.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Charts drawn as inline SVG: line charts of a season and small sparklines.
 #pragma once
 

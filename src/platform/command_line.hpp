@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as the system hands it over: options in getopt_long's
 // conventions, and what the program needs to know of its surroundings
 // before it takes the terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 437 <-> Unicode, for the terminal and the printer spooler.
 #pragma once
 

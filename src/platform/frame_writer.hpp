@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes that bring a terminal from what it shows to the program's next
 // screen: only the cells that changed, each run reached by the cheapest of
 // the terminal's moves, blanks erased where that is shorter, and the drawing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys of the terminal in the program's form: one character, or a 0 byte
 // and the PC scan code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports on paper through the system's print spooler: one report, one job.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating-system calls the file system makes, behind one interface so
 // that a test can make any one of them fail.
 #pragma once

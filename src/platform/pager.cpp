@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/pager.hpp"
 
 #include <fcntl.h>
@@ -50,6 +51,13 @@ std::vector<std::string> pagerCommand() {
     std::istringstream in(pager);
     for (std::string word; in >> word;) words.push_back(word);
     return words;
+}
+
+std::vector<std::vector<std::string>> pagerChoices() {
+    if (std::getenv("PAGER") == nullptr) return {{"less"}, {"more"}};
+    std::vector<std::string> command = pagerCommand();
+    if (command.empty()) return {};
+    return {command};
 }
 
 bool showThroughPager(const std::string& text, const std::vector<std::string>& command) {

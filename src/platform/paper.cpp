@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/paper.hpp"
 
 #include <paper.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paper sizes: the system's setting (libpaper) or one named by the user.
 #pragma once
 

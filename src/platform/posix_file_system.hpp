@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // League files on the real file system: whole-file reads, atomic replacement
 // with a backup of the file replaced, the listing of the current directory,
 // the change of directory and the one-program lock on the folder.

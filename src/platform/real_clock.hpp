@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time of day of the local clock.
 #pragma once
 

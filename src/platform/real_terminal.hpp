@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal: keys and the terminal's description through ncursesw,
 // the 80 x 25 cells written by a FrameWriter of our own, the bell, and the
 // terminal given back as it was on every way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the frame writer needs to know of a terminal, read from its terminfo
 // description: its sequences, how each code page 437 character is sent, and
 // the pen that shows each of the program's colours.

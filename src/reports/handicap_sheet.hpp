@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Main menu 5: every bowler's games of the week with handicap.
 #pragma once
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "reports/printer_output.hpp"
 
 #include <algorithm>
 
 #include "core/error_recovery.hpp"
+#include "screen/report_viewer.hpp"
 #include "scoring/standings.hpp"
 
 namespace tenpin {
@@ -17,6 +19,14 @@ void raisePrinterFailure(Program& p, int number) {
     p.printerEcho = 0;
     raiseError(p, number);
     p.printerEcho = echo;
+}
+
+// The viewer's heading: the report, the league and the date bowled.
+std::string viewerTitle(const PrintJob& job) {
+    std::string title = job.title;
+    for (const std::string* part : {&job.leagueName, &job.dateBowled})
+        if (!part->empty()) title += "  " + *part;
+    return title;
 }
 
 }  // namespace
@@ -98,6 +108,15 @@ void endPrintJob(Program& p) {
     // Escape while the spooler took the job: nothing printed, back to the menu.
     if (failure == Printer::GIVEN_UP) goTo(Place::mainMenu);
     if (failure != 0) raisePrinterFailure(p, failure);
+    // Printed to the screen: the report is read there before the main menu.
+    PrintJob shown;
+    std::string text;
+    if (failure == 0 && p.printer.takeReportToShow(shown, text)) {
+        int16_t echo = p.printerEcho;
+        p.printerEcho = 0;
+        viewReport(p, viewerTitle(shown), text);
+        p.printerEcho = echo;
+    }
 }
 
 PrintJob printJobOf(const Program& p, Report report) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both printed sheets share: numbers and centred texts on paper, the
 // printer check, the standing sheet's heading and page end, and the job.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Main menu 2: the weekly standing sheet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The league's rules for averages and handicaps as plain computations: the
 // averages pass, the week's posting and the commands that explain them all
 // work them out here.

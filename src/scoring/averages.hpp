@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Averages and handicaps, and the sex and calculate-or-keep questions.
 #pragma once
 

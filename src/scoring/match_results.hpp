@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The week's scoring loop and its posting: season totals, high games, games won.
 #pragma once
 

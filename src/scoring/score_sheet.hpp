@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Score sheet of one lane's team: substitutes, grid, totals, confirmation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order of the standings rows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Substitute selection at the start of a team's score sheet, and the sub list.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input Scores: the unsaved-data warning, date bowled, pairing of the lanes.
 #pragma once
 

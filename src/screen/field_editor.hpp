@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field editor: every answer the user types is read by editField.
 #pragma once
 

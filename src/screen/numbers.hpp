@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as typed, shown, printed and stored.
 #pragma once
 

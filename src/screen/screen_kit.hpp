@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen kit: the screen model, boxes, centred messages, foot boxes, key waits.
 // Every screen of the program is drawn through these operations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/colour_dialogue.hpp"
 
 #include <cstdio>

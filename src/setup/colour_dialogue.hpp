@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour dialogue: chart, the two colour numbers, confirmation.
 #pragma once
 

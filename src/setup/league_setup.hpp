@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The setup of a new league: colours, settings form, team and bowler names.
 #pragma once
 

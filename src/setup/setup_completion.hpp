@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of the setup: page eject, START.LGD, the completion screen (which
 // Save Data shows too, from league/save_quit).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu, the hub every function returns to.
 #pragma once
 

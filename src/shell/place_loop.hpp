@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The top of the program: start-up and the loop over the places it goes on at.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title screen shown for a little over 15 seconds at start-up.
 #pragma once
 

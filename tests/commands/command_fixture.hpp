@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A command's test: a temporary folder for its files and its captured output.
 #pragma once
 

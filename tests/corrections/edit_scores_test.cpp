@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "corrections/edit_scores.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small league whose every stored and week value is distinct, and a dump of
 // every field, so that a test can show that one correction changed one field.
 #pragma once

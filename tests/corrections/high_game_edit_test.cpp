@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "corrections/high_game_edit.hpp"
 
 #include <gtest/gtest.h>

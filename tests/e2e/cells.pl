@@ -1,4 +1,5 @@
 #!/usr/bin/perl
+# SPDX-License-Identifier: MIT
 # Reads `tmux capture-pane -p -e` and prints the colours of one cell as the
 # program numbers them: "FORE on BACK", with " blink" when it blinks.
 # Usage: cells.pl ROW COLUMN   (both counted from 1)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A secretary loads a week, corrects a bowler's pin total and a high game,
 # saves, and finds exactly those corrections (and the average worked out
 # again from the new total) in the saved file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Keys of a real terminal reach the program in its own form: every special
 # key ends a field, typed characters arrive in code page 437, characters it
 # lacks are dropped, and Ctrl+C is a key, not an interrupt.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # League files with the real program: the files menu lists a folder's two
 # league files oldest first, the newer one is opened and saved as a new week,
 # the next start lists the new file last, and "C:" lists the home folder.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end tests of the real tenpin binary in tmux, at 80 x 25.
 #
 # A test script is run as `bash script.sh <path-to-tenpin> <source-dir>` and

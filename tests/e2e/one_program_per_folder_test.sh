@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two copies of the real program on one folder: the second says so in one
 # line at start and ends with status 1; at a change of directory it shows the
 # message in a box and stays in its own folder's files menu; once the first

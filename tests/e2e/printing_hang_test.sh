@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A spooler that hangs before it takes the job: "Printing" stays on screen
 # until Escape, which ends the spooler, prints nothing and goes back to the
 # main menu; the next sheet prints whole through a spooler that works.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The published site in a real browser: tenpin publish over the demo weeks,
 # the pages well-formed, the standings in order and every chart drawn.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The printed sheets of the real program, through an `lp` of the test's own:
 # the standing sheet and the games-with-handicap sheet reach the spooler as
 # the golden printouts, and a spooler that refuses the job gives "Printer not

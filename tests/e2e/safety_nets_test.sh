@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The safety nets of the real program: two copies on one folder, the rescue
 # file of a hang-up or SIGTERM with unsaved changes (and none without), the
 # rescue file of the unexpected-error screen's end, and the backup of a week

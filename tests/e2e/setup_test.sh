@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A new secretary starts from nothing: in an empty folder the real program
 # sets up a four-team handicap league of two bowlers a team, writes START.LGD
 # exactly as the golden file has it, lists it in the files menu and opens it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # SIGTERM as a week is saved ends the program with the terminal restored and
 # leaves the old league file or the new one whole, never a part of one and
 # never a temporary file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The real program from its start to its end: the title screen, the main menu
 # at its cells and colours, and "7" giving the terminal back as it was.
 source "$(dirname "$0")/lib.sh"

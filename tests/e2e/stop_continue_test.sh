@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Stopped under a job-control shell and brought back with fg, the program
 # draws its whole screen again at once, before any key, and goes on.
 source "$(dirname "$0")/lib.sh"

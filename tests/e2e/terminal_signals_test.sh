@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Signals that end the program, a crash signal among them, give the terminal
 # back as it was; without a terminal, or with one it does not know, the
 # program says so in one line and ends.

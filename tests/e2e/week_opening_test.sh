@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A mixed league with a keep period, loaded for the first time: the sex and
 # calculate-or-keep questions come bowler by bowler, substitutes last; their
 # answers are saved; then a week is opened and its lanes paired.

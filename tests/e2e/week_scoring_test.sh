@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A whole week of a four-team handicap league through the real program: the
 # sheets of four lanes with a new substitute, a blind score and a correction
 # through "2...SCORES ONLY", then Save Data. The saved file is compared with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A window below 80 x 25 shows a request to enlarge it;
 # grown again, it shows the screen as it was and goes on.
 source "$(dirname "$0")/lib.sh"

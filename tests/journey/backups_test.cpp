@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Journeys that open and save league files over others: each replaced file is in the backup
 // folder beside it, byte for byte, and opens again as the league it was.
 #include <gtest/gtest.h>

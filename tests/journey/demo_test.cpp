@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed demo league is what the program makes when it is typed in.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults at every step of a save, a load and a report: the files on disk stay
 // as they were, no temporary file is left, the error screen is shown and the
 // program goes on where it should.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-made league files of the fuzzers' seeds, taken through a whole week:
 // what the program shows, prints and saves stays a number it can read back.
 #include <gtest/gtest.h>

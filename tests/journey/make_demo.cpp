@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the demo league again: tenpin_make_demo <empty folder>
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole season through the keys: setup of 36 teams of 5 bowlers, then 34
 // weeks, each opened, paired, typed, printed, saved and loaded again. The
 // test keeps its own tally of what it typed and checks the league against it.

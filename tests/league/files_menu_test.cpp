@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "league/files_menu.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "league/league_file.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small leagues for the league file tests; they match the golden files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "league/save_quit.hpp"
 
 #include <gtest/gtest.h>

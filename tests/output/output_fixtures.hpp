@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leagues for the output tests: the golden league files, read as a command reads them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame writer's bytes played through a small terminal: for random pairs
 // of frames, on the descriptions of real terminals, the terminal must end up
 // showing exactly the frame, each cell in its pen, the cursor in its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/lp_printer.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reports/handicap_sheet.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reports/printer_output.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "reports/handicap_sheet.hpp"
 #include "reports/report_fixtures.hpp"
 #include "reports/standing_sheet.hpp"
+#include "platform/screen_printer.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
@@ -350,6 +352,68 @@ TEST(PrinterOutput, ReportsPrintedInARowAreEachWholeJobs) {
     EXPECT_EQ(t.printer.jobs[1], standing);
     EXPECT_EQ(t.printer.jobs[3], handicap);
     EXPECT_EQ(t.printer.jobs[4], standing);
+}
+
+// Printed to the screen: after the printer check the viewer shows the
+// report's lines, the very ones the printer would get, and its Escape or Q
+// goes on to the main menu with nothing left of the report on the screen.
+TEST(PrinterOutput, ToTheScreenTheViewerShowsThePrintedLines) {
+    struct Sheet {
+        const char* title;
+        Place (*print)(Program&);
+    };
+    for (const Sheet& sheet : {Sheet{"Standing Sheet", printStandingSheet},
+                               Sheet{"Games With Handicap", printHandicapSheet}}) {
+        SCOPED_TRACE(sheet.title);
+        TestProgram paper;
+        handicapLeague(paper.p);
+        paper.terminal.keys({"\r"});
+        sheet.print(paper.p);
+        ASSERT_EQ(paper.printer.jobs.size(), 1u);
+        std::vector<std::string> printed = printedLines(paper.printer.jobs[0]);
+
+        FakeTerminal terminal;
+        MemoryFileSystem files;
+        ScreenPrinter screen;
+        FakeClock clock;
+        Program p{terminal, files, screen, clock};
+        handicapLeague(p);
+        terminal.keys({"\r", key::ESCAPE});
+        std::vector<std::string> shown;
+        std::string heading;
+        terminal.onRead = [&] {
+            if (terminal.pending.size() != 1) return;
+            heading = screenRow(p, 1);
+            for (int row = 2; row <= 24; ++row) shown.push_back(screenRow(p, row));
+        };
+        EXPECT_EQ(sheet.print(p), Place::mainMenu);
+        EXPECT_TRUE(terminal.pending.empty());
+        EXPECT_EQ(heading.find(std::string(" ") + sheet.title + "  MONDAY NIGHT MIXED"), 0u)
+            << heading;
+        for (size_t i = 0; i < shown.size() && i < printed.size(); ++i)
+            EXPECT_EQ(shown[i], printed[i]) << "line " << i + 1;
+        EXPECT_EQ(p.printerEcho, 0);
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenRow(p, row), "") << "row " << row;
+        PrintJob job;
+        std::string text;
+        EXPECT_FALSE(screen.takeReportToShow(job, text));  // shown once
+    }
+}
+
+// Escape at the printer check: no viewer, nothing kept to show.
+TEST(PrinterOutput, ToTheScreenEscapeAtTheCheckShowsNothing) {
+    FakeTerminal terminal;
+    MemoryFileSystem files;
+    ScreenPrinter screen;
+    FakeClock clock;
+    Program p{terminal, files, screen, clock};
+    handicapLeague(p);
+    terminal.keys({key::ESCAPE});
+    EXPECT_EQ(printStandingSheet(p), Place::mainMenu);
+    EXPECT_TRUE(terminal.pending.empty());
+    PrintJob job;
+    std::string text;
+    EXPECT_FALSE(screen.takeReportToShow(job, text));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small leagues and printout helpers for the report tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reports/standing_sheet.hpp"
 
 #include <gtest/gtest.h>

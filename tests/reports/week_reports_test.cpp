@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both sheets printed right after a week typed through the keys: what the
 // score sheets posted is what reaches the paper.
 #include <gtest/gtest.h>

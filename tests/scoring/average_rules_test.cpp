@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/average_rules.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/averages.hpp"
 
 #include <gtest/gtest.h>

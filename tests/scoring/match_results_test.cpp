@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/match_results.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/substitutes.hpp"
 
 #include <gtest/gtest.h>

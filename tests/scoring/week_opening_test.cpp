@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/week_opening.hpp"
 
 #include <gtest/gtest.h>

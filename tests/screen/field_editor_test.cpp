@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/field_editor.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/screen_kit.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "setup/setup_completion.hpp"
 
 #include <gtest/gtest.h>

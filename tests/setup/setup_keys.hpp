@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers for the setup's dialogues, as a list of keys for the fake terminal.
 #pragma once
 

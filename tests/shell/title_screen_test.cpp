@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/title_screen.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the whole program in-process with random keys from a printed seed:
 // no crash, no sanitizer report, no hang, and every league file written
 // reads back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/demo_league.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo league of examples/demo, made by typing it into the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/driver.hpp"
 
 namespace tenpin::test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scripted user: keys typed one at a time, with texts the screen must show
 // before the next key. For journeys through the whole program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/fakes.hpp"
 
 #include "platform/cp437.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fakes of the platform ports and a Program built over them, for tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/journey.hpp"
 
 #include "shell/place_loop.hpp"

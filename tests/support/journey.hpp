@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The answers a secretary types for a league's setup and for a week, as key
 // scripts for the Driver.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An environment variable set (or unset) for one test, put back afterwards.
 #pragma once
 
