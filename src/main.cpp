@@ -16,6 +16,7 @@
 #include "commands/history_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
+#include "commands/schedule_command.hpp"
 #include "core/program.hpp"
 #include "league/rescue.hpp"
 #include "output/pdf_pages.hpp"
@@ -41,7 +42,7 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
-    {"publish", publishCommand}, {"export", exportCommand},
+    {"publish", publishCommand}, {"export", exportCommand},   {"schedule", scheduleCommand},
 };
 
 const char* const USAGE =
@@ -75,6 +76,9 @@ const char* const USAGE =
     "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
     "                            files in DIR\n"
     "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "  schedule FILE.LGD --weeks N [--start DATE] [--position WEEK,...] [-o OUT]\n"
+    "                            the season's schedule of the league's teams, as\n"
+    "                            text, CSV (.csv) or PDF (.pdf)\n"
     "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"
