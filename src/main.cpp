@@ -17,6 +17,7 @@
 #include "commands/history_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
+#include "commands/schedule_command.hpp"
 #include "core/program.hpp"
 #include "league/rescue.hpp"
 #include "output/pdf_pages.hpp"
@@ -27,6 +28,7 @@
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
 #include "platform/real_terminal.hpp"
+#include "platform/screen_printer.hpp"
 #include "screen/screen_kit.hpp"
 #include "shell/place_loop.hpp"
 
@@ -41,7 +43,7 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
-    {"publish", publishCommand}, {"export", exportCommand},
+    {"publish", publishCommand}, {"export", exportCommand},   {"schedule", scheduleCommand},
 };
 
 const char* const USAGE =
@@ -58,8 +60,9 @@ const char* const USAGE =
     "      --no-title            skip the title screen, start at the files menu\n"
     "      --print-to DIR        write each report into DIR as a PDF and a text\n"
     "                            file instead of sending it to the printer\n"
-    "      --paper SIZE          paper of those files: a4 or letter (default: the\n"
-    "                            system's paper size)\n"
+    "      --print-to screen     show each report on the screen instead\n"
+    "      --paper SIZE          paper of those files: any that libpaper knows, such\n"
+    "                            as a4, letter or a5 (default: the system's paper)\n"
     "\n"
     "Commands:\n"
     "  print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
@@ -74,6 +77,9 @@ const char* const USAGE =
     "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
     "                            files in DIR\n"
     "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "  schedule FILE.LGD --weeks N [--start DATE] [--position WEEK,...] [-o OUT]\n"
+    "                            the season's schedule of the league's teams, as\n"
+    "                            text, CSV (.csv) or PDF (.pdf)\n"
     "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"
@@ -113,10 +119,11 @@ int runFullScreen(const RunOptions& options) {
         return 1;
     }
     // Reports go to the spooler, or with --print-to into a folder as files.
-    std::optional<PaperSize> paper = paperNamed(options.paper);
-    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    PdfPageRenderer pages(options.paper);
     std::unique_ptr<Printer> printer;
-    if (options.printTo.empty()) {
+    if (options.printTo == SCREEN_DESTINATION) {
+        printer = std::make_unique<ScreenPrinter>();
+    } else if (options.printTo.empty()) {
         auto spooler = std::make_unique<LpPrinter>();
         spooler->setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
         printer = std::move(spooler);
@@ -192,9 +199,9 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
                 read.fullScreenOnly.push_back("--print-to");
                 break;
             case PAPER:
-                if (option.argument != "a4" && option.argument != "letter") {
-                    read.exitStatus = usageError(
-                        io, "invalid paper size '" + option.argument + "' (a4 or letter)");
+                // Any paper libpaper knows, as for the print command.
+                if (!paperNamed(option.argument)) {
+                    read.exitStatus = usageError(io, "unknown paper '" + option.argument + "'");
                     return read;
                 }
                 read.options.paper = option.argument;
@@ -208,7 +215,7 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
 // The folder for the reports, made absolute from where tenpin was started
 // (DIR is entered later); false with one line when it is no folder.
 bool settlePrintFolder(OptionsRead& read, CommandIo& io) {
-    if (read.options.printTo.empty()) return true;
+    if (read.options.printTo.empty() || read.options.printTo == SCREEN_DESTINATION) return true;
     std::error_code failure;
     std::filesystem::path folder = std::filesystem::absolute(read.options.printTo, failure);
     if (failure || !std::filesystem::is_directory(folder, failure)) {

@@ -130,7 +130,8 @@ int finishCommand(CommandIo& io, int status) {
 void showLongText(CommandIo& io, const std::string& text) {
     if (io.outIsTerminal) {
         io.out.flush();
-        if (showThroughPager(text, pagerCommand())) return;
+        for (const std::vector<std::string>& pager : pagerChoices())
+            if (showThroughPager(text, pager)) return;
     }
     io.out << text;
     io.out.flush();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

@@ -14,8 +14,8 @@
 namespace tenpin {
 
 const char* const PRINT_USAGE =
-    "tenpin print standing FILE.LGD [-o OUT] [--paper a4|letter]\n"
-    "tenpin print handicap FILE.LGD [-o OUT] [--paper a4|letter]\n";
+    "tenpin print standing FILE.LGD [-o OUT] [--paper SIZE]\n"
+    "tenpin print handicap FILE.LGD [-o OUT] [--paper SIZE]\n";
 
 namespace {
 
@@ -76,23 +76,19 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
             "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
             "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
             "else text), or to standard output.\n");
-    PaperSize paper = systemPaper();
+    // The system's paper is looked up only for a PDF: a text report never
+    // loads the PDF module.
+    std::optional<PaperSize> paper;
     if (request.paper) {
-        std::optional<PaperSize> named = paperNamed(*request.paper);
-        if (!named) return usageError(io, "print: unknown paper '" + *request.paper + "'");
-        paper = *named;
+        paper = paperNamed(*request.paper);
+        if (!paper) return usageError(io, "print: unknown paper '" + *request.paper + "'");
     }
 
     League league;
     if (!readLeagueForCommand(io, request.file, league)) return EXIT_FILE_FAILURE;
     // The reports know the file by its name alone, as the files menu shows it.
     std::string name = baseName(request.file);
-    ReportText report;
-    std::string failure;
-    if (!printedReport(league, name, request.report, report, failure)) {
-        io.err << "tenpin: " << request.file << ": " << failure << "\n";
-        return EXIT_FILE_FAILURE;
-    }
+    ReportText report = printedReport(league, name, request.report);
     if (request.report == Report::handicapSheet)
         io.err << "tenpin: " << request.file
                << ": a league file holds no games of the week; as on paper right after "
@@ -107,11 +103,12 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
         showLongText(io, report.text);
         return 0;
     }
-    std::string bytes = report.text;
+    std::string bytes = withUnixLineEnds(report.text);
     if (hasExtension(*request.out, ".pdf")) {
         bytes.clear();
         std::string why;
-        if (!renderPdfPages(report.text, {paper, reportTitle(report.job)}, bytes, why)) {
+        if (!paper) paper = systemPaper();
+        if (!renderPdfPages(report.text, {*paper, reportTitle(report.job)}, bytes, why)) {
             io.err << "tenpin: " << *request.out << ": " << why << "\n";
             return EXIT_FILE_FAILURE;
         }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "rules/lane_sheet.hpp"
 #include "scoring/averages.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
@@ -16,11 +17,6 @@ const char* const SUB_NOT_LISTED = "Sub not listed ";
 // the free row above the foot box.
 constexpr int LAST_SCREEN_ROW = 25;
 constexpr int OFF_SCREEN_NEW_SUB_ROW = 22;
-
-std::string twoDigits(int value) {
-    std::string digits = std::to_string(value);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
 
 bool isWhole(double value) {
     return value == std::floor(value);
@@ -39,9 +35,7 @@ void highlighted(Program& p, int row, const std::string& text) {
 void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     League& league = p.league;
     clearScreen(p);
-    p.boxSpec = "0325" + twoDigits(league.bowlersPerTeam + 5) + "55";
-    p.separatorRow = 5;
-    drawBox(p);
+    drawBox(p, Box{3, 25, league.bowlersPerTeam + 5, 55, 5});
     highlighted(p, 4, teamNameShown(league.teams[t].name));
     p.fieldMarker.clear();
     league.subCount = snapshot.subCount;
@@ -58,8 +52,7 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
 // number from 0 to bowlersPerTeam.
 Outcome askSubCount(Program& p, int t) {
     League& league = p.league;
-    p.boxSpec = "22182360";
-    drawBox(p);
+    drawBox(p, Box{22, 18, 23, 60});
     highlighted(p, 23, "How many subs? <ENTER> for no subs ");
     p.fieldWidth = 2;
     FieldEnd end = editField(p);
@@ -84,8 +77,7 @@ Outcome addNewSub(Program& p, int k) {
     clearScreen(p);
     p.savedSubCount += 1;
     int n = int(roundHalfEven(p.savedSubCount));
-    p.boxSpec = "23202460";
-    drawBox(p);
+    drawBox(p, Box{23, 20, 24, 60});
     highlighted(p, 24, "Press ESC to restart this function");
     highlightColours(p);
     const int row = 10 + n <= LAST_SCREEN_ROW ? 10 + n : OFF_SCREEN_NEW_SUB_ROW;
@@ -95,14 +87,17 @@ Outcome addNewSub(Program& p, int k) {
     FieldEnd end = editField(p);
     lineEnd(p);
     if (end == FieldEnd::escape) return Outcome::restart;
-    // The entry may still hold a substitute dropped by an abandoned attempt.
-    league.subs[n] = Sub{};
-    league.subs[n].name = upperCase(p.fieldText);
+    const std::string name = upperCase(p.fieldText);
+    // The entry holds the name while the average is asked.
+    enterNewSub(league, n, name, std::nullopt);
     p.slotSub[k] = float(n);
-    if (keepPeriodOn(league)) askSubAverageChoice(p, n);
-    Sub& sub = league.subs[n];
-    // The sheet shows a kept average's handicap unclamped; the next refresh clamps it.
-    if (sub.averageMode == 2) sub.handicap = handicapOf(league, sub.average);
+    std::optional<AverageChoice> choice;
+    if (keepPeriodOn(league)) {
+        userColours(p);
+        clearScreen(p);
+        choice = askAverageChoice(p, name);
+    }
+    enterNewSub(league, n, name, choice);
     return Outcome::done;
 }
 
@@ -118,8 +113,7 @@ Outcome chooseSlot(Program& p, int k) {
             askNumber = true;  // the list is full: only a number can be taken
         }
         lineEnd(p);
-        p.boxSpec = "22282356";
-        drawBox(p);
+        drawBox(p, Box{22, 28, 23, 56});
         highlightColours(p);
         writeAt(p, 23, 30, "Input sub #" + plainNumber(float(k)) + "'s number");
         userColours(p);
@@ -142,6 +136,14 @@ Outcome chooseSlot(Program& p, int k) {
 }
 
 }  // namespace
+
+std::vector<int> chosenSubs(const Program& p, int t) {
+    const League& league = p.league;
+    const int count = sheetRowCount(league, league.teams[t]) - league.bowlersPerTeam;
+    std::vector<int> subs;
+    for (int k = 1; k <= count; ++k) subs.push_back(int(roundHalfEven(p.slotSub[k])));
+    return subs;
+}
 
 SubSnapshot takeSubSnapshot(const Program& p, int t) {
     return {float(subsInUse(p.league)), float(roundHalfEven(p.league.teams[t].subsThisWeek)),
@@ -167,9 +169,7 @@ void showSubList(Program& p, int first) {
     clearScreen(p);
     int n = subsInUse(league);
     int r = (n + n % 2) / 2 + 4 - first;
-    p.boxSpec = "0110" + twoDigits(r) + "70";
-    p.separatorRow = 3;
-    drawBox(p);
+    drawBox(p, Box{1, 10, r, 70, 3});
     highlighted(p, 2, "S U B   L I S T");
     int row = 4;
     for (int s = first; s <= n; s += 2, ++row) {
