@@ -56,8 +56,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
 
     if (line.json) {
         io.out << leagueJson(league, utf8ToCp437(baseName(line.file)));
-        io.out.flush();
-        return io.out ? 0 : EXIT_FILE_FAILURE;
+        return finishCommand(io, 0);
     }
     const std::string& dir = *line.csvDir;
     if (int e = makeFolder(dir)) {

@@ -672,6 +672,26 @@ int PosixFileSystem::enterFolder(const std::string& onDiskPath) {
     return 0;
 }
 
+int PosixFileSystem::holdFolderAt(const std::string& path) {
+    int fd = os.open(path.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return errorNumberOf(errno, FileAction::changeDirectory);
+    struct stat info;
+    if (os.fstat(fd, &info) < 0) {
+        int failure = errno;
+        os.close(fd);
+        return errorNumberOf(failure, FileAction::changeDirectory);
+    }
+    if (os.lockExclusive(fd) < 0 && errno == EWOULDBLOCK) {
+        os.close(fd);
+        return err::FOLDER_IN_USE;
+    }
+    if (heldFolder >= 0) os.close(heldFolder);
+    heldFolder = fd;
+    heldDevice = info.st_dev;
+    heldInode = info.st_ino;
+    return 0;
+}
+
 int PosixFileSystem::holdFolder() {
     return changeDirectory(".");
 }

@@ -25,9 +25,9 @@ for command in "print standing JAN19.LGD" "print handicap JAN19.LGD" "explain JA
     # shellcheck disable=SC2086
     run_to /dev/full $command
     e2e_expect_eq "$command > /dev/full: status" "$status" "1"
-    e2e_expect_eq "$command > /dev/full: lines on standard error" "$(grep -c . "$E2E_WORK/err")" "1"
-    grep -q "^tenpin: standard output: the disk is full$" "$E2E_WORK/err" ||
-        e2e_fail "$command > /dev/full: $(cat "$E2E_WORK/err")"
+    # One line says so (the handicap sheet's note on the week's games stays).
+    e2e_expect_eq "$command > /dev/full: the line" "$(grep -v "holds no games" "$E2E_WORK/err")" \
+        "tenpin: standard output: the disk is full"
 done
 
 # --- a FIFO as the league file: refused at once ---
