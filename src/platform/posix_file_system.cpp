@@ -379,13 +379,14 @@ int PosixFileSystem::writePathAtomic(const std::string& path, const std::string&
         undo();
         return errorNumberOf(failure, FileAction::readOrWrite);
     }
-    // The backup's name is on the disk before the old file's name goes.
-    if (!backup.empty()) os.syncDirectory(folder.c_str());
     if (os.rename(temp.c_str(), target.c_str()) < 0) {
         failure = errno;
         undo();
         return errorNumberOf(failure, FileAction::readOrWrite);
     }
+    // One flush of the folder carries the rename, and with it the backup's
+    // link made before it: a journalling file system commits its metadata in
+    // order, so the old week is never gone from both names.
     os.syncDirectory(directory.c_str());
     // The file is saved by now: what follows only tidies the backups, and a
     // backup that cannot go is left for the next save.
