@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/convert_command.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -41,7 +42,7 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
-    {"publish", publishCommand}, {"export", exportCommand},
+    {"publish", publishCommand}, {"export", exportCommand},   {"convert", convertCommand},
 };
 
 const char* const USAGE =
@@ -75,6 +76,7 @@ const char* const USAGE =
     "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
     "                            files in DIR\n"
     "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "  convert IN -o OUT         a league file (.LGD) to its JSON (.json), or back\n"
     "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"

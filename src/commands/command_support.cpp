@@ -67,19 +67,24 @@ std::string describeError(int number) {
     }
 }
 
-bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league) {
+bool readTextForCommand(CommandIo& io, const std::string& path, std::string& bytes) {
     std::optional<std::string> name = commandPathName(path);
     if (!name) {
         tell(io, path, describeError(err::BAD_FILENAME));
         return false;
     }
     PosixFileSystem files;
-    std::string bytes;
     if (int e = files.readFile(*name, bytes)) {
         // The reader refuses at once a file too large to be a league's.
         tell(io, path, e == BAD_ITEM ? "far larger than a league file can be" : describeError(e));
         return false;
     }
+    return true;
+}
+
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league, std::string* fileBytes) {
+    std::string bytes;
+    if (!readTextForCommand(io, path, bytes)) return false;
     int line = 0;
     if (int e = parseLeagueFile(bytes, league, line)) {
         if (e == err::PAST_END)
@@ -91,6 +96,7 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
             tell(io, path, "line " + std::to_string(line) + ": " + describeError(e));
         return false;
     }
+    if (fileBytes) *fileBytes = std::move(bytes);
     return true;
 }
 

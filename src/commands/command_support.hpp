@@ -29,7 +29,13 @@ std::string describeError(int number);
 // program's own reader into `league`. On failure tells which file and why
 // (with the line of the file where the reader knows it) and returns false;
 // `league` is then unchanged.
-bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league);
+// `fileBytes`, when given, gets the file's bytes.
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
+                          std::string* fileBytes = nullptr);
+
+// Reads the file at `path` (as typed) whole into `bytes`; on failure tells
+// which file and why and returns false.
+bool readTextForCommand(CommandIo& io, const std::string& path, std::string& bytes);
 
 // Replaces the file at `path` with `bytes` at once: on failure the old file
 // (or no file) stays as it was, nothing half-written is left, and one line

@@ -55,14 +55,15 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
             "the whole league record as JSON to standard output.\n");
 
     League league;
-    if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
-    workOutAllAverages(league);
+    std::string bytes;
+    if (!readLeagueForCommand(io, line.file, league, &bytes)) return EXIT_FILE_FAILURE;
 
     if (line.json) {
-        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)));
+        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)), bytes);
         io.out.flush();
         return io.out ? 0 : EXIT_FILE_FAILURE;
     }
+    workOutAllAverages(league);
     const std::string& dir = *line.csvDir;
     if (int e = makeFolder(dir)) {
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
