@@ -34,14 +34,7 @@ int convertCommand(const std::vector<std::string>& args, CommandIo& io) {
     CommandWords words;
     if (std::optional<std::string> wrong = splitCommandWords("convert", {{"output", 'o', true}}, args, words))
         return usageError(io, *wrong);
-    if (words.help)
-        return showCommandHelp(
-            io.out, "tenpin convert IN -o OUT\n",
-            "Converts a league file (.LGD) into its JSON (.json), or a JSON back into the\n"
-            "league file, as the names' extensions say. A league file converted to JSON\n"
-            "and back is the same file, byte for byte. A JSON that does not fit the format\n"
-            "or the league's limits is refused with the field's path and why, and nothing\n"
-            "is written.\n");
+    if (words.help) return SHOW_HELP;
     std::optional<std::string> out;
     for (const auto& [name, value] : words.options) out = value;
     if (words.operands.empty()) return usageError(io, "convert: which file? (convert IN -o OUT)");
@@ -65,7 +58,7 @@ int convertCommand(const std::vector<std::string>& args, CommandIo& io) {
         io.err << "tenpin: " << in << ": " << made.path << ": " << made.reason << "\n";
         return EXIT_FILE_FAILURE;
     }
-    return writeOutputFile(io, *out, *made.fileBytes) ? 0 : EXIT_FILE_FAILURE;
+    return writeLeagueFileForCommand(io, *out, *made.fileBytes) ? 0 : EXIT_FILE_FAILURE;
 }
 
 }  // namespace tenpin

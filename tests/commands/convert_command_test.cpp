@@ -28,6 +28,12 @@ TEST_F(ConvertCommand, ALeagueFileGoesToJsonAndBackTheSameBytes) {
     ASSERT_EQ(run({at("jan05.json"), "--output", at("AGAIN.lgd")}), 0) << err.str();
     EXPECT_EQ(get("AGAIN.lgd"), league);
     EXPECT_EQ(err.str(), "");
+    // A league file replaced is kept in the backups first, as a save keeps it.
+    put("OLD.LGD", "the old week\r\n");
+    ASSERT_EQ(run({at("jan05.json"), "-o", at("OLD.LGD")}), 0) << err.str();
+    EXPECT_EQ(get("OLD.LGD"), league);
+    ASSERT_TRUE(std::filesystem::is_directory(dir / ".tenpin-backup"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / ".tenpin-backup"), {}), 1);
 }
 
 TEST_F(ConvertCommand, ARefusedJsonWritesNothing) {
