@@ -16,6 +16,7 @@
 #include "commands/history_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
+#include "commands/rollover_command.hpp"
 #include "commands/schedule_command.hpp"
 #include "core/program.hpp"
 #include "league/rescue.hpp"
@@ -43,6 +44,7 @@ struct Command {
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
     {"publish", publishCommand}, {"export", exportCommand},   {"schedule", scheduleCommand},
+    {"rollover", rolloverCommand},
 };
 
 const char* const USAGE =
@@ -79,6 +81,9 @@ const char* const USAGE =
     "  schedule FILE.LGD --weeks N [--start DATE] [--position WEEK,...] [-o OUT]\n"
     "                            the season's schedule of the league's teams, as\n"
     "                            text, CSV (.csv) or PDF (.pdf)\n"
+    "  rollover LAST.LGD -o START.LGD\n"
+    "                            the next season's start: last season's averages\n"
+    "                            kept as entering averages, every total cleared\n"
     "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"

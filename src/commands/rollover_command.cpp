@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "commands/rollover_command.hpp"
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "commands/command_support.hpp"
+#include "commands/command_words.hpp"
+#include "league/league_file.hpp"
+#include "rules/next_season.hpp"
+
+namespace tenpin {
+
+namespace {
+
+struct RolloverLine {
+    std::string file;
+    std::string out;
+    bool help = false;
+};
+
+bool endsInLgd(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return end == ".LGD";
+}
+
+std::optional<std::string> parse(const std::vector<std::string>& args, RolloverLine& line) {
+    CommandWords words;
+    if (std::optional<std::string> wrong =
+            splitCommandWords("rollover", {{"output", 'o', true}}, args, words))
+        return wrong;
+    line.help = words.help;
+    if (line.help) return std::nullopt;
+    bool outGiven = false;
+    for (const auto& option : words.options) {
+        line.out = option.second;
+        outGiven = true;
+    }
+    const std::vector<std::string>& operands = words.operands;
+    if (operands.empty()) return "rollover: which league file? (rollover LAST.LGD -o START.LGD)";
+    if (operands.size() > 1) return "rollover: one league file only: '" + operands[1] + "'";
+    line.file = operands[0];
+    if (!outGiven) return "rollover: where to? (-o START.LGD)";
+    if (!endsInLgd(line.out))
+        return "rollover: '" + line.out + "' is no league file's name; give one ending in .LGD";
+    return std::nullopt;
+}
+
+}  // namespace
+
+int rolloverCommand(const std::vector<std::string>& args, CommandIo& io) {
+    RolloverLine line;
+    if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
+    if (line.help)
+        return showCommandHelp(
+            io.out, "tenpin rollover LAST.LGD -o START.LGD\n",
+            "Makes the next season's start file from the last week of a season: the\n"
+            "same league settings, teams, bowlers and substitutes, every season total,\n"
+            "games won and the high-game table cleared, and each bowler's final average\n"
+            "kept as the entering average, so that the first week's handicaps come from\n"
+            "last season's averages. START.LGD must not exist yet; it is written in full\n"
+            "or not at all.\n");
+
+    League league;
+    if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
+    std::error_code failure;
+    if (std::filesystem::exists(std::filesystem::symlink_status(line.out, failure))) {
+        // Last season's START.LGD, or any week, is never replaced.
+        io.err << "tenpin: " << line.out << ": already exists; give a new name (or move it away)\n";
+        return EXIT_FILE_FAILURE;
+    }
+    startNextSeason(league);
+    return writeOutputFile(io, line.out, formatLeagueFile(league)) ? 0 : EXIT_FILE_FAILURE;
+}
+
+}  // namespace tenpin
