@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/command_support.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -123,8 +124,7 @@ int runFullScreen(const RunOptions& options) {
         return 1;
     }
     // Reports go to the spooler, or with --print-to into a folder as files.
-    std::optional<PaperSize> paper = paperNamed(options.paper);
-    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    PdfPageRenderer pages(options.paper);
     std::unique_ptr<Printer> printer;
     if (options.printTo == SCREEN_DESTINATION) {
         printer = std::make_unique<ScreenPrinter>();
@@ -143,10 +143,11 @@ int runFullScreen(const RunOptions& options) {
     } catch (const EndingSignal& ending) {
         endingSignal = ending.number;
     }
-    // Ended by a hang-up, SIGTERM or the unexpected-error screen: what no Save
-    // Data wrote goes to a rescue file first.
-    bool rescuing = (endingSignal != 0 || p.leaveScreenOnEnd) && hasUnsavedChanges(p);
-    std::string rescued = rescuing ? cp437ToUtf8(writeRescueFile(p)) : "";
+    // Every end but Quit's warning answered yes (a signal, Escape at the files
+    // menu, the unexpected-error screen): what no Save Data wrote goes to a
+    // rescue file first.
+    bool rescuing = hasUnsavedChanges(p) && !p.unsavedGivenUp;
+    std::string rescued = rescuing ? writeRescueFile(p) : "";
     std::string lines = p.leaveScreenOnEnd ? cp437ToUtf8(screenAsLines(p)) : "";
     terminal.reset();  // the terminal's own screen back
     std::fputs(lines.c_str(), stdout);
@@ -246,9 +247,7 @@ int run(const std::vector<std::string>& args) {
                                           "' is for the full-screen program; a command takes "
                                           "its options after its name");
             std::vector<std::string> commandArgs(line.operands.begin() + 1, line.operands.end());
-            int status = command->run(commandArgs, io);
-            io.out.flush();
-            return status;
+            return finishCommand(io, command->run(commandArgs, io));
         }
         if (line.operands.size() > 1)
             return usageError(io, "unexpected argument '" + line.operands[1] + "'");
