@@ -8,6 +8,7 @@
 #include "commands/command_support.hpp"
 #include "commands/command_words.hpp"
 #include "league/league_file.hpp"
+#include "platform/posix_file_system.hpp"
 #include "rules/next_season.hpp"
 
 namespace tenpin {
@@ -73,7 +74,15 @@ int rolloverCommand(const std::vector<std::string>& args, CommandIo& io) {
         return EXIT_FILE_FAILURE;
     }
     startNextSeason(league);
-    return writeOutputFile(io, line.out, formatLeagueFile(league)) ? 0 : EXIT_FILE_FAILURE;
+    // A league file is written as Save Data writes one (an output file
+    // never lands on a league file).
+    PosixFileSystem files;
+    if (int e = files.writePathAtomic(line.out, formatLeagueFile(league))) {
+        io.err << "tenpin: " << line.out << ": "
+               << describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e) << "\n";
+        return EXIT_FILE_FAILURE;
+    }
+    return 0;
 }
 
 }  // namespace tenpin
