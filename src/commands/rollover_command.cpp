@@ -55,15 +55,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, RolloverL
 int rolloverCommand(const std::vector<std::string>& args, CommandIo& io) {
     RolloverLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
-    if (line.help)
-        return showCommandHelp(
-            io.out, "tenpin rollover LAST.LGD -o START.LGD\n",
-            "Makes the next season's start file from the last week of a season: the\n"
-            "same league settings, teams, bowlers and substitutes, every season total,\n"
-            "games won and the high-game table cleared, and each bowler's final average\n"
-            "kept as the entering average, so that the first week's handicaps come from\n"
-            "last season's averages. START.LGD must not exist yet; it is written in full\n"
-            "or not at all.\n");
+    if (line.help) return SHOW_HELP;
 
     League league;
     if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
