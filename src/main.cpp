@@ -14,6 +14,7 @@
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
+#include "commands/import_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
 #include "core/program.hpp"
@@ -40,7 +41,7 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
-    {"publish", publishCommand}, {"export", exportCommand},
+    {"publish", publishCommand}, {"export", exportCommand},   {"import", importCommand},
 };
 
 const char* const USAGE =
@@ -73,6 +74,10 @@ const char* const USAGE =
     "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
     "                            files in DIR\n"
     "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "  import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE] [--vacancy N]\n"
+    "                            the week from the centre's score file, posted as\n"
+    "                            Input Scores would, saved as NEW.LGD (--check: the\n"
+    "                            sheets only)\n"
     "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+#include "commands/import_command.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+#include "commands/command_support.hpp"
+#include "commands/command_words.hpp"
+#include "commands/lane_scores.hpp"
+#include "commands/lane_week.hpp"
+#include "league/league_file.hpp"
+#include "platform/cp437.hpp"
+#include "platform/posix_file_system.hpp"
+#include "screen/numbers.hpp"
+
+namespace tenpin {
+
+const char* const IMPORT_USAGE =
+    "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE] [--vacancy N]\n"
+    "tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n";
+
+namespace {
+
+constexpr int DATE_WIDTH = 15;  // the "Date Bowled" field
+
+struct ImportRequest {
+    std::string league, scores;
+    std::optional<std::string> out, date;
+    WeekRules rules;
+    bool check = false;
+    bool help = false;
+};
+
+bool endsWithLgd(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return end == ".LGD";
+}
+
+std::optional<std::string> parse(const std::vector<std::string>& args, ImportRequest& request) {
+    CommandWords words;
+    if (std::optional<std::string> wrong = splitCommandWords(
+            "import",
+            {{"output", 'o', true}, {"date", 0, true}, {"absent", 0, true}, {"vacancy", 0, true},
+             {"check", 0, false}},
+            args, words))
+        return wrong;
+    request.help = words.help;
+    if (request.help) return std::nullopt;
+    for (const auto& [name, value] : words.options) {
+        if (name == "output") {
+            request.out = value;
+        } else if (name == "date") {
+            request.date = value;
+        } else if (name == "check") {
+            request.check = true;
+        } else if (name == "absent") {
+            std::optional<AbsentRule> rule = absentRuleNamed(value);
+            if (!rule)
+                return "import: --absent '" + value +
+                       "' is not a rule (average, average-N or N, N from 0 to 300)";
+            request.rules.absent = *rule;
+        } else if (name == "vacancy") {
+            std::optional<AbsentRule> score = absentRuleNamed(value);
+            if (!score || score->kind != AbsentRule::Kind::fixed)
+                return "import: --vacancy '" + value + "' is not a score from 0 to 300";
+            request.rules.vacancyScore = score->pins;
+        }
+    }
+    const std::vector<std::string>& operands = words.operands;
+    if (operands.empty()) return "import: which league file? (import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT)";
+    if (operands.size() < 2) return "import: which score file? (import LAST.LGD SCORES.csv ...)";
+    if (operands.size() > 2) return "import: one league file and one score file only ('" + operands[2] + "')";
+    request.league = operands[0];
+    request.scores = operands[1];
+    if (request.check) return std::nullopt;
+    if (!request.out) return "import: where to? (-o NEW.LGD, or --check to look only)";
+    if (!endsWithLgd(*request.out))
+        return "import: '" + *request.out + "' is no league file's name (NAME.LGD)";
+    if (!request.date) return "import: the date bowled? (--date TEXT, as on the sheets)";
+    std::string date = utf8ToCp437(*request.date);
+    if (cp437ToUtf8(date) != *request.date)
+        return "import: --date '" + *request.date + "' holds a character that code page 437 lacks";
+    if (date.size() > size_t(DATE_WIDTH))
+        return "import: --date '" + *request.date + "' is longer than the " +
+               std::to_string(DATE_WIDTH) + " characters of the Date Bowled field";
+    return std::nullopt;
+}
+
+// The score file's bytes, or false with one line why.
+bool readScoreFile(CommandIo& io, const std::string& path, std::string& bytes) {
+    std::optional<std::string> name = commandPathName(path);
+    if (!name) {
+        io.err << "tenpin: " << path << ": " << describeError(err::BAD_FILENAME) << "\n";
+        return false;
+    }
+    PosixFileSystem files;
+    if (int e = files.readFile(*name, bytes)) {
+        io.err << "tenpin: " << path << ": "
+               << (e == err::TYPE_MISMATCH ? "far larger than a week's scores can be"
+                                           : describeError(e))
+               << "\n";
+        return false;
+    }
+    return true;
+}
+
+void tellFaults(CommandIo& io, const std::string& path, const std::vector<InputFault>& faults) {
+    for (const InputFault& fault : faults) {
+        io.err << "tenpin: " << path;
+        if (fault.line > 0) io.err << ":" << fault.line;
+        io.err << ": " << fault.reason << "\n";
+    }
+}
+
+std::string padRight(const std::string& text, size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string number(double value, int width) {
+    return formatNumber(value, width);
+}
+
+std::string originText(const LaneRow& row, const LaneSub* sub, const WeekRules& rules) {
+    switch (row.origin) {
+        case RowOrigin::bowled:
+            return "";
+        case RowOrigin::replaced:
+            return "absent, " + cp437ToUtf8(row.replacedBy) + " in the place";
+        case RowOrigin::blindAbsent:
+            switch (rules.absent.kind) {
+                case AbsentRule::Kind::average:
+                    return "absent: blind, the average";
+                case AbsentRule::Kind::averageLess:
+                    return "absent: blind, the average less " + std::to_string(rules.absent.pins);
+                default:
+                    return "absent: blind";
+            }
+        case RowOrigin::absentNoAverage:
+            return "absent, no average: blind, the vacancy score";
+        case RowOrigin::vacancy:
+            return "vacancy: blind";
+        case RowOrigin::filled:
+            return "empty row, a substitute bowls";
+        case RowOrigin::sub:
+            return sub && sub->number > 0 ? "substitute " + std::to_string(sub->number)
+                                          : "new substitute";
+    }
+    return "";
+}
+
+}  // namespace
+
+// Each lane's sheet as posted: the rows with the handicap used and the games
+// as typed (a blind score negative), the team's totals and the games it won.
+std::string checkedSheets(const League& before, const League& after, const LaneWeek& week,
+                          const WeekRules& rules) {
+    std::ostringstream text;
+    const bool handicapLeague = isHandicapLeague(after);
+    for (size_t lane = 0; lane < week.sheets.size(); ++lane) {
+        const LaneSheet& sheet = week.sheets[lane];
+        const Team& team = after.teams[sheet.team];
+        const size_t other = lane ^ 1;
+        if (lane > 0) text << "\n";
+        text << "Lane " << lane + 1 << ": " << cp437ToUtf8(team.name);
+        if (other < week.laneTeam.size())
+            text << ", against " << cp437ToUtf8(after.teams[week.laneTeam[other]].name) << " on lane "
+                 << other + 1;
+        text << "\n";
+        text << padRight("", 24) << (handicapLeague ? "Handicap" : "        ")
+             << "   1st   2nd   3rd  Total\n";
+        for (size_t r = 0; r < sheet.rows.size(); ++r) {
+            const LaneRow& row = sheet.rows[r];
+            const Bowler& posted = team.bowlers[r + 1];
+            const size_t positions = size_t(after.bowlersPerTeam);
+            const LaneSub* sub = r >= positions ? &sheet.subs[r - positions] : nullptr;
+            std::string name = sub ? sub->name : before.teams[sheet.team].bowlers[r + 1].name;
+            double total = 0;
+            for (int g : row.games) total += std::fabs(double(g));
+            text << "  " << padRight(cp437ToUtf8(nameShown(name)), 22)
+                 << (handicapLeague ? number(posted.handicap, 8) : std::string(8, ' '));
+            for (int g : row.games) text << number(g, 6);
+            text << number(total, 7);
+            std::string origin = originText(row, sub, rules);
+            if (!origin.empty()) text << "  " << origin;
+            text << "\n";
+        }
+        const float scratch[] = {team.game1, team.game2, team.game3};
+        const float pins[] = {team.handicapPins1, team.handicapPins2, team.handicapPins3};
+        text << "  " << padRight("Scratch", 30);
+        for (float s : scratch) text << number(s, 6);
+        text << number(team.seriesScratch, 7) << "\n";
+        if (handicapLeague) {
+            text << "  " << padRight("Handicap", 30);
+            for (float h : pins) text << number(h, 6);
+            text << number(team.handicapPinsSeries, 7) << "\n";
+            text << "  " << padRight("With handicap", 30);
+            for (int j = 0; j < 3; ++j) text << number(double(scratch[j]) + pins[j], 6);
+            text << number(double(team.seriesScratch) + team.handicapPinsSeries, 7) << "\n";
+        }
+        const float won = after.teams[sheet.team].gamesWon - before.teams[sheet.team].gamesWon;
+        text << "  Games won: " << cp437ToUtf8(plainNumber(won)).substr(1) << "\n";
+    }
+    return text.str();
+}
+
+int importCommand(const std::vector<std::string>& args, CommandIo& io) {
+    ImportRequest request;
+    if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
+    if (request.help)
+        return showCommandHelp(
+            io.out, IMPORT_USAGE,
+            "Posts a week from the bowling centre's score file (CSV, one row per bowler\n"
+            "per game: lane, team, bowler, game and score columns) onto LAST.LGD, as\n"
+            "typing it into Input Scores would, and saves it as NEW.LGD.\n"
+            "  -o, --output NEW.LGD   the new week's league file\n"
+            "      --date TEXT        the Date Bowled of the sheets (up to 15 characters)\n"
+            "      --absent RULE      what an absent bowler with no substitute in the\n"
+            "                         place bowls, as blind scores: average, average-N or\n"
+            "                         N (without it, an absent bowler is a fault)\n"
+            "      --vacancy N        blind score of each game of an empty row (120)\n"
+            "      --check            print each lane's sheet as it would be posted and\n"
+            "                         write nothing\n");
+
+    League league;
+    if (!readLeagueForCommand(io, request.league, league)) return EXIT_FILE_FAILURE;
+    std::string bytes;
+    if (!readScoreFile(io, request.scores, bytes)) return EXIT_FILE_FAILURE;
+    LaneScoreFile file = readLaneScores(bytes);
+    if (!file.faults.empty()) {
+        tellFaults(io, request.scores, file.faults);
+        return EXIT_FILE_FAILURE;
+    }
+    // TODO(import): open the league through the rules' averages pass.
+    LaneWeekResult matched = weekFromLaneScores(league, file.rows, request.rules);
+    if (!matched.faults.empty()) {
+        tellFaults(io, request.scores, matched.faults);
+        return EXIT_FILE_FAILURE;
+    }
+    for (const std::string& note : matched.notes) io.err << "tenpin: " << request.scores << ": " << note << "\n";
+    return EXIT_FILE_FAILURE;
+}
+
+}  // namespace tenpin
