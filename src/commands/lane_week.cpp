@@ -82,8 +82,7 @@ struct Person {
 };
 
 struct TeamRows {
-    int lane = -1;  // from 0
-    int laneLine = 0;
+    std::map<int, int> lanes;  // the lanes given (from 0), each with its first line
     std::vector<Person> people;  // in the order they first appear
 };
 
@@ -154,7 +153,7 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     const int listCount = subsInUse(league);
     std::vector<TeamRows> teams(size_t(std::max(teamCount, 0)));
     std::map<std::string, int> unknownTeams;             // folded name: its first line
-    std::map<int, std::pair<int, int>> laneOwner;         // lane: team and line
+    std::vector<std::map<int, int>> laneTeams(size_t(std::max(teamCount, 0)));  // team: first line
     std::map<std::string, std::pair<int, int>> personTeam;  // folded name: team and line
     std::map<int, int> badLanes;                          // lane typed: first line
 
@@ -199,27 +198,8 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
         TeamRows& team = teams[size_t(t)];
         if (lane && *lane >= 1 && *lane <= teamCount) {
-            const int l = *lane - 1;
-            if (team.lane < 0) {
-                team.lane = l;
-                team.laneLine = row.line;
-                auto owner = laneOwner.find(l);
-                if (owner == laneOwner.end()) {
-                    laneOwner[l] = {t, row.line};
-                } else {
-                    faults.push_back({row.line, "lane " + std::to_string(*lane) + " has two teams: " +
-                                                    shown(league.teams[owner->second.first].name) +
-                                                    " (line " + std::to_string(owner->second.second) +
-                                                    ") and " + shown(league.teams[t].name)});
-                }
-            } else if (team.lane != l) {
-                faults.push_back({row.line, "team " + shown(league.teams[t].name) +
-                                                " is on two lanes: " + std::to_string(team.lane + 1) +
-                                                " (line " + std::to_string(team.laneLine) + ") and " +
-                                                std::to_string(*lane)});
-                team.lane = l;  // the later lane is not reported again
-                team.laneLine = row.line;
-            }
+            team.lanes.emplace(*lane - 1, row.line);
+            laneTeams[size_t(*lane - 1)].emplace(t, row.line);
         }
         if (foldedName(row.bowler).empty()) continue;
 
@@ -304,18 +284,40 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
     }
 
-    // Every lane has its team.
+    // One team a lane, one lane a team, and every lane has its team.
+    auto byLine = [](const std::map<int, int>& given) {
+        std::vector<std::pair<int, int>> order(given.begin(), given.end());  // key, line
+        std::sort(order.begin(), order.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+        return order;
+    };
     std::vector<int> laneTeam(size_t(std::max(teamCount, 0)), -1);
-    for (const auto& [lane, owner] : laneOwner) laneTeam[size_t(lane)] = owner.first;
+    for (int t = 0; t < teamCount; ++t) {
+        auto order = byLine(teams[size_t(t)].lanes);
+        for (size_t k = 1; k < order.size(); ++k)
+            faults.push_back({order[k].second, "team " + shown(league.teams[t].name) +
+                                                   " is on two lanes: " + std::to_string(order[0].first + 1) +
+                                                   " (line " + std::to_string(order[0].second) + ") and " +
+                                                   std::to_string(order[k].first + 1)});
+    }
     for (int l = 0; l < teamCount; ++l) {
-        if (laneTeam[size_t(l)] < 0) faults.push_back({0, "lane " + std::to_string(l + 1) + " has no team"});
+        auto order = byLine(laneTeams[size_t(l)]);
+        if (order.empty()) {
+            faults.push_back({0, "lane " + std::to_string(l + 1) + " has no team"});
+            continue;
+        }
+        laneTeam[size_t(l)] = order[0].first;
+        for (size_t k = 1; k < order.size(); ++k)
+            faults.push_back({order[k].second, "lane " + std::to_string(l + 1) + " has two teams: " +
+                                                   shown(league.teams[order[0].first].name) + " (line " +
+                                                   std::to_string(order[0].second) + ") and " +
+                                                   shown(league.teams[order[k].first].name)});
     }
     {
         std::vector<std::string> missing;
         for (int t = 0; t < teamCount; ++t)
-            if (teams[size_t(t)].lane < 0) missing.push_back(shown(league.teams[t].name));
-        if (!missing.empty())
-            faults.push_back({0, "no scores for " + joinedNames(missing)});
+            if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
+        if (!missing.empty()) faults.push_back({0, "no scores for " + joinedNames(missing)});
     }
 
     // The sheets, lane by lane; new substitutes are numbered in that order.
