@@ -7,6 +7,8 @@ CMAKE_FLAGS ?=
 TESTS ?= AUTO
 # What install-deps installs: only what the build needs, or the test tools too.
 DEPS ?= --build
+# Where `make install` builds the program alone.
+INSTALL_BUILD ?= build-install
 
 .PHONY: all deps build build-asan build-fuzz run test install uninstall deb soak bench demo clean
 
@@ -65,15 +67,18 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS) --target tenpin tenpin_benchmarks tenpin_season tenpin_make_league tenpin_frames tenpin_ncurses_reference tenpin_season_files
 	@python3 bench/run.py build-bench bench/RESULTS.md
 
-# The stripped program, its man page, the README, the demo league and the
-# desktop entry, under $(DESTDIR)$(PREFIX).
-install: build
-	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)" --strip
+# The stripped program, its man page, the README and the licence, the demo
+# league and the desktop entry, under $(DESTDIR)$(PREFIX): built on their own
+# in $(INSTALL_BUILD), with the Debian package's flags.
+install: deps
+	@scripts/build-install "$(INSTALL_BUILD)" "$(PREFIX)" $(JOBS)
+	@DESTDIR="$(DESTDIR)" cmake --install "$(INSTALL_BUILD)" --prefix "$(PREFIX)" --strip
 
 # Removes exactly the files `make install` puts there (and the folders only
 # tenpin has).
-uninstall: build
-	@scripts/uninstall build "$(DESTDIR)" "$(PREFIX)"
+uninstall: deps
+	@scripts/build-install "$(INSTALL_BUILD)" "$(PREFIX)" $(JOBS)
+	@scripts/uninstall "$(INSTALL_BUILD)" "$(DESTDIR)" "$(PREFIX)"
 
 # The Debian package, built with debhelper into build-deb/ and checked by
 # lintian: `dpkg -i build-deb/tenpin_*.deb` installs it.
@@ -81,4 +86,4 @@ deb: deps
 	@scripts/build-deb build-deb $(JOBS)
 
 clean:
-	rm -rf build build-asan build-bench build-fuzz build-deb
+	rm -rf build build-asan build-bench build-fuzz build-deb $(INSTALL_BUILD)

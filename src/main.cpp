@@ -27,6 +27,7 @@
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
 #include "platform/real_terminal.hpp"
+#include "platform/screen_printer.hpp"
 #include "screen/screen_kit.hpp"
 #include "shell/place_loop.hpp"
 
@@ -58,8 +59,9 @@ const char* const USAGE =
     "      --no-title            skip the title screen, start at the files menu\n"
     "      --print-to DIR        write each report into DIR as a PDF and a text\n"
     "                            file instead of sending it to the printer\n"
-    "      --paper SIZE          paper of those files: a4 or letter (default: the\n"
-    "                            system's paper size)\n"
+    "      --print-to screen     show each report on the screen instead\n"
+    "      --paper SIZE          paper of those files: any that libpaper knows, such\n"
+    "                            as a4, letter or a5 (default: the system's paper)\n"
     "\n"
     "Commands:\n"
     "  print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
@@ -120,7 +122,9 @@ int runFullScreen(const RunOptions& options) {
     std::optional<PaperSize> paper = paperNamed(options.paper);
     PdfPageRenderer pages(paper ? *paper : systemPaper());
     std::unique_ptr<Printer> printer;
-    if (options.printTo.empty()) {
+    if (options.printTo == SCREEN_DESTINATION) {
+        printer = std::make_unique<ScreenPrinter>();
+    } else if (options.printTo.empty()) {
         auto spooler = std::make_unique<LpPrinter>();
         spooler->setGiveUpCheck([&terminal] { return terminal->escapeTyped(); });
         printer = std::move(spooler);
@@ -195,9 +199,9 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
                 read.fullScreenOnly.push_back("--print-to");
                 break;
             case PAPER:
-                if (option.argument != "a4" && option.argument != "letter") {
-                    read.exitStatus = usageError(
-                        io, "invalid paper size '" + option.argument + "' (a4 or letter)");
+                // Any paper libpaper knows, as for the print command.
+                if (!paperNamed(option.argument)) {
+                    read.exitStatus = usageError(io, "unknown paper '" + option.argument + "'");
                     return read;
                 }
                 read.options.paper = option.argument;
@@ -211,7 +215,7 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
 // The folder for the reports, made absolute from where tenpin was started
 // (DIR is entered later); false with one line when it is no folder.
 bool settlePrintFolder(OptionsRead& read, CommandIo& io) {
-    if (read.options.printTo.empty()) return true;
+    if (read.options.printTo.empty() || read.options.printTo == SCREEN_DESTINATION) return true;
     std::error_code failure;
     std::filesystem::path folder = std::filesystem::absolute(read.options.printTo, failure);
     if (failure || !std::filesystem::is_directory(folder, failure)) {

@@ -112,7 +112,8 @@ bool writeOutputFile(CommandIo& io, const std::string& path, const std::string& 
 void showLongText(CommandIo& io, const std::string& text) {
     if (io.outIsTerminal) {
         io.out.flush();
-        if (showThroughPager(text, pagerCommand())) return;
+        for (const std::vector<std::string>& pager : pagerChoices())
+            if (showThroughPager(text, pager)) return;
     }
     io.out << text;
     io.out.flush();

@@ -14,6 +14,9 @@
 #include "league/league_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/posix_file_system.hpp"
+#include "rules/average_rules.hpp"
+#include "rules/lane_sheet.hpp"
+#include "rules/week_end.hpp"
 #include "screen/numbers.hpp"
 
 namespace tenpin {
@@ -153,60 +156,131 @@ std::string originText(const LaneRow& row, const LaneSub* sub, const WeekRules& 
     return "";
 }
 
-}  // namespace
+// The opening's questions, left unanswered as every command leaves them:
+// counts what stays undecided.
+class Unanswered : public AveragesAnswers {
+   public:
+    std::optional<float> sexOf(const Bowler&) override {
+        ++unknownSex;
+        return std::nullopt;
+    }
+    std::optional<AverageChoice> averageChoiceOf(const std::string&) override {
+        ++undecided;
+        return std::nullopt;
+    }
+    int unknownSex = 0;
+    int undecided = 0;
+};
+
+struct PostedWeek {
+    std::vector<PostedSheet> sheets;  // lane by lane
+    int newSubsUndecided = 0;         // new subs of a keep period, their average not asked
+    bool overflowed = false;          // a total did not fit its 16-bit number
+};
+
+// The week as Input Scores takes it once the date and the pairing are given:
+// the subs' games of last week cleared, then lane by lane the sheet's subs
+// (a new one joins the list after the last), its cells as typed and its
+// posting, then the week's end.
+PostedWeek postWeek(League& league, const LaneWeek& week, const std::string& date) {
+    PostedWeek posted;
+    const Overflow overflowed = [&posted] { posted.overflowed = true; };
+    league.dateBowled = date;
+    for (int s = 1; s <= subsInUse(league); ++s) {
+        Sub& sub = league.subs[s];
+        sub.game1 = sub.game2 = sub.game3 = 0;
+    }
+    // The list's count as the averages pass left it; each sheet starts from
+    // it in whole numbers, as the sub question does.
+    float weekSubCount = league.subCount;
+    for (const LaneSheet& sheet : week.sheets) {
+        league.subCount = float(subsInUse(league));
+        weekSubCount = float(roundHalfEven(weekSubCount));
+        TypedSheet typed;
+        typed.team = sheet.team;
+        for (const LaneSub& sub : sheet.subs) {
+            if (sub.number > 0) {
+                typed.subs.push_back(sub.number);
+                continue;
+            }
+            weekSubCount += 1;
+            const int entry = int(roundHalfEven(weekSubCount));
+            enterNewSub(league, entry, sub.name, std::nullopt);
+            if (keepPeriodOn(league)) ++posted.newSubsUndecided;
+            typed.subs.push_back(entry);
+        }
+        for (const LaneRow& row : sheet.rows) {
+            TypedRow cells;
+            if (row.handicap) cells.handicap = float(*row.handicap);
+            for (int j = 0; j < 3; ++j) cells.games[size_t(j)] = float(row.games[size_t(j)]);
+            typed.rows.push_back(cells);
+        }
+        posted.sheets.push_back(postTypedSheet(league, typed, overflowed));
+    }
+    endWeek(league, week.laneTeam, weekSubCount, overflowed);
+    return posted;
+}
 
 // Each lane's sheet as posted: the rows with the handicap used and the games
-// as typed (a blind score negative), the team's totals and the games it won.
+// (a blind score with a minus sign), the team's totals and the games it won.
 std::string checkedSheets(const League& before, const League& after, const LaneWeek& week,
-                          const WeekRules& rules) {
+                          const PostedWeek& posted, const WeekRules& rules) {
     std::ostringstream text;
     const bool handicapLeague = isHandicapLeague(after);
-    for (size_t lane = 0; lane < week.sheets.size(); ++lane) {
-        const LaneSheet& sheet = week.sheets[lane];
-        const Team& team = after.teams[sheet.team];
+    for (size_t lane = 0; lane < posted.sheets.size(); ++lane) {
+        const PostedSheet& sheet = posted.sheets[lane];
+        const LaneSheet& typed = week.sheets[lane];
         const size_t other = lane ^ 1;
         if (lane > 0) text << "\n";
-        text << "Lane " << lane + 1 << ": " << cp437ToUtf8(team.name);
+        text << "Lane " << lane + 1 << ": " << cp437ToUtf8(sheet.teamName);
         if (other < week.laneTeam.size())
-            text << ", against " << cp437ToUtf8(after.teams[week.laneTeam[other]].name) << " on lane "
-                 << other + 1;
-        text << "\n";
-        text << padRight("", 24) << (handicapLeague ? "Handicap" : "        ")
+            text << ", against " << cp437ToUtf8(after.teams[week.laneTeam[other]].name)
+                 << " on lane " << other + 1;
+        text << "\n" << std::string(24, ' ') << (handicapLeague ? "Handicap" : "        ")
              << "   1st   2nd   3rd  Total\n";
         for (size_t r = 0; r < sheet.rows.size(); ++r) {
-            const LaneRow& row = sheet.rows[r];
-            const Bowler& posted = team.bowlers[r + 1];
+            const PostedRow& row = sheet.rows[r];
+            const LaneRow& cells = typed.rows[r];
             const size_t positions = size_t(after.bowlersPerTeam);
-            const LaneSub* sub = r >= positions ? &sheet.subs[r - positions] : nullptr;
-            std::string name = sub ? sub->name : before.teams[sheet.team].bowlers[r + 1].name;
-            double total = 0;
-            for (int g : row.games) total += std::fabs(double(g));
-            text << "  " << padRight(cp437ToUtf8(nameShown(name)), 22)
-                 << (handicapLeague ? number(posted.handicap, 8) : std::string(8, ' '));
-            for (int g : row.games) text << number(g, 6);
-            text << number(total, 7);
-            std::string origin = originText(row, sub, rules);
+            const LaneSub* sub = r >= positions ? &typed.subs[r - positions] : nullptr;
+            text << "  " << padRight(cp437ToUtf8(nameShown(row.name)), 22)
+                 << (handicapLeague ? number(row.handicap, 8) : std::string(8, ' '));
+            for (int j = 0; j < 3; ++j)
+                text << number(row.blind[size_t(j)] ? -row.games[size_t(j)] : row.games[size_t(j)], 6);
+            text << number(row.series, 7);
+            std::string origin = originText(cells, sub, rules);
+            if (sub && sub->number == 0) origin += ", number " + std::to_string(row.subEntry);
             if (!origin.empty()) text << "  " << origin;
             text << "\n";
         }
-        const float scratch[] = {team.game1, team.game2, team.game3};
-        const float pins[] = {team.handicapPins1, team.handicapPins2, team.handicapPins3};
+        const SheetTotals& totals = sheet.totals;
         text << "  " << padRight("Scratch", 30);
-        for (float s : scratch) text << number(s, 6);
-        text << number(team.seriesScratch, 7) << "\n";
+        for (int16_t pins : totals.scratch) text << number(pins, 6);
+        text << number(totals.seriesScratch, 7) << "\n";
         if (handicapLeague) {
             text << "  " << padRight("Handicap", 30);
-            for (float h : pins) text << number(h, 6);
-            text << number(team.handicapPinsSeries, 7) << "\n";
+            for (float pins : totals.handicapPins) text << number(pins, 6);
+            text << number(totals.handicapPinsSeries, 7) << "\n";
             text << "  " << padRight("With handicap", 30);
-            for (int j = 0; j < 3; ++j) text << number(double(scratch[j]) + pins[j], 6);
-            text << number(double(team.seriesScratch) + team.handicapPinsSeries, 7) << "\n";
+            for (int16_t pins : totals.withHandicap) text << number(pins, 6);
+            text << number(totals.seriesHandicap, 7) << "\n";
         }
         const float won = after.teams[sheet.team].gamesWon - before.teams[sheet.team].gamesWon;
-        text << "  Games won: " << cp437ToUtf8(plainNumber(won)).substr(1) << "\n";
+        std::string games = plainNumber(won);  // " 1.5 "
+        text << "  Games won: " << games.substr(1, games.size() - 2) << "\n";
     }
     return text.str();
 }
+
+void tellNotes(CommandIo& io, const std::string& path, const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) io.err << "tenpin: " << path << ": " << note << "\n";
+}
+
+std::string people(int count) {
+    return std::to_string(count) + (count == 1 ? " bowler or substitute" : " bowlers or substitutes");
+}
+
+}  // namespace
 
 int importCommand(const std::vector<std::string>& args, CommandIo& io) {
     ImportRequest request;
@@ -235,14 +309,41 @@ int importCommand(const std::vector<std::string>& args, CommandIo& io) {
         tellFaults(io, request.scores, file.faults);
         return EXIT_FILE_FAILURE;
     }
-    // TODO(import): open the league through the rules' averages pass.
+
+    // Opened as the files menu opens it: the averages pass, nobody to answer.
+    Unanswered answers;
+    runAveragesPass(league, answers);
     LaneWeekResult matched = weekFromLaneScores(league, file.rows, request.rules);
     if (!matched.faults.empty()) {
         tellFaults(io, request.scores, matched.faults);
         return EXIT_FILE_FAILURE;
     }
-    for (const std::string& note : matched.notes) io.err << "tenpin: " << request.scores << ": " << note << "\n";
-    return EXIT_FILE_FAILURE;
+    const League opened = league;
+    PostedWeek posted = postWeek(league, matched.week, utf8ToCp437(request.date.value_or("")));
+    if (posted.overflowed) {
+        io.err << "tenpin: " << request.scores << ": a total of the week is "
+               << describeError(err::OVERFLOW_) << "; nothing is written\n";
+        return EXIT_FILE_FAILURE;
+    }
+    if (answers.undecided > 0)
+        io.err << "tenpin: " << request.league << ": " << people(answers.undecided)
+               << " had no calculate-or-keep choice yet; their averages are calculated\n";
+    if (answers.unknownSex > 0)
+        io.err << "tenpin: " << request.league << ": " << answers.unknownSex
+               << (answers.unknownSex == 1 ? " bowler's" : " bowlers'")
+               << " sex is not known yet; the high games take them as men's and women's, and "
+                  "the program asks when the file is opened\n";
+    if (posted.newSubsUndecided > 0)
+        io.err << "tenpin: " << request.scores << ": " << posted.newSubsUndecided
+               << (posted.newSubsUndecided == 1 ? " new substitute has" : " new substitutes have")
+               << " no calculate-or-keep choice; the average is calculated from the games\n";
+    tellNotes(io, request.scores, matched.notes);
+
+    if (request.check) {
+        showLongText(io, checkedSheets(opened, league, matched.week, posted, request.rules));
+        return 0;
+    }
+    return writeOutputFile(io, *request.out, formatLeagueFile(league)) ? 0 : EXIT_FILE_FAILURE;
 }
 
 }  // namespace tenpin

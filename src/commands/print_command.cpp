@@ -14,8 +14,8 @@
 namespace tenpin {
 
 const char* const PRINT_USAGE =
-    "tenpin print standing FILE.LGD [-o OUT] [--paper a4|letter]\n"
-    "tenpin print handicap FILE.LGD [-o OUT] [--paper a4|letter]\n";
+    "tenpin print standing FILE.LGD [-o OUT] [--paper SIZE]\n"
+    "tenpin print handicap FILE.LGD [-o OUT] [--paper SIZE]\n";
 
 namespace {
 
@@ -87,12 +87,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (!readLeagueForCommand(io, request.file, league)) return EXIT_FILE_FAILURE;
     // The reports know the file by its name alone, as the files menu shows it.
     std::string name = baseName(request.file);
-    ReportText report;
-    std::string failure;
-    if (!printedReport(league, name, request.report, report, failure)) {
-        io.err << "tenpin: " << request.file << ": " << failure << "\n";
-        return EXIT_FILE_FAILURE;
-    }
+    ReportText report = printedReport(league, name, request.report);
     if (request.report == Report::handicapSheet)
         io.err << "tenpin: " << request.file
                << ": a league file holds no games of the week; as on paper right after "
@@ -107,7 +102,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
         showLongText(io, report.text);
         return 0;
     }
-    std::string bytes = report.text;
+    std::string bytes = withUnixLineEnds(report.text);
     if (hasExtension(*request.out, ".pdf")) {
         bytes.clear();
         std::string why;

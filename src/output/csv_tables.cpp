@@ -4,11 +4,21 @@
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
 #include "platform/cp437.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 
 namespace {
+
+// The UTF-8 text between quotes, its own quotes doubled.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
 
 // A row of fields already in their CSV form.
 std::string row(const std::vector<std::string>& fields) {
@@ -17,12 +27,19 @@ std::string row(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
+// The header row: its names are texts, quoted as every text is.
+std::string header(const std::vector<std::string>& names) {
+    std::vector<std::string> fields;
+    for (const std::string& name : names) fields.push_back(quoted(name));
+    return row(fields);
+}
+
 std::string number(float value) {
     return numberText(value);
 }
 
 std::string standings(const League& league) {
-    std::string out = row({"place", "team", "won", "lost", "pins", "games_bowled", "average"});
+    std::string out = header({"place", "team", "won", "lost", "pins", "games_bowled", "average"});
     int place = 0;
     for (int t : standingsOrder(league)) {
         const Team& team = league.teams[t];
@@ -35,7 +52,7 @@ std::string standings(const League& league) {
 }
 
 std::string bowlers(const League& league) {
-    std::string out = row({"team_number", "team", "position", "bowler", "sex", "handicap", "pins",
+    std::string out = header({"team_number", "team", "position", "bowler", "sex", "handicap", "pins",
                            "games", "average", "average_mode"});
     for (int t = 0; t < teamCount(league); ++t) {
         const Team& team = league.teams[t];
@@ -44,7 +61,7 @@ std::string bowlers(const League& league) {
             out += row({std::to_string(t + 1), csvText(team.name), std::to_string(p),
                         csvText(b.name), csvText(sexName(b.sex)), number(b.handicapCopy),
                         number(b.totalPins), number(b.gamesBowled), number(b.average),
-                        csvText(averageModeName(b.averageMode))});
+                        csvText(averageModeName(league, b.averageMode))});
         }
     }
     return out;
@@ -52,18 +69,18 @@ std::string bowlers(const League& league) {
 
 std::string subs(const League& league) {
     std::string out =
-        row({"number", "substitute", "handicap", "pins", "games", "average", "average_mode"});
+        header({"number", "substitute", "handicap", "pins", "games", "average", "average_mode"});
     for (int s = 1; s <= subsInUse(league); ++s) {
         const Sub& sub = league.subs[s];
         out += row({std::to_string(s), csvText(sub.name), number(sub.handicapCopy),
                     number(sub.totalPins), number(sub.gamesBowled), number(sub.average),
-                    csvText(averageModeName(sub.averageMode))});
+                    csvText(averageModeName(league, sub.averageMode))});
     }
     return out;
 }
 
 std::string highGames(const League& league) {
-    std::string out = row({"group", "record", "place", "name", "score"});
+    std::string out = header({"group", "record", "place", "name", "score"});
     for (const HighGameGroup& group : highGameGroups(league))
         for (const HighGameRecord& record : group.records)
             for (int place = 1; place <= 3; ++place) {
@@ -82,12 +99,7 @@ std::string csvText(const std::string& cp437Text) {
     // A spreadsheet would take a name starting like a formula for one.
     if (!text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos)
         text = "'" + text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+    return quoted(text);
 }
 
 std::vector<CsvFile> leagueCsvTables(const League& league) {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "output/explanation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "output/plain_text.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 #include "screen/numbers.hpp"
 
 namespace tenpin {
@@ -16,19 +18,27 @@ namespace {
 constexpr int WIDTH = 78;
 constexpr int LABEL_WIDTH = 10;
 
-// An exact decimal, units / 10^scale: the arithmetic as done by hand.
+// An exact decimal, units / 10^scale: the arithmetic as done by hand. A
+// number too large to follow by hand is marked, never overflowed: every step
+// below checks its 128-bit arithmetic.
 struct Decimal {
     __int128 units = 0;
     int scale = 0;
-    bool exact = true;  // false: too large to follow by hand
+    bool exact = true;  // false: too large to follow by hand (units then mean nothing)
 };
 
 constexpr __int128 LIMIT = __int128(1000000000000000000) * 1000000000000;  // 10^30
+constexpr int MOST_DIGITS = 34;  // scales and powers of ten kept well inside 128 bits
 
 __int128 tenTo(int n) {
     __int128 v = 1;
     while (n-- > 0) v *= 10;
     return v;
+}
+
+// a * b, or false when it leaves 128 bits.
+bool timesChecked(__int128 a, __int128 b, __int128& product) {
+    return !__builtin_mul_overflow(a, b, &product);
 }
 
 // The decimal of a text such as "-150.5", ".9", "171" or "1.5E-05".
@@ -53,24 +63,26 @@ Decimal decimalOf(const std::string& text) {
         }
     }
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        int exponent = std::atoi(text.c_str() + i + 1);
-        d.scale -= exponent;
+        long exponent = std::strtol(text.c_str() + i + 1, nullptr, 10);
+        if (exponent > MOST_DIGITS || exponent < -MOST_DIGITS) d.exact = false;
+        else d.scale -= int(exponent);
     }
-    if (d.scale < 0) {
-        if (d.scale < -30) d.exact = false;
-        else d.units *= tenTo(-d.scale);
+    if (d.exact && d.scale < 0) {
+        if (d.scale < -MOST_DIGITS || !timesChecked(d.units, tenTo(-d.scale), d.units))
+            d.exact = false;
         d.scale = 0;
     }
-    if (d.scale > 30) d.exact = false;
+    if (d.scale > MOST_DIGITS) d.exact = false;
+    if (!d.exact) d = {0, 0, false};
     if (negative) d.units = -d.units;
     return d;
 }
 
 Decimal atScale(Decimal d, int scale) {
-    if (d.scale < scale) {
-        d.units *= tenTo(scale - d.scale);
-        d.scale = scale;
-    }
+    if (!d.exact || d.scale >= scale) return d;
+    if (scale > MOST_DIGITS || !timesChecked(d.units, tenTo(scale - d.scale), d.units))
+        return {0, 0, false};
+    d.scale = scale;
     return d;
 }
 
@@ -78,12 +90,16 @@ Decimal minus(Decimal a, Decimal b) {
     int scale = std::max(a.scale, b.scale);
     a = atScale(a, scale);
     b = atScale(b, scale);
-    return {a.units - b.units, scale, a.exact && b.exact};
+    Decimal d{0, scale, a.exact && b.exact};
+    if (!d.exact || __builtin_sub_overflow(a.units, b.units, &d.units)) return {0, 0, false};
+    return d;
 }
 
 Decimal times(const Decimal& a, const Decimal& b) {
-    Decimal d{a.units * b.units, a.scale + b.scale, a.exact && b.exact};
-    if (d.scale > 34 || d.units > LIMIT * 1000 || d.units < -LIMIT * 1000) d.exact = false;
+    Decimal d{0, a.scale + b.scale, a.exact && b.exact};
+    if (!d.exact || !timesChecked(a.units, b.units, d.units) || d.scale > MOST_DIGITS ||
+        d.units > LIMIT * 1000 || d.units < -LIMIT * 1000)
+        return {0, 0, false};
     return d;
 }
 
@@ -124,9 +140,8 @@ Decimal factorDecimal(const League& league) {
 }
 
 std::string percentText(const League& league) {
-    Decimal f = factorDecimal(league);
-    return (f.exact ? decimalText(times(f, decimalOf("100"))) : numberText(league.handicapFactor * 100)) +
-           " %";
+    Decimal percent = times(factorDecimal(league), decimalOf("100"));
+    return (percent.exact ? decimalText(percent) : numberText(league.handicapFactor * 100)) + " %";
 }
 
 // A quotient of pins and games with as many decimals as show that it is not
@@ -240,22 +255,31 @@ std::string explainRecord(const League& league, Record record, const Subject& s,
             break;
     }
 
-    if (!isHandicapLeague(league) && w.handicap == 0)
+    // A scratch league's sheets use no handicap, whatever its file works out.
+    if (!isHandicapLeague(league))
         out += line("Handicap", "none: a scratch league bowls without handicap");
     else if (w.handicapWorkedOut)
         out += line("Handicap", handicapText(league, w));
     else if (w.basis == AverageBasis::noGames && w.average == 0)
         out += line("Handicap", numberText(w.handicap) + ": no average to work it out from yet");
+    else if (w.basis == AverageBasis::noGames)
+        out += line("Handicap", numberText(w.handicap) +
+                                    ": no games bowled, so it stays as the league file holds it");
     else
         out += line("Handicap", numberText(w.handicap) + ": an average of " +
                                     numberText(w.average) + " leaves the handicap as it was");
 
+    // The file keeps season totals only: which of these games were blind,
+    // typed as 0 or bowled before this bowler had the place, it cannot tell.
     if (s.team != nullptr && s.team->gamesBowled > record.gamesBowled) {
         float missed = s.team->gamesBowled - record.gamesBowled;
         out += line("Missed", "the team has bowled " + numberText(s.team->gamesBowled) +
                                   " games, this bowler " + numberText(record.gamesBowled) + ": " +
-                                  numberText(missed) +
-                                  " absent or blind, which count for the team only");
+                                  numberText(missed) + (missed == 1 ? " game is" : " games are") +
+                                  " not in this bowler's average: a blind score (it counts "
+                                  "for the team's pins only), a game typed as 0 (it counts "
+                                  "for no one) or a week before this bowler joined or was swapped into the "
+                                  "team");
     }
     return out;
 }

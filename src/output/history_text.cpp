@@ -13,7 +13,7 @@ namespace tenpin {
 namespace {
 
 constexpr int WIDTH = 80;
-constexpr int NAME_WIDTH = 24;
+constexpr int NAME_WIDTH = 24;  // at least; a longer name widens its table's column
 
 std::string cell(const std::optional<float>& value, int width) {
     return padLeft(value ? numberText(*value) : "", width);
@@ -34,15 +34,18 @@ std::string weekTable(const Season& season, const std::string& title, const std:
     const size_t weeks = season.weeks.size();
     int column = 6;
     for (const SeasonWeek& w : season.weeks) column = std::max(column, int(weekLabel(w).size()) + 1);
-    const size_t perBand = size_t(std::max(1, (WIDTH - NAME_WIDTH) / column));
+    int nameWidth = NAME_WIDTH;
+    for (const Row& row : rows)
+        if (row.values) nameWidth = std::max(nameWidth, int(row.name.size()) + 1);
+    const size_t perBand = size_t(std::max(1, (WIDTH - nameWidth) / column));
     std::string out = title + "\n";
     for (size_t first = 0; first < weeks; first += perBand) {
         size_t last = std::min(weeks, first + perBand);
-        std::string heading = padRight(first == 0 ? "" : "(continued)", NAME_WIDTH);
+        std::string heading = padRight(first == 0 ? "" : "(continued)", nameWidth);
         for (size_t w = first; w < last; ++w) heading += padLeft(weekLabel(season.weeks[w]), column);
         out += cp437ToUtf8(heading) + "\n";
         for (const Row& row : rows) {
-            std::string text = padRight(row.name, NAME_WIDTH);
+            std::string text = padRight(row.name, nameWidth);
             if (row.values)
                 for (size_t w = first; w < last; ++w) text += cell((*row.values)[w], column);
             while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -69,11 +72,14 @@ std::string weeksList(const Season& season) {
 }
 
 std::string trendTable(const Season& season, bool utf8) {
+    int nameWidth = 21;
+    for (const BowlerSeason& b : season.bowlers)
+        if (b.first()) nameWidth = std::max(nameWidth, int(b.name.size()) + 1);
     std::string out = "TREND of each bowler's average, first week to latest\n";
-    out += padRight("Bowler", 21) + "First Latest Change  Trend\n";
+    out += padRight("Bowler", nameWidth) + "First Latest Change  Trend\n";
     for (const BowlerSeason& b : season.bowlers) {
         if (!b.first()) continue;
-        std::string text = padRight(b.name, 21) + padLeft(numberText(*b.first()), 5) +
+        std::string text = padRight(b.name, nameWidth) + padLeft(numberText(*b.first()), 5) +
                            padLeft(numberText(*b.latest()), 7) +
                            padLeft(b.change() ? signedText(*b.change()) : "", 7) + "  ";
         out += cp437ToUtf8(text) + textSparkline(b.average, utf8) + "\n";

@@ -4,7 +4,7 @@
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
 #include "output/svg_charts.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 
@@ -22,7 +22,8 @@ h3{font-size:1.05rem;margin:1rem 0 .25rem}
 header p{margin:.1rem 0;color:var(--muted)}
 header p.week{color:var(--ink);font-weight:600;margin-top:.4rem}
 nav{margin:.75rem 0 0}
-nav a{display:inline-block;margin-right:1.25rem;color:var(--accent)}\nnav.team-links a{margin-right:.9rem}
+nav a{display:inline-block;margin-right:1.25rem;color:var(--accent)}
+nav.team-links a{margin-right:.9rem}
 nav a[aria-current]{font-weight:700;color:var(--ink);text-decoration:none}
 .scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
 table{border-collapse:collapse;margin:.25rem 0 1rem}

@@ -6,7 +6,7 @@
 
 #include "output/league_facts.hpp"
 #include "platform/cp437.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 
@@ -29,10 +29,10 @@ Json orNull(const std::string& word) {
     return word.empty() ? Json(nullptr) : Json(word);
 }
 
-Json averageFields(Json record, float average, float gamesBowled, float totalPins, float mode,
-                   float handicap) {
+Json averageFields(const League& league, Json record, float average, float gamesBowled,
+                   float totalPins, float mode, float handicap) {
     record["average"] = number(average);
-    record["averageMode"] = averageModeName(mode);
+    record["averageMode"] = averageModeName(league, mode);
     record["gamesBowled"] = number(gamesBowled);
     record["totalPins"] = number(totalPins);
     record["handicap"] = number(handicap);
@@ -47,7 +47,7 @@ Json teams(const League& league) {
         for (int p = 1; p <= positionCount(league); ++p) {
             const Bowler& b = team.bowlers[p];
             Json record{{"position", p}, {"name", text(b.name)}, {"sex", orNull(sexName(b.sex))}};
-            bowlers.push_back(averageFields(record, b.average, b.gamesBowled, b.totalPins,
+            bowlers.push_back(averageFields(league, record, b.average, b.gamesBowled, b.totalPins,
                                             b.averageMode, b.handicapCopy));
         }
         list.push_back({{"number", t + 1},
@@ -65,7 +65,7 @@ Json subs(const League& league) {
     for (int s = 1; s <= subsInUse(league); ++s) {
         const Sub& sub = league.subs[s];
         Json record{{"number", s}, {"name", text(sub.name)}};
-        record = averageFields(record, sub.average, sub.gamesBowled, sub.totalPins,
+        record = averageFields(league, record, sub.average, sub.gamesBowled, sub.totalPins,
                                sub.averageMode, sub.handicapCopy);
         record["spareNumber"] = number(sub.spareNumber);
         list.push_back(record);

@@ -34,10 +34,11 @@ std::optional<float> teamAverage(float pins, float gamesBowled) {
     return truncateWhole(pins / gamesBowled);
 }
 
-std::string averageModeName(float averageMode) {
+std::string averageModeName(const League& league, float averageMode) {
     if (averageMode == 2) return "kept";
-    if (averageMode == 1) return "calculated";
-    return "undecided";
+    // Only a keep period asks; without one every other mode is calculated.
+    if (averageMode == 0 && keepPeriodOn(league)) return "undecided";
+    return "calculated";
 }
 
 std::string sexName(float sex) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 
@@ -31,8 +31,9 @@ std::vector<HighGameGroup> highGameGroups(const League& league);
 // before its first games.
 std::optional<float> teamAverage(float pins, float gamesBowled);
 
-// "calculated", "kept" or "undecided", as the averages pass reads averageMode.
-std::string averageModeName(float averageMode);
+// "calculated", "kept" or "undecided", as the league's averages pass reads
+// averageMode: undecided is a 0 that opening the league asks about.
+std::string averageModeName(const League& league, float averageMode);
 // "male", "female", or empty when not asked.
 std::string sexName(float sex);
 

@@ -19,6 +19,8 @@ constexpr double FONT_SIZE = 10;   // points: 80 columns take 6.7 inches
 constexpr double LINE_PITCH = 12;  // six lines to the inch, as on a line printer
 constexpr double TOP_MARGIN = 48;  // points above the first line's top
 constexpr double BOTTOM_MARGIN = 48;
+constexpr double SIDE_MARGIN = 36;  // at least, left and right
+constexpr double ADVANCE = 1233.0 / 2048;  // the font's column, in ems
 constexpr int COLUMNS = 80;
 
 // The font, found once through fontconfig; null with a reason when missing.
@@ -73,9 +75,6 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
-int linesPerPage(double pageHeight) {
-    return std::max(1, int((pageHeight - TOP_MARGIN - BOTTOM_MARGIN) / LINE_PITCH));
-}
 
 bool blank(const std::vector<std::string>& page) {
     return std::all_of(page.begin(), page.end(), [](const std::string& line) {
@@ -85,8 +84,24 @@ bool blank(const std::vector<std::string>& page) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> pdfPageLines(const std::string& text, double pageHeight) {
-    const size_t fullPage = size_t(linesPerPage(pageHeight));
+PageLayout pageLayout(const PaperSize& paper) {
+    // The line printer's page where the paper is wide enough (A4, letter);
+    // on a narrower one the whole page smaller, font, pitch and margins alike.
+    const double side = std::min(SIDE_MARGIN, paper.width / 12);
+    const double width = COLUMNS * ADVANCE * FONT_SIZE;
+    const double scale = std::clamp((paper.width - 2 * side) / width, 0.01, 1.0);
+    PageLayout layout;
+    layout.fontSize = FONT_SIZE * scale;
+    layout.linePitch = LINE_PITCH * scale;
+    layout.top = TOP_MARGIN * scale;
+    layout.left = std::max(0.0, (paper.width - width * scale) / 2);
+    layout.linesPerPage = std::max(
+        1, int((paper.height - (TOP_MARGIN + BOTTOM_MARGIN) * scale) / layout.linePitch));
+    return layout;
+}
+
+std::vector<std::vector<std::string>> pdfPageLines(const std::string& text, const PaperSize& paper) {
+    const size_t fullPage = size_t(pageLayout(paper).linesPerPage);
     std::vector<std::vector<std::string>> pages(1);
     std::string line;
     bool lineOpen = false;  // the line holds text, or a line end has been seen on it
@@ -130,8 +145,9 @@ bool renderPdfPages(const std::string& text, const PdfSetup& setup, std::string&
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, setup.title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tenpin");
     cairo_t* cr = cairo_create(surface);
+    const PageLayout layout = pageLayout(setup.paper);
     cairo_set_font_face(cr, font.face);
-    cairo_set_font_size(cr, FONT_SIZE);
+    cairo_set_font_size(cr, layout.fontSize);
     cairo_set_source_rgb(cr, 0, 0, 0);
 
     cairo_font_extents_t extents;
@@ -141,14 +157,14 @@ bool renderPdfPages(const std::string& text, const PdfSetup& setup, std::string&
     // The 80 columns in the middle of the page.
     double left = std::max(0.0, (setup.paper.width - COLUMNS * column.x_advance) / 2);
 
-    for (const std::vector<std::string>& page : pdfPageLines(text, setup.paper.height)) {
-        double baseline = TOP_MARGIN + extents.ascent;
+    for (const std::vector<std::string>& page : pdfPageLines(text, setup.paper)) {
+        double baseline = layout.top + extents.ascent;
         for (const std::string& line : page) {
             if (line.find_first_not_of(' ') != std::string::npos) {
                 cairo_move_to(cr, left, baseline);
                 cairo_show_text(cr, line.c_str());
             }
-            baseline += LINE_PITCH;
+            baseline += layout.linePitch;
         }
         cairo_show_page(cr);
     }

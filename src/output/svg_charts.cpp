@@ -78,14 +78,20 @@ Range rangeOf(const std::vector<ChartSeries>& series, bool fromZero) {
 
 std::string markupText(const std::string& cp437Text) {
     std::string out;
-    for (char c : cp437ToUtf8(cp437Text)) {
-        switch (c) {
+    for (unsigned char byte : cp437Text) {
+        // A control code shows as the PC's glyph for it, as on the screen: a
+        // raw form feed or line end in a name would break the page's XML.
+        if (byte < 0x20) {
+            out += "&#" + std::to_string(cp437ToUnicode(byte)) + ";";
+            continue;
+        }
+        switch (byte) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
             case '\'': out += "&#39;"; break;
-            default: out += c;
+            default: out += cp437ToUtf8(std::string(1, char(byte)));
         }
     }
     return out;

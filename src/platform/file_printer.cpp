@@ -38,6 +38,14 @@ std::string reportTitle(const PrintJob& job) {
     return cp437ToUtf8(title);
 }
 
+std::string withUnixLineEnds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
 FilePrinter::FilePrinter(FileSystem& fileSystem, const std::string& folderName,
                          PageRenderer& pageRenderer)
     : files(fileSystem), renderer(pageRenderer) {
@@ -71,6 +79,7 @@ int FilePrinter::endJob() {
     }
     std::string pdf;
     if (!renderer.render(text, reportTitle(current), pdf, failure)) return err::PRINTER;
+    text = withUnixLineEnds(text);
     const std::string stem = folder + (folder == "/" ? "" : "/") + reportFileStem(current);
     for (const auto& [name, bytes] : {std::pair{stem + ".pdf", &pdf}, {stem + ".txt", &text}}) {
         if (int e = files.writeFileAtomic(name, *bytes)) {

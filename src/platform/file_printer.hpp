@@ -24,6 +24,9 @@ class PageRenderer {
 std::string reportFileStem(const PrintJob& job);
 // The title a report's document carries: the report, the league, the date.
 std::string reportTitle(const PrintJob& job);
+// A report's text as a text file on Unix holds it: each CR LF (the printer's
+// line end) a LF alone; form feeds stay.
+std::string withUnixLineEnds(const std::string& text);
 
 // Writes each finished report into a folder as STEM.pdf and STEM.txt, each
 // replaced at once (the text is exactly what the spooler would get). A

@@ -99,6 +99,12 @@ int swapIn(const std::string& fresh, const std::string& target, const std::strin
 }  // namespace
 
 int makeFolder(const std::string& path) {
+    // The folders on the way first, as `mkdir -p` makes them.
+    const std::string parent = parentOf(path);
+    struct stat above;
+    if (parent != path && parent != "." && parent != "/" && ::stat(parent.c_str(), &above) < 0 &&
+        errno == ENOENT)
+        if (int e = makeFolder(parent)) return e;
     if (::mkdir(path.c_str(), 0777) == 0) return 0;
     int failure = errno;
     struct stat info;

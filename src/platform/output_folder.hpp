@@ -18,8 +18,8 @@ constexpr int NOT_OUR_FOLDER = -1;
 // The same for a symbolic link or anything else that is not a folder.
 constexpr int NOT_A_FOLDER = -2;
 
-// Makes the folder at `path` (UTF-8, as typed) unless it is there already;
-// 0 or the program's error number.
+// Makes the folder at `path` (UTF-8, as typed) unless it is there already,
+// and the missing folders on the way to it; 0 or the program's error number.
 int makeFolder(const std::string& path);
 
 // Makes the folder at `path` hold exactly `files` (name, bytes) and the mark:

@@ -53,6 +53,13 @@ std::vector<std::string> pagerCommand() {
     return words;
 }
 
+std::vector<std::vector<std::string>> pagerChoices() {
+    if (std::getenv("PAGER") == nullptr) return {{"less"}, {"more"}};
+    std::vector<std::string> command = pagerCommand();
+    if (command.empty()) return {};
+    return {command};
+}
+
 bool showThroughPager(const std::string& text, const std::vector<std::string>& command) {
     if (command.empty()) return false;
     std::vector<std::string> arguments = command;

@@ -10,6 +10,9 @@ namespace tenpin {
 // The pager's argument vector: $PAGER split at blanks (never given to a
 // shell), `less` when PAGER is unset; empty when PAGER is set but empty.
 std::vector<std::string> pagerCommand();
+// The pagers to try in turn: PAGER's command alone when it is set (none when
+// it is empty), else `less` and then `more` (a minimal system has no less).
+std::vector<std::vector<std::string>> pagerChoices();
 
 // Writes the UTF-8 `text` into the pager's standard input and waits for the
 // user to leave it. LESS is "FRX" unless the user set it, so that a text

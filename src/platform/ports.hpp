@@ -82,6 +82,13 @@ class Printer {
     static constexpr int GIVEN_UP = -1;
     // The report was abandoned: nothing of it is printed.
     virtual void abandonJob() = 0;
+    // A printer that leaves its reports to the program to show on the screen
+    // hands the last finished one over here, once; the others never do.
+    virtual bool takeReportToShow(PrintJob& job, std::string& text) {
+        (void)job;
+        (void)text;
+        return false;
+    }
 };
 
 struct DirEntry {

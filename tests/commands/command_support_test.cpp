@@ -176,5 +176,29 @@ TEST_F(CommandSupportTest, WithoutAPagerTheTextIsWrittenOut) {
     EXPECT_EQ(out.str(), "SHEET\r\nAGAIN\r\n") << "a pager that cannot start: written out";
 }
 
+// A minimal system has no less: `more` shows the text, and with neither the
+// text is written out, never lost.
+TEST_F(CommandSupportTest, WithoutLessMoreShowsTheTextThenNothingDoes) {
+    fs::create_directory(dir / "bin");
+    test::ScopedEnv path("PATH", (dir / "bin").c_str());
+    test::ScopedEnv pager("PAGER", nullptr);
+    CommandIo terminal{out, err, true, true};
+    showLongText(terminal, "NO PAGER\r\n");
+    EXPECT_EQ(out.str(), "NO PAGER\r\n") << "neither less nor more: written out";
+
+    std::string more = put("bin/more", "#!/bin/sh\nexec /bin/cat > \"$0.in\"\n");
+    fs::permissions(more, fs::perms::owner_all);
+    out.str("");
+    showLongText(terminal, "A SHEET\r\n\f");
+    EXPECT_EQ(get("bin/more.in"), "A SHEET\r\n\f");
+    EXPECT_EQ(out.str(), "");
+
+    std::string less = put("bin/less", "#!/bin/sh\nexec /bin/cat > \"$0.in\"\n");
+    fs::permissions(less, fs::perms::owner_all);
+    showLongText(terminal, "LESS FIRST\n");
+    EXPECT_EQ(get("bin/less.in"), "LESS FIRST\n");
+    EXPECT_EQ(get("bin/more.in"), "A SHEET\r\n\f");
+}
+
 }  // namespace
 }  // namespace tenpin

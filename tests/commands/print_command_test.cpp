@@ -128,7 +128,11 @@ TEST_F(PrintCommandTest, UnansweredAveragesAreCalculatedAndSaidSo) {
 TEST_F(PrintCommandTest, OutIsTextOrPdfByItsName) {
     EXPECT_EQ(run({"standing", league, "-o", (dir / "week.txt").string()}), 0);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(readFile(dir / "week.txt"), cp437ToUtf8(readGolden("standing_sheet_handicap.txt")));
+    // A text file ends its lines with LF; the form feed stays.
+    std::string lfText = cp437ToUtf8(readGolden("standing_sheet_handicap.txt"));
+    for (size_t at; (at = lfText.find("\r\n")) != std::string::npos;) lfText.erase(at, 1);
+    EXPECT_EQ(readFile(dir / "week.txt"), lfText);
+    EXPECT_NE(lfText.find("\f\n"), std::string::npos);
 
     EXPECT_EQ(run({"--output=" + (dir / "Week.PDF").string(), "handicap", league}), 0);
     EXPECT_EQ(readFile(dir / "Week.PDF").substr(0, 5), "%PDF-");

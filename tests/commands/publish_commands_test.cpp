@@ -157,11 +157,12 @@ TEST_F(PublishCommands, BadInputIsOneLineAndAStatus) {
 
 TEST_F(PublishCommands, ExportWritesTheFourTablesIntoAFolderItMakes) {
     demoWeeks();
-    fs::path csv = dir / "csv";
+    // The folders on the way are made too.
+    fs::path csv = dir / "exports" / "2027" / "csv";
     ASSERT_EQ(run(exportCommand, {(leagues / "JAN19.LGD").string(), "--csv", csv.string()}), 0) << err.str();
     for (const char* name : {"standings.csv", "bowlers.csv", "subs.csv", "high-games.csv"})
         EXPECT_TRUE(fs::is_regular_file(csv / name)) << name;
-    EXPECT_EQ(fileBytes(csv / "standings.csv").rfind("place,team,won,lost,pins,games_bowled,average\r\n"
+    EXPECT_EQ(fileBytes(csv / "standings.csv").rfind("\"place\",\"team\",\"won\",\"lost\",\"pins\",\"games_bowled\",\"average\"\r\n"
                                                     "1,\"PIN PALS\",6,3,7101,9,789\r\n",
                                                     0),
               0u);

@@ -54,7 +54,7 @@ done <<EOF
 --help=yes|2||tenpin: option '--help' doesn't allow an argument\n$hint
 --p x|2||tenpin: option '--p' is ambiguous; possibilities: '--print-to' '--paper'\n$hint
 --paper|2||tenpin: option '--paper' requires an argument\n$hint
---paper b5|2||tenpin: invalid paper size 'b5' (a4 or letter)\n$hint
+--paper b55|2||tenpin: unknown paper 'b55'\n$hint
 --print-to ''|2||tenpin: option '--print-to' needs a folder\n$hint
 ../leagues extra|2||tenpin: unexpected argument 'extra'\n$hint
 no-such-folder|1||tenpin: no-such-folder: No such file or directory

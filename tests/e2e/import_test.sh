@@ -3,13 +3,14 @@
 # centre's score file give the same league file, byte for byte: the demo
 # league with a sub from the list, a new sub and an absent bowler under
 # --absent average-10, and a scratch league with handicap cells, a new sub
-# on an empty list and an absent bowler with no average.
+# on an empty list and a game missing from the file.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 # A week as the secretary types it, one line a row of a sheet:
 #   lane|TEAM NUMBER|TEAM NAME                 the next lane's team
-#   row|NAME|G1|G2|G3|HANDICAP|IN FILE         a regular's row
+#   row|NAME|G1|G2|G3|HANDICAP|IN FILE         a regular's row (an empty game: not
+#                                              in the file, Enter on the sheet)
 #   sub|NAME|G1|G2|G3|HANDICAP|IN FILE|NUMBER  a sub from the list (NUMBER) or new (0)
 # HANDICAP is empty where the sheet skips the handicap cell, "-" where it is
 # offered and left with Enter, or the handicap typed. IN FILE is "y" for the
@@ -107,7 +108,7 @@ score_file() {
         END {
             for (game = 1; game <= 3; game++)
                 for (i = 1; i <= n; i++)
-                    printf "%d%s\"%s\"%s%d%s%d%s\"%s\"%s%d%s%s\r\n", game, sep, who[i], sep, i % 4, sep, at[i], sep, team[at[i]], sep, g[i, game], sep, h[i]
+                    if (g[i, game] != "") printf "%d%s\"%s\"%s%d%s%d%s\"%s\"%s%d%s%s\r\n", game, sep, who[i], sep, i % 4, sep, at[i], sep, team[at[i]], sep, g[i, game], sep, h[i]
         }' "$week"
 }
 
@@ -192,8 +193,8 @@ compare_week "$E2E_SOURCE/examples/demo/JAN19.LGD" "$E2E_WORK/demo-week" \
 # --- A scratch league's first week --------------------------------------------
 # No one has an average yet, so every row is offered its handicap cell; CAL
 # IVES' handicap of 10 comes from the file. BEA HILL is absent with ZOE KIM,
-# the first sub of an empty list, in her place; DOT JAY is absent with no
-# average, so the vacancy score (110) stands for her.
+# the first sub of an empty list, in her place; the lane system has no
+# second game of DOT JAY, which is an empty cell on the sheet.
 cat >"$E2E_WORK/scratch-week" <<'EOF'
 lane|1|Strikers
 row|Al Gray|180|170|160|-|y
@@ -203,8 +204,10 @@ sub|ZOE KIM|150|140|0|-|y|0
 lane|3|Splits
 row|Cal Ives|150|160|170|10|y
 lane|4|Turkeys
-row|Dot Jay|-110|-110|-110|-|
+row|Dot Jay|130||125|-|y
 EOF
 score_file "$E2E_WORK/scratch-week" ';' >"$E2E_WORK/scratch.csv"
 compare_week "$E2E_SOURCE/tests/golden/scratch_league.LGD" "$E2E_WORK/scratch-week" \
-    "$E2E_WORK/scratch.csv" "FEB 5" FEB 05 n --absent average --vacancy 110
+    "$E2E_WORK/scratch.csv" "FEB 5" FEB 05 n
+e2e_expect_eq "the missing game told" "$(cat "$E2E_WORK/import.err")" \
+    "tenpin: scores.csv: Dot Jay (Turkeys) has no score for game 2 in the file: posted as 0, no game"

@@ -38,7 +38,14 @@ e2e_expect_eq "to a PDF: status" "$status" 0
 pdffonts "$work/sheet.pdf" | grep -q 'DejaVuSansMono.* yes \+yes' ||
     e2e_fail "the PDF's font is not embedded"
 run_print handicap -o sheet.txt JAN05.LGD
-cmp -s "$work/sheet.txt" "$golden/handicap_sheet_opened.txt" || e2e_fail "sheet.txt is not the text"
+# A text file has Unix line ends: the printer's CR LF become LF, form feeds stay.
+sed 's/\r$//' "$golden/handicap_sheet_opened.txt" >"$E2E_WORK/unix.txt"
+cmp -s "$work/sheet.txt" "$E2E_WORK/unix.txt" || e2e_fail "sheet.txt is not the text with LF line ends"
+grep -q $'\r' "$work/sheet.txt" && e2e_fail "sheet.txt holds a carriage return"
+run_print standing -o sheet.txt JAN05.LGD
+sed 's/\r$//' "$golden/standing_sheet_handicap.txt" >"$E2E_WORK/unix.txt"
+cmp -s "$work/sheet.txt" "$E2E_WORK/unix.txt" || e2e_fail "the standing sheet's text file is not the text with LF"
+grep -q $'\f' "$work/sheet.txt" || e2e_fail "the standing sheet's form feed is gone"
 
 # --- wrong command lines and files that fail: ARGS | STATUS | STANDARD ERROR ---
 while IFS='|' read -r args expected_status expected_err; do

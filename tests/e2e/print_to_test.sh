@@ -84,8 +84,11 @@ e2e_wait_for "M A I M  M E N U"
 
 e2e_print_sheet 2
 wait_for_files "$printed/JAN05-standing"
-cmp -s "$printed/JAN05-standing.txt" "$golden/standing_sheet_handicap.txt" ||
-    e2e_fail "the standing sheet's text is not the golden printout"
+# The text files have Unix line ends; the printer would get CR LF.
+sed 's/\r$//' "$golden/standing_sheet_handicap.txt" >"$E2E_WORK/standing-unix.txt"
+sed 's/\r$//' "$golden/handicap_sheet_opened.txt" >"$E2E_WORK/handicap-unix.txt"
+cmp -s "$printed/JAN05-standing.txt" "$E2E_WORK/standing-unix.txt" ||
+    e2e_fail "the standing sheet's text is not the golden printout with LF line ends"
 expect_pdf_text "$printed/JAN05-standing.pdf" "$printed/JAN05-standing.txt"
 e2e_expect_eq "PDF title" "$(pdfinfo "$printed/JAN05-standing.pdf" | sed -n 's/^Title: *//p')" \
     "Standing Sheet: MONDAY NIGHT MIXED, JAN 05 1993"
@@ -93,7 +96,7 @@ e2e_expect_eq "menu after the sheet" "$(e2e_text 8 30 25)" "2... Print Standing 
 
 e2e_print_sheet 5
 wait_for_files "$printed/JAN05-handicap"
-cmp -s "$printed/JAN05-handicap.txt" "$golden/handicap_sheet_opened.txt" ||
+cmp -s "$printed/JAN05-handicap.txt" "$E2E_WORK/handicap-unix.txt" ||
     e2e_fail "the games-with-handicap sheet's text is not the golden printout"
 expect_pdf_text "$printed/JAN05-handicap.pdf" "$printed/JAN05-handicap.txt"
 

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
-# The Debian package, as `make deb` builds it (debhelper, lintian without an
-# error): its version is the project's, its dependencies are computed, it
-# holds exactly the program, the manual page and the docs, and the program
-# unpacked from it runs.
+# The Debian package, as `make deb` builds it (debhelper, lintian): lintian
+# -I --pedantic finds nothing in the binary and the source package but what
+# the overrides explain; its version is the project's, its dependencies are
+# computed, it holds exactly the program, the manual page and the docs, and
+# the program unpacked from it is hardened and runs.
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/hardening.sh"
 e2e_init "$@"
 
 build=$(dirname "$E2E_TENPIN")
@@ -14,6 +16,9 @@ version=$(e2e_version) || exit 1
 deb=$("$E2E_SOURCE/scripts/build-deb" "$build/deb" "${TENPIN_DEB_JOBS:-4}" 2>"$E2E_WORK/build-deb.log") ||
     e2e_fail "the package build failed: $(cat "$E2E_WORK/build-deb.log")"
 e2e_expect_eq "package file" "$(basename "$deb")" "tenpin_${version}_$(dpkg --print-architecture).deb"
+[ -e "$build/deb/tenpin_${version}.dsc" ] || e2e_fail "no source package beside the binary one"
+tags=$(grep -E '^[EWIPX]: ' "$build/deb/lintian.log" || true)
+e2e_expect_eq "lintian's tags beyond the overrides" "$tags" ""
 e2e_expect_eq "package version" "$(dpkg-deb -f "$deb" Version)" "$version"
 e2e_expect_eq "debian/changelog version" \
     "$(cd "$E2E_SOURCE" && dpkg-parsechangelog -S Version)" "$version"
@@ -23,6 +28,9 @@ for library in libc6 libncursesw6 libstdc++6; do
     [[ $depends == *"$library"* ]] || e2e_fail "Depends lacks $library: $depends"
 done
 [[ $depends == *'${'* ]] && e2e_fail "Depends holds an unexpanded variable: $depends"
+# The pager of the long texts is wanted; the spooler's client only by those who print.
+e2e_expect_eq "Recommends" "$(dpkg-deb -f "$deb" Recommends)" "less"
+e2e_expect_eq "Suggests" "$(dpkg-deb -f "$deb" Suggests)" "cups-client"
 
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 e2e_expect_eq "package contents" "$listed" "$(printf '%s\n' \
@@ -49,10 +57,13 @@ e2e_expect_eq "packaged --version" "$(cat "$E2E_WORK/version")" "tenpin $version
 if readelf -S "$root/usr/bin/tenpin" | grep -q '\.symtab'; then
     e2e_fail "the packaged program is not stripped"
 fi
+expect_all_hardened "packaged" "$root/usr/bin" "$root/usr/lib"
 zcat "$root/usr/share/man/man1/tenpin.1.gz" >"$E2E_WORK/tenpin.1"
 mandoc -Tlint -W warning "$E2E_WORK/tenpin.1" || e2e_fail "the packaged manual page has warnings"
 mandoc -Tascii "$E2E_WORK/tenpin.1" | sed "s/.\x08//g" >"$E2E_WORK/tenpin.txt"
 grep -q "tenpin $version" "$E2E_WORK/tenpin.txt" || e2e_fail "the manual page lacks the version"
 grep -q "/usr/share/doc/tenpin/demo" "$E2E_WORK/tenpin.txt" ||
     e2e_fail "the manual page does not name the packaged demo league"
+grep -q "/usr/share/doc/tenpin/copyright" "$E2E_WORK/tenpin.txt" ||
+    e2e_fail "the manual page does not name the packaged licence"
 exit 0

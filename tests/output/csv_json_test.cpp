@@ -8,7 +8,7 @@
 #include "output/json_league.hpp"
 #include "output/output_fixtures.hpp"
 #include "platform/cp437.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 namespace {
@@ -166,6 +166,42 @@ TEST(JsonLeague, CodePage437NamesComeOutInUtf8) {
     EXPECT_EQ(doc["subs"][0]["name"], "\u00c5SA L\u00f6W");
     EXPECT_EQ(doc["leagueKind"], "handicap");
     EXPECT_EQ(doc["highGames"].size(), 2u);  // not mixed: teams and bowlers
+}
+
+
+// A name a spreadsheet would take for a formula, by any of its first
+// characters, keeps its text behind a quote mark; others stay as they are.
+TEST(CsvTables, ANameStartingLikeAFormulaIsShownNotRun) {
+    struct Case {
+        const char* name;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"=SUM(A1)", "'=SUM(A1)"}, {"+1 555", "'+1 555"},  {"-2+3", "'-2+3"},
+        {"@HERE", "'@HERE"},       {"\tTAB", "'\tTAB"},     {"O'NEIL", "O'NEIL"},
+        {"ANN-MARIE", "ANN-MARIE"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        League league = openedGolden("seventy_percent.LGD");
+        league.teams[0].bowlers[1].name = c.name;
+        league.subs[1].name = c.name;
+        std::vector<CsvFile> files = leagueCsvTables(league);
+        EXPECT_EQ(parseCsv(table(files, "bowlers.csv"))[1][3], c.cell);
+        EXPECT_EQ(parseCsv(table(files, "subs.csv"))[1][1], c.cell);
+    }
+}
+
+// Every text is quoted, the header row's names too.
+TEST(CsvTables, EveryTextIsQuotedTheHeaderToo) {
+    for (const CsvFile& f : leagueCsvTables(openedGolden("standing_sheet_league.LGD"))) {
+        SCOPED_TRACE(f.name);
+        std::string header = f.bytes.substr(0, f.bytes.find("\r\n"));
+        const Rows rows = parseCsv(f.bytes);
+        for (const std::string& field : rows[0])
+            EXPECT_NE(header.find("\"" + field + "\""), std::string::npos) << header;
+        EXPECT_EQ(header.front(), '"');
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "output/output_fixtures.hpp"
 #include "output/plain_text.hpp"
 
@@ -36,7 +38,7 @@ const Explained kBowlers[] = {
       "  Choice    not decided yet: opening the league asks Calculate or Keep; worked",
       "  Average   none yet: no games bowled",
       "  Handicap  0: no average to work it out from yet",
-      "  Missed    the team has bowled 3 games, this bowler 0: 3 absent or blind,"}},
+      "  Missed    the team has bowled 3 games, this bowler 0: 3 games are not in"}},
     // A substitute's kept average: (200 - 140) x 0.8 = 48.
     {"handicap_league.LGD", "MARY",
      {"Substitute 2: MARY JONES", "  Handicap  (200 - 140) x 80 % = 48"}},
@@ -47,7 +49,10 @@ const Explained kBowlers[] = {
     // Blind or absent: 12 games of the team's 15; 1800 / 12 = 150.
     {"standing_sheet_league.LGD", "ANN DAVIS",
      {"  Average   1800 pins / 12 games = 150", "  Handicap  (200 - 150) x 80 % = 40",
-      "  Missed    the team has bowled 15 games, this bowler 12: 3 absent or blind,"}},
+      "  Missed    the team has bowled 15 games, this bowler 12: 3 games are not in",
+      "            this bowler's average: a blind score (it counts for the team's",
+      "            pins only), a game typed as 0 (it counts for no one) or a week",
+      "            before this bowler joined or was swapped into the team"}},
     // Average above the base: 210, (200 - 210) x 0.8 = -8.
     {"standing_sheet_league.LGD", "DON IRWIN",
      {"  Average   3150 pins / 15 games = 210", "  Handicap  (200 - 210) x 80 % = -8: below 0, so 0"}},
@@ -137,6 +142,76 @@ TEST(Explain, ExtremeValuesComeOutAsNumbers) {
     league.teams[0].bowlers[1].totalPins = -3e38f;
     std::string text = *explainAverages(league, "x", "");
     for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 127)) << int(c);
+}
+
+
+// A handicap factor as large as the reader takes: the arithmetic is followed
+// as far as it can be, and never overflows (UBSan holds the unit tests to it).
+TEST(Explain, AFactorTooLargeToFollowByHandIsNoNegativePercentage) {
+    for (const char* factor : {"1E39", "1.234567890123456E+38", "1E-39", "9.999999999999999E+29"}) {
+        SCOPED_TRACE(factor);
+        League league = storedGolden("handicap_league.LGD");
+        league.handicapFactor = std::strtod(factor, nullptr);
+        std::string text = *explainAverages(league, "x", "Bob Carr");
+        EXPECT_EQ(text.find(" x -"), std::string::npos) << text;
+        EXPECT_EQ(text.find("= -"), std::string::npos) << text;
+        EXPECT_NE(text.find("  Handicap  (200 - 171) x"), std::string::npos) << text;
+    }
+    League league = storedGolden("handicap_league.LGD");
+    league.handicapFactor = 1e39;
+    std::string text = *explainAverages(league, "x", "Bob Carr");
+    // Too large to follow by hand: the product as the program holds it, and
+    // the largest handicap there is.
+    EXPECT_NE(text.find(" % =\n            2.9e+40, so 340282346638528859811704183484516925440\n"),
+              std::string::npos)
+        << text;
+}
+
+// Each block gives the reason that applied, in the league's own terms.
+TEST(Explain, TheHandicapGivesTheReasonThatApplied) {
+    struct Case {
+        const char* name;
+        void (*change)(League&);
+        const char* line;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"no games, an average the file holds",
+         [](League& l) {
+             Bowler& b = l.teams[0].bowlers[2];
+             b = {};
+             b.name = "Bob Carr";
+             b.average = 150;
+             b.handicap = 12;
+             b.averageMode = 1;
+         },
+         "  Handicap  12: no games bowled, so it stays as the league file holds it\n",
+         "an average of 150"},
+        {"games bowled without a pin",
+         [](League& l) {
+             Bowler& b = l.teams[0].bowlers[2];
+             b.totalPins = 0;
+             b.handicap = 7;
+         },
+         "  Handicap  7: an average of 0 leaves the handicap as it was\n", "no games bowled"},
+        {"a scratch league whose file keeps a factor",
+         [](League& l) { l.leagueKind = 2; },
+         "  Handicap  none: a scratch league bowls without handicap\n", " x 80 %"},
+        {"a hand-made kind, scratch on the printed sheets too",
+         [](League& l) { l.leagueKind = 3; },
+         "  Handicap  none: a scratch league bowls without handicap\n", " x 80 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        League league = storedGolden("handicap_league.LGD");
+        c.change(league);
+        std::string text = *explainAverages(league, "x", "Bob Carr");
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+        if (!isHandicapLeague(league)) {
+            EXPECT_NE(text.find("\nHandicap  none: a scratch league\n"), std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace

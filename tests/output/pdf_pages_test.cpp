@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/cp437.hpp"
@@ -104,8 +105,8 @@ std::vector<std::vector<std::string>> expectedPages(const std::string& text) {
 
 // pdftotext's layout of each page, in the font's own pitch, with the left
 // margin taken off (the report has a line that starts at column 1).
-std::vector<std::vector<std::string>> textOfPages(const PdfFile& file) {
-    std::string all = file.run("pdftotext", std::string("-layout -fixed ") + PITCH, true);
+std::vector<std::vector<std::string>> textOfPages(const PdfFile& file, const std::string& pitch = PITCH) {
+    std::string all = file.run("pdftotext", "-layout -fixed " + pitch, true);
     std::vector<std::vector<std::string>> pages;
     std::istringstream in(all);
     for (std::string page; std::getline(in, page, '\f');) {
@@ -132,6 +133,47 @@ TEST(PdfPages, EachSheetsTextIsTheReportLineForLine) {
             PdfFile file(render(text, paper));
             EXPECT_EQ(textOfPages(file), expectedPages(text)) << sheet << " on " << paper.name;
         }
+}
+
+std::vector<std::string> allLines(const std::vector<std::vector<std::string>>& pages) {
+    std::vector<std::string> lines;
+    for (const auto& page : pages) lines.insert(lines.end(), page.begin(), page.end());
+    return lines;
+}
+
+// A paper narrower than the line printer's page takes the whole page in a
+// smaller font: every line is there whole, every word inside the margins.
+TEST(PdfPages, OnANarrowPaperEveryLineIsWholeWithinItsMargins) {
+    const std::string text = cp437ToUtf8(readGolden("standing_sheet_handicap.txt"));
+    for (const char* name : {"a5", "a6", "b6", "a4"}) {
+        SCOPED_TRACE(name);
+        const PaperSize paper = *paperNamed(name);
+        const PageLayout layout = pageLayout(paper);
+        PdfFile file(render(text, paper));
+        char pitch[32];
+        std::snprintf(pitch, sizeof pitch, "%.4f", layout.fontSize * 1233 / 2048);
+        EXPECT_EQ(allLines(textOfPages(file, pitch)), allLines(expectedPages(text)));
+
+        // Each word's box, from pdftotext -bbox, lies inside the margins.
+        std::string boxes = file.run("pdftotext", "-bbox", true);
+        const double side = std::min(36.0, paper.width / 12) - 0.5;
+        const double top = 48 * layout.fontSize / 10 - 0.5;
+        std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">)re");
+        int words = 0;
+        for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator();
+             ++it, ++words) {
+            double xMin = std::stod((*it)[1]), yMin = std::stod((*it)[2]);
+            double xMax = std::stod((*it)[3]), yMax = std::stod((*it)[4]);
+            EXPECT_GE(xMin, side) << it->str();
+            EXPECT_LE(xMax, paper.width - side) << it->str();
+            EXPECT_GE(yMin, top - layout.fontSize) << it->str();
+            EXPECT_LE(yMax, paper.height - top) << it->str();
+        }
+        EXPECT_GT(words, 100);
+    }
+    EXPECT_EQ(pageLayout(a4Paper()).fontSize, 10) << "A4 keeps the line printer's page";
+    EXPECT_EQ(pageLayout(*paperNamed("letter")).fontSize, 10);
+    EXPECT_LT(pageLayout(*paperNamed("a5")).fontSize, 7.5);
 }
 
 TEST(PdfPages, BoxAndAccentedCharactersAreKept) {
@@ -169,12 +211,12 @@ TEST(PdfPages, PagesFollowTheFormFeedsAndAFullPage) {
         EXPECT_EQ(a4.info("Pages"), std::to_string(c.a4Pages)) << c.name;
         PdfFile letter(render(c.text, *paperNamed("letter")));
         EXPECT_EQ(letter.info("Pages"), std::to_string(c.letterPages)) << c.name;
-        EXPECT_EQ(pdfPageLines(c.text, a4Paper().height).size(), size_t(c.a4Pages)) << c.name;
+        EXPECT_EQ(pdfPageLines(c.text, a4Paper()).size(), size_t(c.a4Pages)) << c.name;
     }
 }
 
 TEST(PdfPages, APageLeftByAFormFeedStartsAtItsTop) {
-    auto pages = pdfPageLines("ONE\r\n\fTWO\r\n\f\r\nTHREE", a4Paper().height);
+    auto pages = pdfPageLines("ONE\r\n\fTWO\r\n\f\r\nTHREE", a4Paper());
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[1], std::vector<std::string>{"TWO"});
     EXPECT_EQ(pages[2], (std::vector<std::string>{"", "THREE"}));

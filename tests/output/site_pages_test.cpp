@@ -67,5 +67,42 @@ TEST(SvgCharts, TicksAreRoundNumbersAndEveryWeekWithAValueIsAPoint) {
     EXPECT_EQ(count("<circle"), 4u);
 }
 
+
+// A control code in a name (a form feed typed into a hand-made file) shows as
+// the PC's glyph for it; no raw control byte reaches the page.
+TEST(SitePages, ControlCodesInNamesShowAsTheirGlyphs) {
+    League league = test::openedGolden("standing_sheet_league.LGD");
+    league.teams[0].name = "FORM\fFEED";
+    league.teams[0].bowlers[1].name = "TAB\tLINE\nEND\rX\x01";
+    league.leagueName = "BELL\x07";
+    league.highGames[1].highGameName = "HIGH\f";
+    SeasonWeek earlier{"JAN01.LGD", league};
+    Season season = buildSeason({earlier, SeasonWeek{"JAN05.LGD", league}});
+    for (const SitePage& page : sitePages(season)) {
+        SCOPED_TRACE(page.name);
+        for (unsigned char c : page.bytes) EXPECT_TRUE(c >= 0x20 || c == '\n') << int(c);
+        EXPECT_NE(page.bytes.find("FORM&#9792;FEED"), std::string::npos);
+        EXPECT_NE(page.bytes.find("BELL&#8226;"), std::string::npos);
+    }
+    std::string index = sitePages(season)[0].bytes;
+    EXPECT_NE(index.find("TAB&#9675;LINE&#9689;END&#9834;X&#9786;"), std::string::npos);
+    EXPECT_NE(index.find("HIGH&#9792;"), std::string::npos);
+}
+
+// A high-game place shows its score when it has a name or a score; an empty
+// place (no name, 0) shows nothing.
+TEST(SitePages, AHighGameCellShowsANamedZeroAndANamelessScore) {
+    League league = test::openedGolden("standing_sheet_league.LGD");
+    league.highGames[13] = {"ZERO PINS", 0};
+    league.highGames[14] = {"", 245};
+    league.highGames[15] = {"", 0};
+    std::string index = sitePages(oneWeek(league))[0].bytes;
+    EXPECT_NE(index.find("<td class=\"name\">ZERO PINS</td><td class=\"n\">0</td>"), std::string::npos);
+    EXPECT_NE(index.find("<td class=\"n\">2</td><td class=\"name\"></td><td class=\"n\">245</td>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<td class=\"n\">3</td><td class=\"name\"></td><td class=\"n\"></td>"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace tenpin

@@ -108,14 +108,15 @@ TEST_F(FilePrinterTest, EachReportIsAPdfAndATextFileReplacedWhole) {
     printer.send("CAF\x90 \xc9\xcd\xbb\r\n");
     printer.send("\f\r\n");
     EXPECT_EQ(printer.endJob(), 0);
-    EXPECT_EQ(get("JAN19-standing.txt"), "CAFÉ ╔═╗\r\n\f\r\n");
+    // A text file has Unix line ends; the page eject stays.
+    EXPECT_EQ(get("JAN19-standing.txt"), "CAFÉ ╔═╗\n\f\n");
     EXPECT_EQ(get("JAN19-standing.pdf"),
               "PDF[Standing Sheet: MONDAY NIGHT, JAN 19]CAFÉ ╔═╗\r\n\f\r\n");
 
     printer.beginJob(job("JAN19.LGD", false));
     printer.send("AGAIN\r\n");
     EXPECT_EQ(printer.endJob(), 0);
-    EXPECT_EQ(get("JAN19-standing.txt"), "AGAIN\r\n");
+    EXPECT_EQ(get("JAN19-standing.txt"), "AGAIN\n");
 
     printer.beginJob(job("JAN19.LGD", true, "handicap"));
     printer.send("HALF");
@@ -138,7 +139,7 @@ TEST_F(FilePrinterTest, ARelativeFolderIsTheOneOfTheStart) {
     int result = printer.endJob();
     fs::current_path(before);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(get("printed/JAN19-standing.txt"), "SHEET\r\n");
+    EXPECT_EQ(get("printed/JAN19-standing.txt"), "SHEET\n");
 }
 
 TEST_F(FilePrinterTest, AFolderThatCannotBeWrittenIsPrinterNotOnline) {

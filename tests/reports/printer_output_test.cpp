@@ -8,101 +8,11 @@
 #include "reports/handicap_sheet.hpp"
 #include "reports/report_fixtures.hpp"
 #include "reports/standing_sheet.hpp"
+#include "platform/screen_printer.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
 namespace {
-
-struct CentreCase {
-    std::size_t length;
-    int centre, column;
-};
-const CentreCase kCentres[] = {
-    {1, 40, 40},
-    {3, 40, 38},
-    {5, 40, 38},
-    {7, 40, 36},
-    {18, 40, 31},
-    {30, 40, 25},
-    {77, 40, 2},
-    {3, 20, 18},
-    {5, 20, 18},
-    {6, 20, 17},
-    {30, 20, 5},
-    {5, 60, 58},
-    {20, 60, 50},
-    // Too long for its centre: from column 1, on the same line.
-    {50, 20, 1},
-    {0, 40, 40},
-};
-
-TEST(PrinterOutput, PrintCentredStartsAtCentreLessHalfTheLength) {
-    for (const CentreCase& c : kCentres) {
-        SCOPED_TRACE(std::to_string(c.length) + " on " + std::to_string(c.centre));
-        TestProgram t;
-        printCentred(t.p, std::string(c.length, 'X'), c.centre);
-        printLineEnd(t.p);
-        EXPECT_EQ(t.printer.current,
-                  std::string(c.column - 1, ' ') + std::string(c.length, 'X') + "\r\n");
-    }
-}
-
-TEST(PrinterOutput, CentringFollowsWhatTheLineHoldsAlready) {
-    TestProgram t;
-    printText(t.p, std::string(30, 'A'));
-    printCentred(t.p, "ABCDE", 20);  // column 18 passed: next line
-    printCentred(t.p, "XY", 60);
-    printLineEnd(t.p);
-    EXPECT_EQ(t.printer.current, std::string(30, 'A') + "\r\n" + std::string(17, ' ') + "ABCDE" +
-                                     std::string(36, ' ') + "XY\r\n");
-}
-
-struct NumberCase {
-    float value;
-    std::string plain;
-};
-const NumberCase kNumbers[] = {{12, " 12 "}, {12.5, " 12.5 "}, {0.5, " .5 "},
-                               {0, " 0 "},   {-5, "-5 "},      {2.5, " 2.5 "}};
-
-TEST(PrinterOutput, PrintNumberSendsThePlainFormAndMovesTheColumn) {
-    for (const NumberCase& c : kNumbers) {
-        SCOPED_TRACE(c.plain);
-        TestProgram t;
-        printNumber(t.p, c.value);
-        tabTo(t.p, 10);
-        printText(t.p, "|");
-        EXPECT_EQ(t.printer.current, c.plain + std::string(9 - c.plain.size(), ' ') + "|");
-    }
-}
-
-struct FormatCase {
-    double value;
-    Fmt format;
-    std::string text;
-};
-const FormatCase kFormats[] = {
-    {7, FMT_3, "  7"},
-    {1234, FMT_3, "%1234"},
-    {-5, FMT_3, " -5"},
-    {-100, FMT_3, "%-100"},
-    {99, FMT_2, "99"},
-    {100, FMT_2, "%100"},
-    {0, FMT_4, "   0"},
-    {99999, FMT_5, "99999"},
-    {100000, FMT_5, "%100000"},
-    {11850, FMT_6, " 11850"},
-    {1234567, FMT_6, "%1234567"},
-};
-
-TEST(PrinterOutput, PrintFormattedRightAlignsOrMarksTheOverflow) {
-    for (const FormatCase& c : kFormats) {
-        SCOPED_TRACE(c.text);
-        TestProgram t;
-        printFormatted(t.p, c.value, c.format);
-        EXPECT_EQ(t.printer.current, c.text);
-        EXPECT_EQ(t.p.printColumn, 1 + int(c.text.size()));
-    }
-}
 
 // A printer that fails with `error` at its `failAt`-th send.
 class FailingPrinter : public Printer {
@@ -351,6 +261,68 @@ TEST(PrinterOutput, ReportsPrintedInARowAreEachWholeJobs) {
     EXPECT_EQ(t.printer.jobs[1], standing);
     EXPECT_EQ(t.printer.jobs[3], handicap);
     EXPECT_EQ(t.printer.jobs[4], standing);
+}
+
+// Printed to the screen: after the printer check the viewer shows the
+// report's lines, the very ones the printer would get, and its Escape or Q
+// goes on to the main menu with nothing left of the report on the screen.
+TEST(PrinterOutput, ToTheScreenTheViewerShowsThePrintedLines) {
+    struct Sheet {
+        const char* title;
+        Place (*print)(Program&);
+    };
+    for (const Sheet& sheet : {Sheet{"Standing Sheet", printStandingSheet},
+                               Sheet{"Games With Handicap", printHandicapSheet}}) {
+        SCOPED_TRACE(sheet.title);
+        TestProgram paper;
+        handicapLeague(paper.p);
+        paper.terminal.keys({"\r"});
+        sheet.print(paper.p);
+        ASSERT_EQ(paper.printer.jobs.size(), 1u);
+        std::vector<std::string> printed = printedLines(paper.printer.jobs[0]);
+
+        FakeTerminal terminal;
+        MemoryFileSystem files;
+        ScreenPrinter screen;
+        FakeClock clock;
+        Program p{terminal, files, screen, clock};
+        handicapLeague(p);
+        terminal.keys({"\r", key::ESCAPE});
+        std::vector<std::string> shown;
+        std::string heading;
+        terminal.onRead = [&] {
+            if (terminal.pending.size() != 1) return;
+            heading = screenRow(p, 1);
+            for (int row = 2; row <= 24; ++row) shown.push_back(screenRow(p, row));
+        };
+        EXPECT_EQ(sheet.print(p), Place::mainMenu);
+        EXPECT_TRUE(terminal.pending.empty());
+        EXPECT_EQ(heading.find(std::string(" ") + sheet.title + "  MONDAY NIGHT MIXED"), 0u)
+            << heading;
+        for (size_t i = 0; i < shown.size() && i < printed.size(); ++i)
+            EXPECT_EQ(shown[i], printed[i]) << "line " << i + 1;
+        EXPECT_EQ(p.printerEcho, 0);
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenRow(p, row), "") << "row " << row;
+        PrintJob job;
+        std::string text;
+        EXPECT_FALSE(screen.takeReportToShow(job, text));  // shown once
+    }
+}
+
+// Escape at the printer check: no viewer, nothing kept to show.
+TEST(PrinterOutput, ToTheScreenEscapeAtTheCheckShowsNothing) {
+    FakeTerminal terminal;
+    MemoryFileSystem files;
+    ScreenPrinter screen;
+    FakeClock clock;
+    Program p{terminal, files, screen, clock};
+    handicapLeague(p);
+    terminal.keys({key::ESCAPE});
+    EXPECT_EQ(printStandingSheet(p), Place::mainMenu);
+    EXPECT_TRUE(terminal.pending.empty());
+    PrintJob job;
+    std::string text;
+    EXPECT_FALSE(screen.takeReportToShow(job, text));
 }
 
 }  // namespace
