@@ -22,8 +22,9 @@
 namespace tenpin {
 
 const char* const IMPORT_USAGE =
-    "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE] [--vacancy N]\n"
-    "tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n";
+    "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
+    "                     [--vacancy N]\n"
+    "       tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n";
 
 namespace {
 
