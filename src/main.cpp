@@ -17,6 +17,7 @@
 #include "commands/import_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
+#include "commands/schedule_command.hpp"
 #include "core/program.hpp"
 #include "league/rescue.hpp"
 #include "output/pdf_pages.hpp"
@@ -42,7 +43,8 @@ struct Command {
 // The commands, by the name typed after the options.
 const std::vector<Command> COMMANDS = {
     {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
-    {"publish", publishCommand}, {"export", exportCommand},   {"import", importCommand},
+    {"publish", publishCommand}, {"export", exportCommand},   {"schedule", scheduleCommand},
+    {"import", importCommand},
 };
 
 const char* const USAGE =
@@ -76,6 +78,9 @@ const char* const USAGE =
     "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
     "                            files in DIR\n"
     "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "  schedule FILE.LGD --weeks N [--start DATE] [--position WEEK,...] [-o OUT]\n"
+    "                            the season's schedule of the league's teams, as\n"
+    "                            text, CSV (.csv) or PDF (.pdf)\n"
     "  import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
     "         [--vacancy N] [--check]\n"
     "                            the week from the bowling centre's score file,\n"
@@ -120,8 +125,7 @@ int runFullScreen(const RunOptions& options) {
         return 1;
     }
     // Reports go to the spooler, or with --print-to into a folder as files.
-    std::optional<PaperSize> paper = paperNamed(options.paper);
-    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    PdfPageRenderer pages(options.paper);
     std::unique_ptr<Printer> printer;
     if (options.printTo == SCREEN_DESTINATION) {
         printer = std::make_unique<ScreenPrinter>();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commands/season_reading.hpp"
 
+#include <map>
+
 #include "commands/command_support.hpp"
 #include "league/files_menu.hpp"
 #include "platform/cp437.hpp"
@@ -19,10 +21,13 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
         return false;
     }
     const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    std::map<std::string, int64_t> times;
+    for (const DirEntry& entry : entries) times[entry.name] = entry.modifiedNanos;
     std::vector<SeasonWeek> weeks;
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
         SeasonWeek week;
         week.fileName = name;
+        week.modifiedNanos = times[name];
         if (!readLeagueForCommand(io, prefix + cp437ToUtf8(name), week.league)) continue;
         workOutAllAverages(week.league);
         weeks.push_back(std::move(week));
@@ -31,15 +36,11 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
         io.err << "tenpin: " << dir << ": no league file that can be read\n";
         return false;
     }
-    // One league a season: the newest file says which.
-    const std::string& league = weeks.back().league.leagueName;
-    std::erase_if(weeks, [&](const SeasonWeek& w) {
-        if (w.league.leagueName == league) return false;
-        io.err << "tenpin: " << prefix << cp437ToUtf8(w.fileName) << ": another league ("
-               << cp437ToUtf8(w.league.leagueName) << "), left out\n";
-        return true;
+    SeasonOrder order = orderSeason(std::move(weeks), [&](const std::string& name) {
+        return prefix + cp437ToUtf8(name);
     });
-    season = buildSeason(std::move(weeks));
+    for (const std::string& note : order.notes) io.err << "tenpin: " << note << "\n";
+    season = buildSeason(std::move(order.weeks));
     return true;
 }
 

@@ -344,8 +344,7 @@ int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
 bool writeLeagueFile(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.boxSpec = "12341346";
-    drawBox(p);
+    drawBox(p, Box{12, 34, 13, 46});
     highlightColours(p);
     showMessageAt(p, 13, "Stand by");
     userColours(p);
