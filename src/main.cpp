@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
+#include "commands/command_support.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -144,10 +145,11 @@ int runFullScreen(const RunOptions& options) {
     } catch (const EndingSignal& ending) {
         endingSignal = ending.number;
     }
-    // Ended by a hang-up, SIGTERM or the unexpected-error screen: what no Save
-    // Data wrote goes to a rescue file first.
-    bool rescuing = (endingSignal != 0 || p.leaveScreenOnEnd) && hasUnsavedChanges(p);
-    std::string rescued = rescuing ? cp437ToUtf8(writeRescueFile(p)) : "";
+    // Every end but Quit's warning answered yes (a signal, Escape at the files
+    // menu, the unexpected-error screen): what no Save Data wrote goes to a
+    // rescue file first.
+    bool rescuing = hasUnsavedChanges(p) && !p.unsavedGivenUp;
+    std::string rescued = rescuing ? writeRescueFile(p) : "";
     std::string lines = p.leaveScreenOnEnd ? cp437ToUtf8(screenAsLines(p)) : "";
     terminal.reset();  // the terminal's own screen back
     std::fputs(lines.c_str(), stdout);
@@ -247,9 +249,7 @@ int run(const std::vector<std::string>& args) {
                                           "' is for the full-screen program; a command takes "
                                           "its options after its name");
             std::vector<std::string> commandArgs(line.operands.begin() + 1, line.operands.end());
-            int status = command->run(commandArgs, io);
-            io.out.flush();
-            return status;
+            return finishCommand(io, command->run(commandArgs, io));
         }
         if (line.operands.size() > 1)
             return usageError(io, "unexpected argument '" + line.operands[1] + "'");

@@ -69,9 +69,11 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         return EXIT_FILE_FAILURE;
     }
     const std::string prefix = dir.back() == '/' ? dir : dir + "/";
-    for (const CsvFile& table : leagueCsvTables(league))
-        if (!writeOutputFile(io, prefix + table.name, table.bytes)) return EXIT_FILE_FAILURE;
-    return 0;
+    // The four tables go in together: a full disk leaves the old ones, all four.
+    std::vector<std::pair<std::string, std::string>> files;
+    for (CsvFile& table : leagueCsvTables(league))
+        files.emplace_back(prefix + table.name, std::move(table.bytes));
+    return writeOutputFiles(io, files) ? 0 : EXIT_FILE_FAILURE;
 }
 
 }  // namespace tenpin
