@@ -97,17 +97,25 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ImportReq
 
 // The score file's bytes, or false with one line why.
 bool readScoreFile(CommandIo& io, const std::string& path, std::string& bytes) {
-    std::optional<std::string> name = commandPathName(path);
-    if (!name) {
-        io.err << "tenpin: " << path << ": " << describeError(err::BAD_FILENAME) << "\n";
-        return false;
-    }
     PosixFileSystem files;
-    if (int e = files.readFile(*name, bytes)) {
+    if (int e = files.readPath(path, bytes)) {
         io.err << "tenpin: " << path << ": "
                << (e == err::TYPE_MISMATCH ? "far larger than a week's scores can be"
                                            : describeError(e))
                << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Writes the new week's league file as Save Data does: at once, the file it
+// replaces kept in the backup folder beside it. False with one line why.
+bool writeWeekFile(CommandIo& io, const std::string& path, const std::string& bytes) {
+    PosixFileSystem files;
+    if (int e = files.writePathAtomic(path, bytes)) {
+        // Creating a file fails with "not found" only when its folder is missing.
+        io.err << "tenpin: " << path << ": "
+               << describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e) << "\n";
         return false;
     }
     return true;
@@ -344,7 +352,7 @@ int importCommand(const std::vector<std::string>& args, CommandIo& io) {
         showLongText(io, checkedSheets(opened, league, matched.week, posted, request.rules));
         return 0;
     }
-    return writeOutputFile(io, *request.out, formatLeagueFile(league)) ? 0 : EXIT_FILE_FAILURE;
+    return writeWeekFile(io, *request.out, formatLeagueFile(league)) ? 0 : EXIT_FILE_FAILURE;
 }
 
 }  // namespace tenpin
