@@ -15,9 +15,6 @@ namespace tenpin {
 
 namespace {
 
-// The reader's own numbers for a file it refuses.
-constexpr int BAD_ITEM = 13;
-
 void tell(CommandIo& io, const std::string& path, const std::string& what) {
     io.err << "tenpin: " << path << ": " << what << "\n";
 }
@@ -36,7 +33,7 @@ std::string describeError(int number) {
             return "out of memory";
         case err::SUBSCRIPT:
             return "more teams, bowlers or substitutes than a league can hold";
-        case BAD_ITEM:
+        case err::TYPE_MISMATCH:
             return "not what a league file holds on this line";
         case err::PRINTER:
             return "printer not online";
@@ -82,7 +79,7 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
     std::string bytes;
     if (int e = files.readPath(path, bytes)) {
         // The reader refuses at once a file too large to be a league's.
-        tell(io, path, e == BAD_ITEM ? "far larger than a league file can be" : describeError(e));
+        tell(io, path, e == err::TYPE_MISMATCH ? "far larger than a league file can be" : describeError(e));
         return false;
     }
     int line = 0;

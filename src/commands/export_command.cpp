@@ -48,11 +48,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     ExportLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
     if (line.help)
-        return showCommandHelp(
-            io.out, "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n",
-            "Writes the league file's standings, bowlers, substitutes and high games as\n"
-            "CSV files into DIR (standings.csv, bowlers.csv, subs.csv, high-games.csv), or\n"
-            "the whole league record as JSON to standard output.\n");
+        return SHOW_HELP;
 
     League league;
     if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;

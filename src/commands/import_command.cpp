@@ -21,11 +21,6 @@
 
 namespace tenpin {
 
-const char* const IMPORT_USAGE =
-    "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
-    "                     [--vacancy N]\n"
-    "       tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n";
-
 namespace {
 
 constexpr int DATE_WIDTH = 15;  // the "Date Bowled" field
@@ -294,20 +289,7 @@ std::string people(int count) {
 int importCommand(const std::vector<std::string>& args, CommandIo& io) {
     ImportRequest request;
     if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
-    if (request.help)
-        return showCommandHelp(
-            io.out, IMPORT_USAGE,
-            "Posts a week from the bowling centre's score file (CSV, one row per bowler\n"
-            "per game: lane, team, bowler, game and score columns) onto LAST.LGD, as\n"
-            "typing it into Input Scores would, and saves it as NEW.LGD.\n"
-            "  -o, --output NEW.LGD   the new week's league file\n"
-            "      --date TEXT        the Date Bowled of the sheets (up to 15 characters)\n"
-            "      --absent RULE      what an absent bowler with no substitute in the\n"
-            "                         place bowls, as blind scores: average, average-N or\n"
-            "                         N (without it, an absent bowler is a fault)\n"
-            "      --vacancy N        blind score of each game of an empty row (120)\n"
-            "      --check            print each lane's sheet as it would be posted and\n"
-            "                         write nothing\n");
+    if (request.help) return SHOW_HELP;
 
     League league;
     if (!readLeagueForCommand(io, request.league, league)) return EXIT_FILE_FAILURE;

@@ -7,8 +7,6 @@
 
 namespace tenpin {
 
-extern const char* const IMPORT_USAGE;
-
 // Opens LAST.LGD as the program does, posts every lane's sheet of the score
 // file, ends the week and writes NEW.LGD (with the week's kept sheets beside
 // it); --check prints the sheets and writes nothing. 1 when a file cannot be

@@ -135,6 +135,8 @@ namespace err {
 constexpr int OUT_OF_MEMORY = 7;
 constexpr int OVERFLOW_ = 6;
 constexpr int SUBSCRIPT = 9;
+// What was read is not what a league file holds: a line without the item its
+// place needs, or a file far larger than any league file.
 constexpr int TYPE_MISMATCH = 13;
 constexpr int PRINTER = 24;
 constexpr int FILE_NOT_FOUND = 53;
