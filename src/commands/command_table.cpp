@@ -7,8 +7,10 @@
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
+#include "commands/import_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
+#include "commands/rollover_command.hpp"
 #include "commands/schedule_command.hpp"
 
 namespace tenpin {
@@ -64,6 +66,31 @@ const std::vector<CommandEntry> COMMANDS = {
      "--start each week is dated, --every days (7) apart. To OUT as text, CSV\n"
      "(.csv) or PDF (.pdf), or to standard output.\n",
      scheduleCommand},
+    {"rollover", "the next season's start, on this season's averages",
+     "tenpin rollover LAST.LGD -o START.LGD\n",
+     "Makes the next season's start file from the last week of a season: the\n"
+     "same league settings, teams, bowlers and substitutes, every season total,\n"
+     "games won and the high-game table cleared, and each bowler's final average\n"
+     "kept as the entering average, so that the first week's handicaps come from\n"
+     "last season's averages. START.LGD must not exist yet; it is written in full\n"
+     "or not at all.\n",
+     rolloverCommand},
+    {"import", "a week posted from the bowling centre's score file",
+     "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
+     "                     [--vacancy N]\n"
+     "       tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n",
+     "Posts a week from the bowling centre's score file (CSV, one row per bowler\n"
+     "per game: lane, team, bowler, game and score columns) onto LAST.LGD, as\n"
+     "typing it into Input Scores would, and saves it as NEW.LGD.\n"
+     "  -o, --output NEW.LGD   the new week's league file\n"
+     "      --date TEXT        the Date Bowled of the sheets (up to 15 characters)\n"
+     "      --absent RULE      what an absent bowler with no substitute in the\n"
+     "                         place bowls, as blind scores: average, average-N or\n"
+     "                         N (without it, an absent bowler is a fault)\n"
+     "      --vacancy N        blind score of each game of an empty row (120)\n"
+     "      --check            print each lane's sheet as it would be posted and\n"
+     "                         write nothing\n",
+     importCommand},
 };
 
 // The column where a summary starts beside its usage line.
