@@ -6,7 +6,7 @@
 
 #include "commands/command_support.hpp"
 #include "commands/command_words.hpp"
-#include "output/json_league.hpp"
+#include "commands/league_conversion.hpp"
 #include "platform/cp437.hpp"
 #include "platform/posix_file_system.hpp"
 
@@ -49,11 +49,11 @@ int convertCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (from == Kind::league) {
         League league;
         if (!readLeagueForCommand(io, in, league, &bytes)) return EXIT_FILE_FAILURE;
-        return writeOutputFile(io, *out, leagueJson(league, utf8ToCp437(baseName(in)), bytes)) ? 0
+        return writeOutputFile(io, *out, leagueFileJson(league, utf8ToCp437(baseName(in)), bytes)) ? 0
                                                                                                : EXIT_FILE_FAILURE;
     }
     if (!readTextForCommand(io, in, bytes)) return EXIT_FILE_FAILURE;
-    LeagueFromJson made = leagueFileFromJson(bytes);
+    LeagueFileFromJson made = leagueFileFromJson(bytes);
     if (!made.fileBytes) {
         io.err << "tenpin: " << in << ": " << made.path << ": " << made.reason << "\n";
         return EXIT_FILE_FAILURE;

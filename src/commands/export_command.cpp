@@ -6,7 +6,7 @@
 #include "commands/command_support.hpp"
 #include "commands/command_words.hpp"
 #include "output/csv_tables.hpp"
-#include "output/json_league.hpp"
+#include "commands/league_conversion.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_folder.hpp"
 #include "rules/average_rules.hpp"
@@ -55,7 +55,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (!readLeagueForCommand(io, line.file, league, &bytes)) return EXIT_FILE_FAILURE;
 
     if (line.json) {
-        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)), bytes);
+        io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
         io.out.flush();
         return io.out ? 0 : EXIT_FILE_FAILURE;
     }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "league/league_file.hpp"
+#include "commands/league_conversion.hpp"
 #include "output/json_league.hpp"
 #include "output/output_fixtures.hpp"
 
@@ -32,11 +33,11 @@ std::vector<std::string> leagueFiles() {
 std::string jsonOf(const std::string& bytes, const std::string& name = "X.LGD") {
     League league;
     EXPECT_EQ(parseLeagueFile(bytes, league), 0);
-    return leagueJson(league, name, bytes);
+    return leagueFileJson(league, name, bytes);
 }
 
 std::string backAgain(const std::string& json) {
-    LeagueFromJson made = leagueFileFromJson(json);
+    LeagueFileFromJson made = leagueFileFromJson(json);
     EXPECT_TRUE(made.fileBytes) << made.path << ": " << made.reason;
     return made.fileBytes.value_or("");
 }
@@ -170,12 +171,12 @@ TEST(LeagueJson, AJsonThatDoesNotFitIsRefusedWithThePathAndWhy) {
         SCOPED_TRACE(c.path);
         Json doc = Json::parse(good);
         c.edit(doc);
-        LeagueFromJson made = leagueFileFromJson(doc.dump());
+        LeagueFileFromJson made = leagueFileFromJson(doc.dump());
         EXPECT_FALSE(made.fileBytes);
         EXPECT_EQ(made.path, c.path);
         EXPECT_EQ(made.reason, c.reason);
     }
-    LeagueFromJson broken = leagueFileFromJson("{\"format\": ");
+    LeagueFileFromJson broken = leagueFileFromJson("{\"format\": ");
     EXPECT_FALSE(broken.fileBytes);
     EXPECT_EQ(broken.path, "/");
     EXPECT_EQ(broken.reason.rfind("not JSON: parse error at line 1, column 12", 0), 0u) << broken.reason;
