@@ -13,10 +13,6 @@
 
 namespace tenpin {
 
-const char* const PRINT_USAGE =
-    "tenpin print standing FILE.LGD [-o OUT] [--paper SIZE]\n"
-    "tenpin print handicap FILE.LGD [-o OUT] [--paper SIZE]\n";
-
 namespace {
 
 struct PrintRequest {
@@ -71,11 +67,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     PrintRequest request;
     if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
     if (request.help)
-        return showCommandHelp(
-            io.out, PRINT_USAGE,
-            "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
-            "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
-            "else text), or to standard output.\n");
+        return SHOW_HELP;
     // The system's paper is looked up only for a PDF: a text report never
     // loads the PDF module.
     std::optional<PaperSize> paper;

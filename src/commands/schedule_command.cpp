@@ -19,10 +19,6 @@ namespace tenpin {
 
 namespace {
 
-const char* const USAGE =
-    "tenpin schedule FILE.LGD --weeks N [--start YYYY-MM-DD [--every DAYS]]\n"
-    "                [--position WEEK,...] [-o OUT] [--paper a4|letter]\n";
-
 constexpr int MOST_WEEKS = 520;
 
 struct ScheduleLine {
@@ -132,15 +128,7 @@ int scheduleCommand(const std::vector<std::string>& args, CommandIo& io) {
     ScheduleLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
     if (line.help)
-        return showCommandHelp(
-            io.out, USAGE,
-            "The season's schedule of the league file's teams: every team meets every\n"
-            "other as evenly as the weeks allow, on each pair of lanes as evenly as it\n"
-            "can, an odd number of teams with a BYE each week. A position round (at the\n"
-            "weeks given) pairs the teams by the standings of the week before, 1 v 2,\n"
-            "3 v 4 ...; it is paired once the league file is the week before it. With\n"
-            "--start each week is dated, --every days (7) apart. To OUT as text, CSV\n"
-            "(.csv) or PDF (.pdf), or to standard output.\n");
+        return SHOW_HELP;
     PaperSize paper = systemPaper();
     if (line.paper) {
         std::optional<PaperSize> named = paperNamed(*line.paper);

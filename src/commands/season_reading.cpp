@@ -12,11 +12,9 @@
 namespace tenpin {
 
 bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
-    std::optional<std::string> folder = commandPathName(dir);
     PosixFileSystem files;
     std::vector<DirEntry> entries;
-    int e = folder ? files.listDirectoryAt(*folder, entries) : err::BAD_FILENAME;
-    if (e) {
+    if (int e = files.listDirectoryAt(dir.empty() ? "." : dir, entries)) {
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
         return false;
     }
@@ -24,12 +22,16 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
     std::map<std::string, int64_t> times;
     for (const DirEntry& entry : entries) times[entry.name] = entry.modifiedNanos;
     std::vector<SeasonWeek> weeks;
+    // Each week's file as the system names it, by the name the pages show
+    // (code page 437).
+    std::map<std::string, std::string> paths;
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
         SeasonWeek week;
-        week.fileName = name;
+        week.fileName = utf8ToCp437(name);
         week.modifiedNanos = times[name];
-        if (!readLeagueForCommand(io, prefix + cp437ToUtf8(name), week.league)) continue;
+        if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
         workOutAllAverages(week.league);
+        paths[week.fileName] = prefix + name;
         weeks.push_back(std::move(week));
     }
     if (weeks.empty()) {
@@ -37,7 +39,8 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
         return false;
     }
     SeasonOrder order = orderSeason(std::move(weeks), [&](const std::string& name) {
-        return prefix + cp437ToUtf8(name);
+        auto path = paths.find(name);
+        return path != paths.end() ? path->second : prefix + cp437ToUtf8(name);
     });
     for (const std::string& note : order.notes) io.err << "tenpin: " << note << "\n";
     season = buildSeason(std::move(order.weeks));

@@ -87,6 +87,17 @@ void generalErrorHandler(Program& p, int number) {
         case err::DISK_MEDIA:
             diskMessage(p, "Disk midea error", "Replace disk and retry");
             goTo(Place::mainMenu);
+        // A save that cannot write its folder or keep its backup: the week
+        // stays in memory, unsaved, for another try.
+        case err::FOLDER_READ_ONLY:
+            diskMessage(p, "Folder is read only", "Data has not been saved");
+            goTo(Place::mainMenu);
+        case err::BACKUP_FOLDER_NOT_FOLDER:
+            diskMessage(p, ".tenpin-backup is no folder", "Data has not been saved");
+            goTo(Place::mainMenu);
+        case err::BACKUP_FOLDER_READ_ONLY:
+            diskMessage(p, ".tenpin-backup is read only", "Data has not been saved");
+            goTo(Place::mainMenu);
         case err::PATH_NOT_FOUND:
             goTo(showPathNotFound(p) ? Place::filesMenu : Place::changeDirectory);
         default:

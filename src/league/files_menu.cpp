@@ -232,12 +232,13 @@ Place changeDirectory(Program& p) {
         raiseError(p, err::PATH_NOT_FOUND);
         return Place::filesMenu;
     }
-    std::string path = answer;
+    int e = 0;
     if (drive == "C:" || answer == "~")
-        path = p.files.homeDirectory();
+        e = p.files.changeToHome("");
     else if (answer.rfind("~/", 0) == 0)
-        path = p.files.homeDirectory() + answer.substr(1);
-    int e = p.files.changeDirectory(path);
+        e = p.files.changeToHome(answer.substr(2));
+    else
+        e = p.files.changeDirectory(answer);
     if (e == err::FOLDER_IN_USE)
         showFolderInUse(p);
     else if (e)

@@ -66,7 +66,9 @@ Place quitProgram(Program& p) {
         clearScreen(p);
         return Place::endProgram;
     }
-    return askDiscardChanges(p) ? Place::endProgram : Place::mainMenu;
+    if (!askDiscardChanges(p)) return Place::mainMenu;
+    p.unsavedGivenUp = true;
+    return Place::endProgram;
 }
 
 }  // namespace tenpin

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/command_table.hpp"
 #include <set>
 
 #include "commands/command_fixture.hpp"
@@ -46,7 +47,7 @@ class ScheduleCommand : public CommandTest {
     int run(std::vector<std::string> args) {
         out.str("");
         err.str("");
-        return scheduleCommand(args, io);
+        return runCommand(*commandNamed("schedule"), args, io);
     }
     // The demo league with only its first `teams` teams.
     std::string leagueOf(int teams) {
