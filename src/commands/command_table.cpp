@@ -9,6 +9,7 @@
 #include "commands/import_command.hpp"
 #include "commands/print_command.hpp"
 #include "commands/publish_command.hpp"
+#include "commands/rollover_command.hpp"
 #include "commands/schedule_command.hpp"
 
 namespace tenpin {
@@ -55,6 +56,15 @@ const std::vector<CommandEntry> COMMANDS = {
      "--start each week is dated, --every days (7) apart. To OUT as text, CSV\n"
      "(.csv) or PDF (.pdf), or to standard output.\n",
      scheduleCommand},
+    {"rollover", "the next season's start, on this season's averages",
+     "tenpin rollover LAST.LGD -o START.LGD\n",
+     "Makes the next season's start file from the last week of a season: the\n"
+     "same league settings, teams, bowlers and substitutes, every season total,\n"
+     "games won and the high-game table cleared, and each bowler's final average\n"
+     "kept as the entering average, so that the first week's handicaps come from\n"
+     "last season's averages. START.LGD must not exist yet; it is written in full\n"
+     "or not at all.\n",
+     rolloverCommand},
     {"import", "a week posted from the bowling centre's score file",
      "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
      "                     [--vacancy N]\n"
