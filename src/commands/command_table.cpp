@@ -41,11 +41,14 @@ const std::vector<CommandEntry> COMMANDS = {
      "DIR (the current folder by default): index.html for the newest week and\n"
      "history.html for the season. SITE is replaced whole.\n",
      publishCommand},
-    {"export", "the league file as CSV files in DIR, or as JSON",
-     "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n",
+    {"export", "the league as CSV or JSON, or its final averages",
+     "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n"
+     "       tenpin export FILE.LGD --averages [-o OUT]\n",
      "Writes the league file's standings, bowlers, substitutes and high games as\n"
      "CSV files into DIR (standings.csv, bowlers.csv, subs.csv, high-games.csv), or\n"
-     "the whole league record as JSON to standard output.\n",
+     "the whole league record as JSON to standard output, or the association's\n"
+     "final averages (name, team, sex, games, pins, average of every bowler and\n"
+     "substitute) in fixed columns, or as CSV when OUT ends in .csv.\n",
      exportCommand},
     {"convert", "a league file to its JSON, or a JSON back",
      "tenpin convert IN -o OUT\n",
