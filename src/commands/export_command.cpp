@@ -8,7 +8,7 @@
 #include "commands/command_words.hpp"
 #include "output/averages_list.hpp"
 #include "output/csv_tables.hpp"
-#include "output/json_league.hpp"
+#include "commands/league_conversion.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_folder.hpp"
 #include "rules/average_rules.hpp"
@@ -70,8 +70,8 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         return SHOW_HELP;
 
     League league;
-    if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
-    workOutAllAverages(league);
+    std::string bytes;
+    if (!readLeagueForCommand(io, line.file, league, &bytes)) return EXIT_FILE_FAILURE;
 
     if (line.averages) {
         bool csv = line.out && hasCsvExtension(*line.out);
@@ -84,10 +84,11 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         return writeOutputFile(io, *line.out, text) ? 0 : EXIT_FILE_FAILURE;
     }
     if (line.json) {
-        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)));
+        io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
         io.out.flush();
         return io.out ? 0 : EXIT_FILE_FAILURE;
     }
+    workOutAllAverages(league);
     const std::string& dir = *line.csvDir;
     if (int e = makeFolder(dir)) {
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
