@@ -72,6 +72,13 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     League league;
     std::string bytes;
     if (!readLeagueForCommand(io, line.file, league, &bytes)) return EXIT_FILE_FAILURE;
+    // The JSON holds the stored values, and what opening works out beside them.
+    if (line.json) {
+        io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
+        io.out.flush();
+        return io.out ? 0 : EXIT_FILE_FAILURE;
+    }
+    workOutAllAverages(league);
 
     if (line.averages) {
         bool csv = line.out && hasCsvExtension(*line.out);
@@ -83,12 +90,6 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         }
         return writeOutputFile(io, *line.out, text) ? 0 : EXIT_FILE_FAILURE;
     }
-    if (line.json) {
-        io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
-        io.out.flush();
-        return io.out ? 0 : EXIT_FILE_FAILURE;
-    }
-    workOutAllAverages(league);
     const std::string& dir = *line.csvDir;
     if (int e = makeFolder(dir)) {
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
