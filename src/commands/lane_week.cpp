@@ -325,7 +325,12 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         std::vector<std::string> missing;
         for (int t = 0; t < teamCount; ++t)
             if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
-        if (!missing.empty()) faults.push_back({0, "no scores for " + joinedNames(missing)});
+        // Even a team none of whose bowlers bowled is not guessed onto a lane:
+        // a file cut short looks the same.
+        if (!missing.empty())
+            faults.push_back({0, "no scores for " + joinedNames(missing) +
+                                     ", so the file does not say which lane " +
+                                     (missing.size() == 1 ? "it bowls" : "they bowl") + " on"});
     }
 
     // The sheets, lane by lane; new substitutes are numbered in that order.
