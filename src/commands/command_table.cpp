@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "commands/convert_command.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -32,9 +33,10 @@ const std::vector<CommandEntry> COMMANDS = {
      "case).\n",
      explainCommand},
     {"history", "the season week by week, from DIR's league files", "tenpin history [DIR]\n",
-     "Reads every league file of DIR (the current folder by default) in the files\n"
-     "menu's order: each team's games won and pins and each bowler's average, week\n"
-     "by week, with the trend of each average and who improved most.\n",
+     "Reads every league file of DIR (the current folder by default) as one season,\n"
+     "in the order the weeks were bowled: each team's games won and pins and each\n"
+     "bowler's average, week by week, with the trend of each average and who\n"
+     "improved most. What it leaves out it says on standard error.\n",
      historyCommand},
     {"publish", "a web site of the newest week and the season", "tenpin publish [DIR] -o SITE\n",
      "Makes a web site of the league in the folder SITE from the league files of\n"
@@ -50,6 +52,14 @@ const std::vector<CommandEntry> COMMANDS = {
      "final averages (name, team, sex, games, pins, average of every bowler and\n"
      "substitute) in fixed columns, or as CSV when OUT ends in .csv.\n",
      exportCommand},
+    {"convert", "a league file to its JSON, or a JSON back",
+     "tenpin convert IN -o OUT\n",
+     "Converts a league file (.LGD) into its JSON (.json), or a JSON back into the\n"
+     "league file, as the names' extensions say. A league file converted to JSON\n"
+     "and back is the same file, byte for byte. A JSON that does not fit the format\n"
+     "or the league's limits is refused with the field's path and why, and nothing\n"
+     "is written.\n",
+     convertCommand},
     {"schedule", "the season's schedule of the league's teams",
      "tenpin schedule FILE.LGD --weeks N [--start YYYY-MM-DD [--every DAYS]]\n"
      "                [--position WEEK,...] [-o OUT] [--paper a4|letter]\n",

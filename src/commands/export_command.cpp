@@ -8,7 +8,7 @@
 #include "commands/command_words.hpp"
 #include "output/averages_list.hpp"
 #include "output/csv_tables.hpp"
-#include "output/json_league.hpp"
+#include "commands/league_conversion.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_folder.hpp"
 #include "rules/average_rules.hpp"
@@ -70,7 +70,14 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         return SHOW_HELP;
 
     League league;
-    if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
+    std::string bytes;
+    if (!readLeagueForCommand(io, line.file, league, &bytes)) return EXIT_FILE_FAILURE;
+    // The JSON holds the stored values, and what opening works out beside them.
+    if (line.json) {
+        io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
+        io.out.flush();
+        return io.out ? 0 : EXIT_FILE_FAILURE;
+    }
     workOutAllAverages(league);
 
     if (line.averages) {
@@ -82,11 +89,6 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
             return io.out ? 0 : EXIT_FILE_FAILURE;
         }
         return writeOutputFile(io, *line.out, text) ? 0 : EXIT_FILE_FAILURE;
-    }
-    if (line.json) {
-        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)));
-        io.out.flush();
-        return io.out ? 0 : EXIT_FILE_FAILURE;
     }
     const std::string& dir = *line.csvDir;
     if (int e = makeFolder(dir)) {
