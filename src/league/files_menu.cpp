@@ -220,11 +220,9 @@ Place showFilesMenu(Program& p) {
 
 Place changeDirectory(Program& p) {
     clearScreen(p);
-    p.promptText = "Enter Drive A: B: C: or Path";
-    showEscPrompt(p);
+    showEscPrompt(p, "Enter Drive A: B: C: or Path");
     writeAt(p, 10, 10, "Enter Path ");
-    p.fieldWidth = 40;
-    if (editField(p) == FieldEnd::escape) return Place::filesMenu;
+    if (editField(p, 40) == FieldEnd::escape) return Place::filesMenu;
 
     std::string answer = p.fieldText;
     std::string drive = upperCase(answer);

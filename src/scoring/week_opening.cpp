@@ -28,14 +28,11 @@ bool askDateBowled(Program& p) {
         drawBox(p, Box{9, 25, 10, 55});
         writeHighlighted(p, 10, 27, "Date Bowled ");
         userColours(p);
-        p.fieldWidth = 15;
-        editField(p);
+        editField(p, 15);
         p.league.dateBowled = p.fieldText;
 
-        p.promptText = "Is this correct (Y/n)? ";
-        showEscPrompt(p);
-        p.fieldWidth = 1;
-        if (editField(p) == FieldEnd::escape) return false;
+        showEscPrompt(p, "Is this correct (Y/n)? ");
+        if (editField(p, 1) == FieldEnd::escape) return false;
         if (p.fieldText != "N" && p.fieldText != "n") return true;
     }
 }
@@ -48,8 +45,7 @@ int askLaneTeam(Program& p, int lane) {
         writeHighlighted(p, 23, 27, "What team bowl on lane ");
         writeNumber(p, lane + 1);
         userColours(p);
-        p.fieldWidth = 2;
-        editField(p);
+        editField(p, 2);
         double team = roundHalfEven(readNumber(p.fieldText) - 1);
         bool inRange = team >= 0 && team <= p.league.lastTeam;
         bool taken = false;
@@ -69,9 +65,8 @@ void pairTeams(Program& p) {
             p.laneTeam[lane] = int16_t(askLaneTeam(p, lane));
 
         showTeamList(p, "[ Opponents ]", true);
-        p.questionText = "Is this correct (Y/n)? ";
         for (;;) {
-            askKey(p);
+            askKey(p, "Is this correct (Y/n)? ");
             locate(p, 23, 52);
             if (p.fieldText == "N") break;
             if (p.fieldText == "Y") return;

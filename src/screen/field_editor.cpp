@@ -35,7 +35,8 @@ bool isTyped(int code) {
 
 }  // namespace
 
-FieldEnd editField(Screen& s) {
+FieldEnd editField(Screen& s, int width) {
+    s.fieldWidth = int16_t(width);
     writeText(s, std::string(std::max<int>(0, s.fieldWidth), char(SHADE_CHAR)));
     locate(s, s.model.cursorRow, s.model.cursorColumn - s.fieldWidth);
     s.fieldText.clear();

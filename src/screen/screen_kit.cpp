@@ -207,23 +207,23 @@ FieldEnd decodeKey(Screen& s) {
     return end;
 }
 
-void showEscPrompt(Screen& s) {
+void showEscPrompt(Screen& s, const std::string& prompt) {
     drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
     s.messageRow = 23;
     s.messageText = "Press <ESC> to abort";
     showMessage(s);
     s.messageRow = 24;
-    s.messageText = s.promptText;
+    s.messageText = prompt;
     showMessage(s);
     userColours(s);
 }
 
-void askKey(Screen& s) {
+void askKey(Screen& s, const std::string& question) {
     drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
     s.messageRow = 23;
-    s.messageText = s.questionText;
+    s.messageText = question;
     showMessage(s);
     userColours(s);
     waitAnyKey(s);

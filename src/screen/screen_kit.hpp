@@ -58,9 +58,8 @@ struct Screen {
     std::string fieldKey;
     std::string fieldMarker;
     std::string fieldText;
-    std::string promptText;
-    std::string questionText;
     int16_t printerEcho = 0;
+    // The width the last field edited took on the screen (editField sets it).
     int16_t fieldWidth = 0;
 
     // The user's colours: they live in the league; Program points these at them.
@@ -120,8 +119,10 @@ void waitFieldKey(Screen& s);
 std::string fieldMarkerOf(FieldEnd end);
 // The ending that fieldKey (a special key or Escape) gives; sets fieldMarker.
 FieldEnd decodeKey(Screen& s);
-void showEscPrompt(Screen& s);
-void askKey(Screen& s);
+// The foot box: "Press <ESC> to abort" above `prompt`.
+void showEscPrompt(Screen& s, const std::string& prompt);
+// The foot box with `question`; waits for a key, left in fieldText in capitals.
+void askKey(Screen& s, const std::string& question);
 // Reads one key from the terminal (presents the screen first).
 std::string readKey(Screen& s);
 

@@ -31,8 +31,7 @@ class FieldEditor : public ::testing::Test {
     void edit(int width, std::initializer_list<std::string> keys) {
         t.terminal.keys(keys);
         locate(p, 10, 20);
-        p.fieldWidth = int16_t(width);
-        end = editField(p);
+        end = editField(p, width);
     }
     TestProgram t;
     Program& p = t.p;
@@ -295,8 +294,7 @@ TEST_F(FieldEditor, EveryKeyAtEveryFillLevel) {
                 t.terminal.keys({c.k});
                 if (c.e.marker == "N" && c.k != key::ENTER) t.terminal.keys({key::ENTER});
                 locate(p, 10, 20);
-                p.fieldWidth = int16_t(w);
-                const FieldEnd ended = editField(p);
+                const FieldEnd ended = editField(p, w);
                 EXPECT_TRUE(t.terminal.pending.empty()) << what;
                 EXPECT_EQ(ended, endOfMarker(c.e.marker)) << what;
                 t.terminal.pending.clear();

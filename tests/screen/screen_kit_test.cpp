@@ -146,8 +146,7 @@ TEST_F(ScreenKit, TabTo) {
 }
 
 TEST_F(ScreenKit, EscPromptBox) {
-    p.promptText = "Enter choice (1-5)";
-    showEscPrompt(p);
+    showEscPrompt(p, "Enter choice (1-5)");
     EXPECT_EQ(textAt(p, 23, 30, 20), "Press <ESC> to abort");
     EXPECT_EQ(textAt(p, 24, 31, 18), "Enter choice (1-5)");
     EXPECT_EQ(foreAt(p, 23, 30), 15);
@@ -172,9 +171,8 @@ TEST_F(ScreenKit, AskKeyAnswers) {
     };
     for (const auto& c : cases) {
         p.fieldMarker = "before";
-        p.questionText = "Is this correct (Y/n)? ";
         t.terminal.keys({c.k});
-        askKey(p);
+        askKey(p, "Is this correct (Y/n)? ");
         EXPECT_EQ(p.lastKey, c.k);
         EXPECT_EQ(p.fieldText, c.text);
         EXPECT_EQ(p.fieldMarker, c.marker);
@@ -257,14 +255,12 @@ TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
          25, 79},
         {"escape prompt",
          [](Program& p) {
-             p.promptText = "Team Name";
-             showEscPrompt(p);
+             showEscPrompt(p, "Team Name");
          },
          24, 45},
         {"escape prompt without a prompt text",
          [](Program& p) {
-             p.promptText = "";
-             showEscPrompt(p);
+             showEscPrompt(p, "");
          },
          23, 50},
         {"text wrapped on the last row scrolls",
@@ -282,13 +278,12 @@ TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
         EXPECT_EQ(p.currentBack, 3) << c.what;
     }
     // The question box: the cursor right after the question, in the user's colours.
-    p.questionText = "Is this correct (Y/n)? ";
     t.terminal.onRead = [&] {
         EXPECT_EQ(p.model.cursorRow, 23);
         EXPECT_EQ(p.model.cursorColumn, 51);
     };
     t.terminal.keys({"y"});
-    askKey(p);
+    askKey(p, "Is this correct (Y/n)? ");
     EXPECT_EQ(p.currentFore, 14);
     EXPECT_EQ(p.currentBack, 3);
     // The wrapped text went on on a new last row; the screen moved up.
