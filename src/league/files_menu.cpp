@@ -147,7 +147,7 @@ int pickEntry(Program& p, const FilesMenu& menu) {
         }
         writeEntry(p, menu, p.menuCursor);
         // Another special key opens the entry under the highlight, as Enter does.
-        std::optional<int> moved = moveCursor(decodeKey(p), p.menuCursor, n);
+        std::optional<int> moved = moveCursor(decodeKey(p.fieldKey), p.menuCursor, n);
         if (!moved) return p.menuCursor;
         p.menuCursor = int16_t(*moved);
     }

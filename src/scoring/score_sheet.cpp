@@ -57,7 +57,6 @@ void buildGrid(Sheet& s) {
     Program& p = s.p;
     League& league = p.league;
     clearScreen(p);
-    p.fieldMarker.clear();
     lineEnd(p);
     drawBox(p, Box{1, 1, 24, 79});
     drawSeparator(p, 2);

@@ -37,7 +37,6 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     clearScreen(p);
     drawBox(p, Box{3, 25, league.bowlersPerTeam + 5, 55, 5});
     highlighted(p, 4, teamNameShown(league.teams[t].name));
-    p.fieldMarker.clear();
     league.subCount = snapshot.subCount;
     league.teams[t].subsThisWeek = snapshot.subsThisWeek;
     p.savedSubCount = snapshot.savedSubCount;

@@ -166,44 +166,23 @@ void showMessageAt(Screen& s, int row, const std::string& text) {
     showMessage(s);
 }
 
-std::string fieldMarkerOf(FieldEnd end) {
-    switch (end) {
-        case FieldEnd::enter:
-            return "N";
-        case FieldEnd::escape:
-            return "E";
-        case FieldEnd::up:
-            return "U";
-        case FieldEnd::down:
-            return "D";
-        case FieldEnd::left:
-            return "L";
-        case FieldEnd::right:
-            return "R";
-        case FieldEnd::otherKey:
-            break;
-    }
-    return "";
-}
-
 void waitAnyKey(Screen& s) {
     s.lastKey = readKey(s);
 }
 
-void waitFieldKey(Screen& s) {
+FieldEnd waitFieldKey(Screen& s) {
     s.fieldKey = readKey(s);
-    if (s.fieldKey.size() > 1) decodeKey(s);
+    return s.fieldKey.size() > 1 ? decodeKey(s.fieldKey) : FieldEnd::otherKey;
 }
 
-FieldEnd decodeKey(Screen& s) {
-    int code = s.fieldKey.empty() ? 0 : (unsigned char)s.fieldKey.back();
+FieldEnd decodeKey(const std::string& key) {
+    int code = key.empty() ? 0 : (unsigned char)key.back();
     FieldEnd end = FieldEnd::otherKey;
     if (code == 72) end = FieldEnd::up;
     if (code == 80) end = FieldEnd::down;
     if (code == 75) end = FieldEnd::left;
     if (code == 77) end = FieldEnd::right;
     if (code == 27) end = FieldEnd::escape;
-    s.fieldMarker = fieldMarkerOf(end);
     return end;
 }
 
@@ -229,7 +208,6 @@ void askKey(Screen& s, const std::string& question) {
     waitAnyKey(s);
     s.fieldText = s.lastKey;
     for (char& c : s.fieldText) c = char(std::toupper((unsigned char)c));
-    if (s.lastKey == key::ESCAPE) s.fieldMarker = fieldMarkerOf(FieldEnd::escape);
 }
 
 // --- printer line layout ---

@@ -30,8 +30,7 @@ inline std::string special(int scanCode) {
 }
 }  // namespace key
 
-// How a field or a key wait was left; fieldMarker holds the same as a letter
-// ("N", "E", "U", "D", "L", "R", or empty for another special key).
+// How a field or a key wait was left.
 enum class FieldEnd { enter, escape, up, down, left, right, otherKey };
 
 // A double-lined frame: its top row and left column, and the rows and right
@@ -56,7 +55,6 @@ struct Screen {
     int16_t messageColumn = 0;
     std::string lastKey;
     std::string fieldKey;
-    std::string fieldMarker;
     std::string fieldText;
     int16_t printerEcho = 0;
     // The width the last field edited took on the screen (editField sets it).
@@ -114,11 +112,11 @@ void showMessageAt(Screen& s, int row, const std::string& text);
 // messageText holds it, with nothing written (its line went to the printer).
 void placeCursorAsMessage(Screen& s, const std::string& text);
 void waitAnyKey(Screen& s);
-void waitFieldKey(Screen& s);
-// The letter fieldMarker holds for an ending.
-std::string fieldMarkerOf(FieldEnd end);
-// The ending that fieldKey (a special key or Escape) gives; sets fieldMarker.
-FieldEnd decodeKey(Screen& s);
+// Waits for a key into fieldKey; returns the ending a special key or Escape
+// gives, otherKey for any other key.
+FieldEnd waitFieldKey(Screen& s);
+// The ending that a key (a special key or Escape) gives; otherKey for the rest.
+FieldEnd decodeKey(const std::string& key);
 // The foot box: "Press <ESC> to abort" above `prompt`.
 void showEscPrompt(Screen& s, const std::string& prompt);
 // The foot box with `question`; waits for a key, left in fieldText in capitals.

@@ -162,33 +162,30 @@ TEST_F(ScreenKit, AskKeyAnswers) {
     struct Case {
         std::string k;
         std::string text;
-        std::string marker;
     };
     const Case cases[] = {
-        {"y", "Y", "before"},
-        {key::ESCAPE, key::ESCAPE, "E"},
-        {key::UP, key::UP, "before"},
+        {"y", "Y"},
+        {key::ESCAPE, key::ESCAPE},
+        {key::UP, key::UP},
     };
     for (const auto& c : cases) {
-        p.fieldMarker = "before";
         t.terminal.keys({c.k});
         askKey(p, "Is this correct (Y/n)? ");
         EXPECT_EQ(p.lastKey, c.k);
         EXPECT_EQ(p.fieldText, c.text);
-        EXPECT_EQ(p.fieldMarker, c.marker);
         EXPECT_EQ(textAt(p, 23, 28, 23), "Is this correct (Y/n)? ");
     }
 }
 
 TEST_F(ScreenKit, WaitFieldKeyDecodesSpecialKeysOnly) {
-    p.fieldMarker = "X";
-    t.terminal.keys({"a", key::RIGHT, key::special(59)});
-    waitFieldKey(p);
-    EXPECT_EQ(p.fieldMarker, "X");
-    waitFieldKey(p);
-    EXPECT_EQ(p.fieldMarker, "R");
-    waitFieldKey(p);
-    EXPECT_EQ(p.fieldMarker, "");
+    t.terminal.keys({"a", key::RIGHT, key::special(59), key::ESCAPE});
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::otherKey);
+    EXPECT_EQ(p.fieldKey, "a");
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::right);
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::otherKey);
+    EXPECT_EQ(p.fieldKey, key::special(59));
+    // Escape alone is no special key: the caller reads it in fieldKey.
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::otherKey);
 }
 
 TEST_F(ScreenKit, PresentsOnlyBeforeWaiting) {
