@@ -58,7 +58,7 @@ bool askDiscardChanges(Program& p) {
 }
 
 Place quitProgram(Program& p) {
-    if (p.saveState == 2) {
+    if (p.saveState == SaveState::saved) {
         clearScreen(p);
         return Place::endProgram;
     }

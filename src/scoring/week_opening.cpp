@@ -22,7 +22,7 @@ void writeHighlighted(Program& p, int row, int column, const std::string& text) 
 bool askDateBowled(Program& p) {
     for (;;) {
         p.standingsSorted = 0;
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
         clearScreen(p);
         if (p.recalcOnInput == 2) refreshAveragesAndHandicaps(p);
         drawBox(p, Box{9, 25, 10, 55});
@@ -84,9 +84,9 @@ void writeTeam(Program& p, int row, int column, int team) {
 }  // namespace
 
 Place openWeek(Program& p) {
-    if (p.saveState == 1 && !askDiscardChanges(p)) return Place::mainMenu;
+    if (p.saveState == SaveState::changed && !askDiscardChanges(p)) return Place::mainMenu;
     if (!askDateBowled(p)) {
-        p.saveState = 0;
+        p.saveState = SaveState::weekGivenUp;
         return Place::mainMenu;
     }
     pairTeams(p);
@@ -96,7 +96,6 @@ Place openWeek(Program& p) {
         Sub& sub = p.league.subs[s];
         sub.game1 = sub.game2 = sub.game3 = 0;
     }
-    p.lastLane = p.league.lastTeam;
     return runWeekScoring(p, 0);
 }
 
