@@ -134,25 +134,25 @@ void drawSeparator(Screen& s, int row) {
     lineEnd(s);
 }
 
-void showMessage(Screen& s) {
-    if (s.messageText.empty()) return;
-    double length = double(s.messageText.size());
-    s.messageColumn = int16_t(roundHalfEven(40 - length / 2));
-    locate(s, s.messageRow, s.messageColumn);
-    if (s.printerEcho == 0) {
-        writeText(s, s.messageText);
-    } else {
-        tabTo(s, s.messageColumn);
-        printText(s, s.messageText);
-        printLineEnd(s);
-    }
+namespace {
+
+// A message stands centred on the 80 columns, halves rounded to even.
+int messageColumnOf(const std::string& text) {
+    return int16_t(roundHalfEven(40 - double(text.size()) / 2));
+}
+
+}  // namespace
+
+void showMessageAt(Screen& s, int row, const std::string& text) {
+    s.messageRow = int16_t(row);
+    if (text.empty()) return;
+    locate(s, row, messageColumnOf(text));
+    writeText(s, text);
 }
 
 void placeCursorAsMessage(Screen& s, const std::string& text) {
-    s.messageText = text;
     if (text.empty()) return;
-    s.messageColumn = int16_t(roundHalfEven(40 - double(text.size()) / 2));
-    locate(s, s.messageRow, s.messageColumn);
+    locate(s, s.messageRow, messageColumnOf(text));
 }
 
 std::string readKey(Screen& s) {
@@ -160,11 +160,6 @@ std::string readKey(Screen& s) {
     return s.terminal.readKey();
 }
 
-void showMessageAt(Screen& s, int row, const std::string& text) {
-    s.messageRow = int16_t(row);
-    s.messageText = text;
-    showMessage(s);
-}
 
 void waitAnyKey(Screen& s) {
     s.lastKey = readKey(s);
@@ -189,21 +184,15 @@ FieldEnd decodeKey(const std::string& key) {
 void showEscPrompt(Screen& s, const std::string& prompt) {
     drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
-    s.messageRow = 23;
-    s.messageText = "Press <ESC> to abort";
-    showMessage(s);
-    s.messageRow = 24;
-    s.messageText = prompt;
-    showMessage(s);
+    showMessageAt(s, 23, "Press <ESC> to abort");
+    showMessageAt(s, 24, prompt);
     userColours(s);
 }
 
 void askKey(Screen& s, const std::string& question) {
     drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
-    s.messageRow = 23;
-    s.messageText = question;
-    showMessage(s);
+    showMessageAt(s, 23, question);
     userColours(s);
     waitAnyKey(s);
     s.fieldText = s.lastKey;

@@ -50,12 +50,13 @@ struct Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    std::string messageText;
+    // The row of the last message shown (showMessageAt).
     int16_t messageRow = 0;
-    int16_t messageColumn = 0;
     std::string lastKey;
     std::string fieldKey;
     std::string fieldText;
+    // 1 while the standing sheet prints past its heading: the reports set and clear it,
+    // an error screen clears it meanwhile; the place loop reads it (a job left open).
     int16_t printerEcho = 0;
     // The width the last field edited took on the screen (editField sets it).
     int16_t fieldWidth = 0;
@@ -71,7 +72,7 @@ struct Screen {
     int currentFore = 15;  // 0..31: 16 and above blink
     int currentBack = 1;
 
-    // Column of the printer's line, for reports and showMessage's printer echo.
+    // Column of the printer's line as a report is sent (printText, printLineEnd).
     int printColumn = 1;
 
     // The last box drawn, which drawSeparator crosses.
@@ -105,11 +106,11 @@ void present(Screen& s);
 void drawBox(Screen& s, const Box& box);
 // A separator line across the last box drawn, on `row` (nothing for row 0).
 void drawSeparator(Screen& s, int row);
-void showMessage(Screen& s);
-// showMessage of `text` centred on `row` (both left in messageRow/messageText).
+// `text` centred on `row` (halves of its length to even); nothing for an
+// empty text, and the row is kept in messageRow.
 void showMessageAt(Screen& s, int row, const std::string& text);
-// Where showMessage would put `text` on messageRow: the cursor goes there and
-// messageText holds it, with nothing written (its line went to the printer).
+// Where showMessageAt would start `text` on messageRow: the cursor goes there,
+// with nothing written (its line went to the printer).
 void placeCursorAsMessage(Screen& s, const std::string& text);
 void waitAnyKey(Screen& s);
 // Waits for a key into fieldKey; returns the ending a special key or Escape
@@ -124,7 +125,7 @@ void askKey(Screen& s, const std::string& question);
 // Reads one key from the terminal (presents the screen first).
 std::string readKey(Screen& s);
 
-// --- printer line layout (printColumn kept across showMessage's echo) ---
+// --- a report's pieces to the printer, printColumn following them ---
 void printText(Screen& s, const std::string& text);
 void printLineEnd(Screen& s);
 void tabTo(Screen& s, int column);

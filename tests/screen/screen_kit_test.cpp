@@ -95,44 +95,29 @@ TEST_F(ScreenKit, MessageColumnRoundsHalvesToEven) {
     };
     const Case cases[] = {{1, 40}, {3, 38}, {5, 38}, {7, 36}, {9, 36}, {18, 31}, {20, 30}, {77, 2}};
     for (const auto& c : cases) {
-        p.messageRow = 3;
-        p.messageText = std::string(c.length, 'm');
-        showMessage(p);
-        EXPECT_EQ(p.messageColumn, c.column) << c.length;
-        EXPECT_EQ(textAt(p, 3, c.column, c.length), p.messageText);
+        clearScreen(p);
+        showMessageAt(p, 3, std::string(c.length, 'm'));
+        EXPECT_EQ(textAt(p, 3, c.column, c.length), std::string(c.length, 'm')) << c.length;
+        EXPECT_EQ(textAt(p, 3, c.column - 1, 1), " ") << c.length;
+        EXPECT_EQ(p.model.cursorColumn, c.column + c.length) << c.length;
     }
 }
 
 TEST_F(ScreenKit, EmptyMessageChangesNothing) {
     locate(p, 7, 9);
-    p.messageColumn = 12;
-    p.messageText = "";
-    p.messageRow = 3;
-    showMessage(p);
+    showMessageAt(p, 3, "");
     EXPECT_EQ(p.model.cursorRow, 7);
     EXPECT_EQ(p.model.cursorColumn, 9);
-    EXPECT_EQ(p.messageColumn, 12);
+    EXPECT_EQ(test::screenText(p), std::string(25, '\n'));
 }
 
-TEST_F(ScreenKit, MessageWithPrinterEchoGoesToPaperAndMovesTheCursor) {
-    p.printerEcho = 1;
-    p.messageRow = 5;
-    p.messageText = "LEAGUE";
-    showMessage(p);
+// A line that went to the printer puts the cursor where it would have stood.
+TEST_F(ScreenKit, APrintedMessageMovesTheCursorOnly) {
+    showMessageAt(p, 5, "");
+    placeCursorAsMessage(p, "LEAGUE");
     EXPECT_EQ(screenRow(p, 5), "");
     EXPECT_EQ(p.model.cursorRow, 5);
     EXPECT_EQ(p.model.cursorColumn, 37);
-    EXPECT_EQ(t.printer.current, std::string(36, ' ') + "LEAGUE\r\n");
-    EXPECT_EQ(p.printColumn, 1);
-}
-
-TEST_F(ScreenKit, PrinterEchoPastTheColumnEndsTheLineFirst) {
-    p.printerEcho = 1;
-    printText(p, std::string(50, 'x'));
-    p.messageRow = 5;
-    p.messageText = "AB";
-    showMessage(p);
-    EXPECT_EQ(t.printer.current, std::string(50, 'x') + "\r\n" + std::string(38, ' ') + "AB\r\n");
 }
 
 TEST_F(ScreenKit, TabTo) {
@@ -238,16 +223,12 @@ TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
          3, 7},
         {"message",
          [](Program& p) {
-             p.messageRow = 12;
-             p.messageText = "Check Printer";
-             showMessage(p);
+             showMessageAt(p, 12, "Check Printer");
          },
          12, 47},
         {"a message of 78",
          [](Program& p) {
-             p.messageRow = 25;
-             p.messageText = std::string(78, 'm');
-             showMessage(p);
+             showMessageAt(p, 25, std::string(78, 'm'));
          },
          25, 79},
         {"escape prompt",
