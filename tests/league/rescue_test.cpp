@@ -100,7 +100,7 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
         Program p(terminal, files, printer, clock);
         p.league = handicapLeague();
         p.league.teams[0].grandTotal = 2345;  // a sheet posted since the last save
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
         EXPECT_TRUE(hasUnsavedChanges(p));
 
         std::string written = writeRescueFile(p);
@@ -122,7 +122,7 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
             fs::permissions("RESCUE.LGD", fs::perms::owner_read);
             EXPECT_EQ(bytesOf("RESCUE.LGD"), "taken RESCUE.LGD") << "never written over";
         }
-        EXPECT_EQ(p.saveState, 1) << "a rescue file is no Save Data";
+        EXPECT_EQ(p.saveState, SaveState::changed) << "a rescue file is no Save Data";
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(Rescue, NoFolderThatTakesItIsSaid) {
     CapturePrinter printer;
     FakeClock clock;
     Program p(terminal, files, printer, clock);
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     EXPECT_EQ(writeRescueFile(p), "");
     EXPECT_EQ(terminal.presents, 0) << "nothing is shown";
 }
@@ -145,19 +145,20 @@ TEST_F(Rescue, NoFolderThatTakesItIsSaid) {
 // but Quit's warning answered yes.
 struct EndCase {
     const char* name;
-    float saveState;
+    SaveState saveState;
     Place start;
     std::vector<std::string> keys;
     bool rescued;
 };
 const EndCase ENDS[] = {
-    {"Quit, the warning answered yes", 1, Place::mainMenu, {"7", key::ENTER, "y", key::ENTER},
+    {"Quit, the warning answered yes", SaveState::changed, Place::mainMenu, {"7", key::ENTER, "y", key::ENTER},
      false},
-    {"Quit, the warning answered no, then a hang-up", 1, Place::mainMenu,
+    {"Quit, the warning answered no, then a hang-up", SaveState::changed, Place::mainMenu,
      {"7", key::ENTER, "n", key::ENTER}, true},
-    {"Escape from the files menu", 1, Place::filesMenu, {key::ESCAPE}, true},
-    {"Escape from the files menu, nothing unsaved", 2, Place::filesMenu, {key::ESCAPE}, false},
-    {"a week given up at the date, then a hang-up", 2, Place::mainMenu,
+    {"Escape from the files menu", SaveState::changed, Place::filesMenu, {key::ESCAPE}, true},
+    {"Escape from the files menu, nothing unsaved", SaveState::saved, Place::filesMenu,
+     {key::ESCAPE}, false},
+    {"a week given up at the date, then a hang-up", SaveState::saved, Place::mainMenu,
      {"1", key::ENTER, "J", "A", "N", " ", "1", "2", key::ENTER, key::ESCAPE}, true},
 };
 
@@ -185,10 +186,10 @@ TEST(RescueAtTheEnd, EveryEndWithUnsavedChangesButQuitsYes) {
     // The week given up at the date is the league as it stood, its new date too.
     TestProgram t;
     t.p.league = handicapLeague();
-    t.p.saveState = 2;
+    t.p.saveState = SaveState::saved;
     t.terminal.keys({"1", key::ENTER, "J", "A", "N", " ", "1", "2", key::ENTER, key::ESCAPE});
     EXPECT_THROW(runProgram(t.p, Place::mainMenu), OutOfKeys);
-    EXPECT_EQ(t.p.saveState, 0);
+    EXPECT_EQ(t.p.saveState, SaveState::weekGivenUp);
     ASSERT_TRUE(rescueDue(t.p));
     writeRescueFile(t.p);
     League rescued;
@@ -200,7 +201,7 @@ TEST(RescueAtTheEnd, EveryEndWithUnsavedChangesButQuitsYes) {
 TEST(RescueAtTheEnd, ANameAlreadyThereIsPassedOver) {
     TestProgram t;
     t.p.league = handicapLeague();
-    t.p.saveState = 1;
+    t.p.saveState = SaveState::changed;
     t.files.put("RESCUE.LGD", "an older rescue");
     t.files.put("RESCUE2.LGD", "");
     EXPECT_EQ(writeRescueFile(t.p), "/home/secretary/leagues/RESCUE3.LGD");
