@@ -52,11 +52,13 @@ test: build build-asan build-fuzz
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 	@fuzz/run.sh build-fuzz/league_file_fuzz 30 fuzz/seeds
 	@fuzz/run.sh build-fuzz/keys_fuzz 30 fuzz/keys
+	@fuzz/run.sh build-fuzz/reports_fuzz 20 fuzz/seeds
+	@fuzz/run.sh build-fuzz/season_fuzz 20 fuzz/seeds
 
 # The league file reader under libFuzzer (clang).
 build-fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON -DTENPIN_TESTS=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz keys_fuzz
+	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz keys_fuzz reports_fuzz season_fuzz
 
 soak: build-asan
 	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo
