@@ -15,11 +15,7 @@ namespace tenpin::bench {
 namespace {
 
 ReportText standingSheet(const League& league) {
-    ReportText report;
-    std::string failure;
-    if (!printedReport(league, "LARGEST.LGD", Report::standingSheet, report, failure))
-        throw std::runtime_error(failure);
-    return report;
+    return printedReport(league, "LARGEST.LGD", Report::standingSheet);
 }
 
 // The league as its file holds it, opened and printed as the command does.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commands/command_io.hpp"
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

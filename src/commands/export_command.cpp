@@ -9,7 +9,7 @@
 #include "output/json_league.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_folder.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 namespace tenpin {
 

@@ -87,12 +87,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (!readLeagueForCommand(io, request.file, league)) return EXIT_FILE_FAILURE;
     // The reports know the file by its name alone, as the files menu shows it.
     std::string name = baseName(request.file);
-    ReportText report;
-    std::string failure;
-    if (!printedReport(league, name, request.report, report, failure)) {
-        io.err << "tenpin: " << request.file << ": " << failure << "\n";
-        return EXIT_FILE_FAILURE;
-    }
+    ReportText report = printedReport(league, name, request.report);
     if (request.report == Report::handicapSheet)
         io.err << "tenpin: " << request.file
                << ": a league file holds no games of the week; as on paper right after "

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/league.hpp"
 #include "platform/ports.hpp"
-#include "reports/printer_output.hpp"
+#include "rules/league.hpp"
+#include "rules/printed_reports.hpp"
 
 namespace tenpin {
 
@@ -19,12 +19,9 @@ struct ReportText {
     int unansweredAverages = 0;
 };
 
-// Opens `league` as the program does after the files menu (the averages and
-// handicaps pass) and prints `report` at once, as choice 2 or 5 of the main
-// menu would, with no terminal; `leagueFile` is the file's name. Returns
-// false with the reason in `failure` when the program would have had to ask
-// something else (it never does for a file the reader took).
-bool printedReport(const League& league, const std::string& leagueFile, Report report,
-                   ReportText& result, std::string& failure);
+// `report` of `league` as choice 2 or 5 of the main menu prints it right
+// after the file named `leagueFile` was opened (its averages pass run with
+// no question answered).
+ReportText printedReport(const League& league, const std::string& leagueFile, Report report);
 
 }  // namespace tenpin

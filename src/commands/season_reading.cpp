@@ -5,7 +5,7 @@
 #include "league/files_menu.hpp"
 #include "platform/cp437.hpp"
 #include "platform/posix_file_system.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 namespace tenpin {
 

@@ -5,6 +5,14 @@
 
 namespace tenpin {
 
+Program::Program(Terminal& terminalPort, FileSystem& fileSystem, Printer& printerPort,
+                 Clock& clockPort)
+    : Screen(terminalPort, printerPort), files(fileSystem), clock(clockPort) {
+    foreColour = &league.foreColour;
+    backColour = &league.backColour;
+    raise = [this](int number) { raiseError(*this, number); };
+}
+
 namespace {
 
 [[noreturn]] void showOutOfMemory(Program& p) {

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
+#include "rules/standings.hpp"
 #include "platform/ports.hpp"
 #include "screen/screen_kit.hpp"
 
@@ -25,13 +26,6 @@ enum class Place {
 };
 
 enum class ErrorHandler { general, command };
-
-struct StandingRow {
-    std::string standingTeamName;
-    float standingPins = 0;
-    float standingWon = 0;
-    float standingBowled = 0;
-};
 
 struct Program : Screen {
     Program(Terminal& terminal, FileSystem& files, Printer& printer, Clock& clock);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

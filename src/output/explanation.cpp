@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "output/plain_text.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 #include "screen/numbers.hpp"
 
 namespace tenpin {

@@ -4,7 +4,7 @@
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
 #include "output/svg_charts.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 

@@ -6,7 +6,7 @@
 
 #include "output/league_facts.hpp"
 #include "platform/cp437.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 

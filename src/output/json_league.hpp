@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "output/league_facts.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 

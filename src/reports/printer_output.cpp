@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/error_recovery.hpp"
+#include "rules/printed_reports.hpp"
 #include "screen/report_viewer.hpp"
 #include "scoring/standings.hpp"
 
@@ -31,20 +32,13 @@ std::string viewerTitle(const PrintJob& job) {
 
 }  // namespace
 
-void printNumber(Program& p, float value) {
-    printText(p, plainNumber(value));
-}
-
-void printFormatted(Program& p, double value, Fmt format) {
-    printText(p, formatNumber(value, format));
-}
-
-void printCentred(Program& p, const std::string& text, int centre) {
-    double half = roundHalfEven(static_cast<double>(text.size()) / 2);
-    // A text longer than twice its centre would otherwise open an empty line.
-    int column = std::max(1, centre - static_cast<int>(half));
-    tabTo(p, column);
-    printText(p, text);
+void sendToPrinter(Program& p, const PaperText& paper) {
+    for (const std::string& piece : paper.pieces()) {
+        if (piece == "\r\n")
+            printLineEnd(p);
+        else
+            printText(p, piece);
+    }
 }
 
 bool checkPrinter(Program& p) {
@@ -68,32 +62,18 @@ bool checkPrinter(Program& p) {
 void printSheetHeading(Program& p) {
     const League& league = p.league;
     p.printerEcho = 1;
-    p.messageText = league.leagueName;
-    showMessage(p);
-
+    sendToPrinter(p, standingSheetTitle(league));
+    // The cursor goes where each echoed line would have stood on the screen.
+    placeCursorAsMessage(p, league.leagueName);
     // Same width as "Check Printer", which it replaces.
     writeAt(p, 12, 34, "   Printing  ");
     lineEnd(p);
-
-    p.messageText = league.leaguePresident;
-    showMessage(p);
-    p.messageText = league.leagueSecretary;
-    showMessage(p);
-
-    // Printed even when both texts are empty.
-    printCentred(p, league.association, 40);
-    tabTo(p, 60);
-    printText(p, league.dateBowled);
-    printLineEnd(p);
-
-    printLineEnd(p);
+    sendToPrinter(p, standingSheetHeading(league));
+    placeCursorAsMessage(p, league.leaguePresident);
+    placeCursorAsMessage(p, league.leagueSecretary);
 }
 
 void ejectPage(Program& p) {
-    // Exactly "Y": a hand-made "y" is no request for a form feed.
-    if (p.league.pageEject == "Y") printText(p, "\f");
-    // Closes a line that the substitutes left open, or adds an empty one.
-    printLineEnd(p);
     // The sheet goes to paper while "Printing" is still on the screen.
     endPrintJob(p);
     clearScreen(p);
@@ -119,16 +99,21 @@ void endPrintJob(Program& p) {
     }
 }
 
-PrintJob printJobOf(const Program& p, Report report) {
+PrintJob printJobOf(const League& league, const std::string& leagueFile, bool unsaved,
+                    Report report) {
     PrintJob job;
     bool standing = report == Report::standingSheet;
     job.report = standing ? "standing" : "handicap";
     job.title = standing ? "Standing Sheet" : "Games With Handicap";
-    job.leagueFile = p.leagueFileInUse;
-    job.unsaved = p.saveState != 2;
-    job.leagueName = p.league.leagueName;
-    job.dateBowled = p.league.dateBowled;
+    job.leagueFile = leagueFile;
+    job.unsaved = unsaved;
+    job.leagueName = league.leagueName;
+    job.dateBowled = league.dateBowled;
     return job;
+}
+
+PrintJob printJobOf(const Program& p, Report report) {
+    return printJobOf(p.league, p.leagueFileInUse, p.saveState != 2, report);
 }
 
 ReportRun::ReportRun(Program& program, Report report) : p(program), savedRaise(program.raise) {

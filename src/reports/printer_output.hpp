@@ -7,24 +7,22 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "screen/numbers.hpp"
+#include "rules/printed_reports.hpp"
 
 namespace tenpin {
 
-// The plain form on paper: blank or "-", the number, blank.
-void printNumber(Program& p, float value);
-// Rounded to a whole number, right-aligned in the format's width; "%" and the
-// whole number when it does not fit.
-void printFormatted(Program& p, double value, Fmt format);
-// `text` from column centre - L/2 (halves to even; never left of column 1).
-void printCentred(Program& p, const std::string& text, int centre);
+// Sends the report's pieces one by one; a refusal is raised as an error,
+// and after "Try to continue" the next piece follows.
+void sendToPrinter(Program& p, const PaperText& paper);
 
 // Returns true to print; false when the user pressed Escape. Sorts the
 // standings when they are due and leaves the "Check Printer" box on screen.
 bool checkPrinter(Program& p);
-// The heading lines of the standing sheet; printerEcho is 1 afterwards.
+// The title and heading lines of the standing sheet, with "Printing" shown;
+// printerEcho is 1 afterwards.
 void printSheetHeading(Program& p);
-// Ends the standing sheet and the job; printerEcho becomes 0.
+// Ends the standing sheet's job (its page end is part of its text);
+// printerEcho becomes 0.
 void ejectPage(Program& p);
 // Shows the screen as it stands, then hands the finished report to the
 // printer; a refusal is raised as an error.
@@ -34,9 +32,11 @@ void endPrintJob(Program& p);
 // printer failure reaches the error handler with printerEcho at 0 (so the
 // handler's screens stay on the screen); a report that does not come to
 // `completed()` (Escape, or a failure that leaves for a menu) abandons its job.
-enum class Report { standingSheet, handicapSheet };
 
-// What the printer is told of the report about to print.
+// What the printer is told of the report about to print: the league, the
+// file it was read from or saved as, and whether it holds unsaved changes.
+PrintJob printJobOf(const League& league, const std::string& leagueFile, bool unsaved,
+                    Report report);
 PrintJob printJobOf(const Program& p, Report report);
 
 class ReportRun {

@@ -81,53 +81,49 @@ bool askSubAverageChoice(Program& p, int s) {
 
 void askSex(Program& p, int t, int position) {
     Bowler& b = p.league.teams[t].bowlers[position];
+    b.sex = askSexOf(p, b.name);
+}
+
+float askSexOf(Program& p, const std::string& name) {
     for (;;) {
         userColours(p);
         clearScreen(p);
-        drawQuestionBox(p, b.name);
+        drawQuestionBox(p, name);
         p.promptText = "Male or Female(M-F)";
         showEscPrompt(p);
         p.fieldWidth = 1;
         if (editField(p) == FieldEnd::escape) goTo(Place::filesMenu);
         std::string answer = upper(p.fieldText);
-        if (answer == "M") {
-            b.sex = 1;
-            return;
-        }
-        if (answer == "F") {
-            b.sex = 2;
-            return;
-        }
+        if (answer == "M") return 1;
+        if (answer == "F") return 2;
         bell(p);
     }
 }
 
+namespace {
+
+// The averages pass's questions asked of the secretary, each over a cleared screen.
+class SecretaryAnswers : public AveragesAnswers {
+   public:
+    explicit SecretaryAnswers(Program& program) : p(program) {}
+    std::optional<float> sexOf(const Bowler& bowler) override { return askSexOf(p, bowler.name); }
+    std::optional<AverageChoice> averageChoiceOf(const std::string& name) override {
+        userColours(p);
+        clearScreen(p);
+        return askAverageChoice(p, name);
+    }
+
+   private:
+    Program& p;
+};
+
+}  // namespace
+
 void refreshAveragesAndHandicaps(Program& p) {
-    League& league = p.league;
     p.standingsSorted = 0;
-    p.savedSubCount = league.subCount;
-    bool keepPeriod = keepPeriodOn(league);
-    for (int t = 0; t <= league.lastTeam; ++t) {
-        for (int position = 1; position <= league.bowlersPerTeam; ++position) {
-            Bowler& b = league.teams[t].bowlers[position];
-            if (isMixedLeague(league) && b.sex != 1 && b.sex != 2) askSex(p, t, position);
-            if (keepPeriod) {
-                if (keepPeriodOver(league, b.gamesBowled))
-                    b.averageMode = 1;
-                else if (b.averageMode == 0)
-                    askBowlerAverageChoice(p, t, position);
-            }
-            computeBowlerHandicap(p, t, position);
-        }
-    }
-    for (int s = 1; s <= subsInUse(league); ++s) {
-        Sub& sub = league.subs[s];
-        if (keepPeriod) {
-            if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
-            if (sub.averageMode == 0) askSubAverageChoice(p, s);
-        }
-        computeSubHandicap(p, s);
-    }
+    p.savedSubCount = p.league.subCount;
+    SecretaryAnswers answers(p);
+    runAveragesPass(p.league, answers);
 }
 
 }  // namespace tenpin

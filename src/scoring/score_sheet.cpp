@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/error_recovery.hpp"
+#include "rules/lane_sheet.hpp"
 #include "scoring/substitutes.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
@@ -73,17 +74,12 @@ void buildGrid(Sheet& s) {
     writeAt(p, 4, 15, "                    1st       2nd       3rd      total");
     writeAt(p, 5, 15, "        Handicap.  game      game      game       pins");
     lineEnd(p);
+    seatSubs(league, s.t, chosenSubs(p, s.t));
     s.n = sheetRowCount(league, s.team());
     p.separatorRow = float(s.n + 7);
     drawSeparator(p);
     for (int r = 1; r <= s.n; ++r) {
-        Bowler& bowler = s.row(r);
-        if (r > league.bowlersPerTeam) {
-            const Sub& sub = league.subs[int(roundHalfEven(p.slotSub[r - league.bowlersPerTeam]))];
-            bowler.name = sub.name;
-            bowler.handicap = sub.handicap;
-            bowler.average = sub.average;
-        }
+        const Bowler& bowler = s.row(r);
         writeAt(p, r + FIRST_GRID_ROW, 4, nameShown(bowler.name));
         for (int cell = s.handicapLeague ? HANDICAP : GAME1; cell <= GAME3; ++cell)
             writeAt(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell], "___");
@@ -203,50 +199,28 @@ void runCellLoop(Sheet& s) {
 // The rows' series and the team's three total lines.
 void totalSheet(Sheet& s) {
     Program& p = s.p;
-    Team& team = s.team();
-    float* handicapPins[] = {&team.handicapPins1, &team.handicapPins2, &team.handicapPins3};
-    double scratchSums[3] = {0, 0, 0};
-    for (int r = 1; r <= s.n; ++r) {
-        Bowler& bowler = s.row(r);
-        const float games[3] = {bowler.game1, bowler.game2, bowler.game3};
-        for (int j = 0; j < 3; ++j) {
-            if (games[j] != 0) *handicapPins[j] = heldFloat(double(*handicapPins[j]) + bowler.handicap);
-            scratchSums[j] += std::fabs(games[j]);
-        }
-        bowler.weekSeries = std::fabs(games[0]) + std::fabs(games[1]) + std::fabs(games[2]);
-        showValue(p, r + FIRST_GRID_ROW, TOTAL_COLUMN, bowler.weekSeries);
-    }
-    int16_t scratch[3];
-    for (int j = 0; j < 3; ++j) scratch[j] = storeInt16(p, scratchSums[j]);
+    const SheetTotals totals =
+        totalSheet(p.league, s.t, [&p] { raiseError(p, err::OVERFLOW_); });
+    for (int r = 1; r <= s.n; ++r) showValue(p, r + FIRST_GRID_ROW, TOTAL_COLUMN, s.row(r).weekSeries);
 
     const int scratchLine = s.n + 8;
-    if (s.handicapLeague) showValue(p, scratchLine, VALUE_COLUMN[HANDICAP], team.handicapPins1);
-    for (int j = 0; j < 3; ++j) showValue(p, scratchLine, VALUE_COLUMN[GAME1 + j], scratch[j]);
-    team.seriesScratch = float(scratch[0] + scratch[1] + scratch[2]);
-    showValue(p, scratchLine, TOTAL_COLUMN, team.seriesScratch);
-    team.handicapPinsSeries = heldFloat(double(team.handicapPins1) + team.handicapPins2 +
-                                        team.handicapPins3);
+    if (s.handicapLeague) showValue(p, scratchLine, VALUE_COLUMN[HANDICAP], totals.handicapPins[0]);
+    for (int j = 0; j < 3; ++j) showValue(p, scratchLine, VALUE_COLUMN[GAME1 + j], totals.scratch[j]);
+    showValue(p, scratchLine, TOTAL_COLUMN, totals.seriesScratch);
 
     if (s.handicapLeague) {
         const int handicapLine = scratchLine + 1;
-        showValue(p, handicapLine, VALUE_COLUMN[HANDICAP], team.handicapPins2);
+        showValue(p, handicapLine, VALUE_COLUMN[HANDICAP], totals.handicapPins[1]);
         for (int j = 0; j < 3; ++j)
-            showValue(p, handicapLine, VALUE_COLUMN[GAME1 + j], *handicapPins[j]);
-        showValue(p, handicapLine, TOTAL_COLUMN, team.handicapPinsSeries);
+            showValue(p, handicapLine, VALUE_COLUMN[GAME1 + j], totals.handicapPins[j]);
+        showValue(p, handicapLine, TOTAL_COLUMN, totals.handicapPinsSeries);
 
         const int withHandicapLine = scratchLine + 2;
-        showValue(p, withHandicapLine, VALUE_COLUMN[HANDICAP], team.handicapPins3);
-        int16_t withHandicap[3];
-        for (int j = 0; j < 3; ++j) {
-            withHandicap[j] = storeInt16(p, double(scratch[j]) + *handicapPins[j]);
-            showValue(p, withHandicapLine, VALUE_COLUMN[GAME1 + j], withHandicap[j]);
-        }
-        team.seriesHandicap = float(withHandicap[0] + withHandicap[1] + withHandicap[2]);
-        showValue(p, withHandicapLine, TOTAL_COLUMN, team.seriesHandicap);
+        showValue(p, withHandicapLine, VALUE_COLUMN[HANDICAP], totals.handicapPins[2]);
+        for (int j = 0; j < 3; ++j)
+            showValue(p, withHandicapLine, VALUE_COLUMN[GAME1 + j], totals.withHandicap[j]);
+        showValue(p, withHandicapLine, TOTAL_COLUMN, totals.seriesHandicap);
     }
-    team.game1 = scratch[0];
-    team.game2 = scratch[1];
-    team.game3 = scratch[2];
 }
 
 enum class Verdict { accepted, subsAndScores, scoresOnly };
@@ -293,14 +267,7 @@ void showBlindHint(Program& p) {
 void enterScoreSheet(Program& p, int laneIndex) {
     League& league = p.league;
     const int t = p.laneTeam[laneIndex];
-    Team& team = league.teams[t];
-    // Every row starts the week empty: a substitute row's games of an earlier
-    // week would otherwise stand unseen behind its empty cells.
-    for (int r = 1; r <= SHEET_ROWS; ++r) {
-        team.bowlers[r].game1 = 0;
-        team.bowlers[r].game2 = 0;
-        team.bowlers[r].game3 = 0;
-    }
+    clearSheetGames(league, t);
     const SubSnapshot snapshot = takeSubSnapshot(p, t);
     Sheet s{p, t, 0, isHandicapLeague(league)};
     bool corrected = false;  // once corrected, the grid says Escape totals it
@@ -314,8 +281,6 @@ void enterScoreSheet(Program& p, int laneIndex) {
                 writeAt(p, 23, 28, "[ Press ESC to total ]");
             }
             userColours(p);
-            team.handicapPins1 = team.handicapPins2 = team.handicapPins3 = 0;
-            team.handicapPinsSeries = 0;
             runCellLoop(s);
             totalSheet(s);
             verdict = confirmSheet(p);

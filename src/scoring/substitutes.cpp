@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "rules/lane_sheet.hpp"
 #include "scoring/averages.hpp"
 #include "screen/field_editor.hpp"
 #include "screen/numbers.hpp"
@@ -95,14 +96,17 @@ Outcome addNewSub(Program& p, int k) {
     FieldEnd end = editField(p);
     lineEnd(p);
     if (end == FieldEnd::escape) return Outcome::restart;
-    // The entry may still hold a substitute dropped by an abandoned attempt.
-    league.subs[n] = Sub{};
-    league.subs[n].name = upperCase(p.fieldText);
+    const std::string name = upperCase(p.fieldText);
+    // The entry holds the name while the average is asked.
+    enterNewSub(league, n, name, std::nullopt);
     p.slotSub[k] = float(n);
-    if (keepPeriodOn(league)) askSubAverageChoice(p, n);
-    Sub& sub = league.subs[n];
-    // The sheet shows a kept average's handicap unclamped; the next refresh clamps it.
-    if (sub.averageMode == 2) sub.handicap = handicapOf(league, sub.average);
+    std::optional<AverageChoice> choice;
+    if (keepPeriodOn(league)) {
+        userColours(p);
+        clearScreen(p);
+        choice = askAverageChoice(p, name);
+    }
+    enterNewSub(league, n, name, choice);
     return Outcome::done;
 }
 
@@ -142,6 +146,14 @@ Outcome chooseSlot(Program& p, int k) {
 }
 
 }  // namespace
+
+std::vector<int> chosenSubs(const Program& p, int t) {
+    const League& league = p.league;
+    const int count = sheetRowCount(league, league.teams[t]) - league.bowlersPerTeam;
+    std::vector<int> subs;
+    for (int k = 1; k <= count; ++k) subs.push_back(int(roundHalfEven(p.slotSub[k])));
+    return subs;
+}
 
 SubSnapshot takeSubSnapshot(const Program& p, int t) {
     return {float(subsInUse(p.league)), float(roundHalfEven(p.league.teams[t].subsThisWeek)),

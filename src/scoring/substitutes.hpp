@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program.hpp"
 
@@ -21,6 +22,9 @@ SubSnapshot takeSubSnapshot(const Program& p, int t);
 // slotSub(1..count); adds new substitutes after savedSubCount. Escape at any
 // prompt starts the dialogue again from the snapshot.
 void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot);
+
+// The list entries of team t's sub rows this week, as chosen (slotSub).
+std::vector<int> chosenSubs(const Program& p, int t);
 
 // The sub list screen: entries `first` (0, "Sub not listed ", during score
 // entry; 1 for the corrections), first + 2, ... up to subCount on the left,

@@ -161,6 +161,13 @@ void showMessage(Screen& s) {
     }
 }
 
+void placeCursorAsMessage(Screen& s, const std::string& text) {
+    s.messageText = text;
+    if (text.empty()) return;
+    s.messageColumn = int16_t(roundHalfEven(40 - double(text.size()) / 2));
+    locate(s, s.messageRow, s.messageColumn);
+}
+
 std::string readKey(Screen& s) {
     present(s);
     return s.terminal.readKey();

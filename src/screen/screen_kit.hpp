@@ -104,6 +104,9 @@ void drawSeparator(Screen& s);
 void showMessage(Screen& s);
 // showMessage of `text` centred on `row` (both left in messageRow/messageText).
 void showMessageAt(Screen& s, int row, const std::string& text);
+// Where showMessage would put `text` on messageRow: the cursor goes there and
+// messageText holds it, with nothing written (its line went to the printer).
+void placeCursorAsMessage(Screen& s, const std::string& text);
 void waitAnyKey(Screen& s);
 void waitFieldKey(Screen& s);
 // The letter fieldMarker holds for an ending.

@@ -33,9 +33,7 @@ TEST(OutputsAgree, TheLeagueKindIsThePrintedSheets) {
         SCOPED_TRACE(kind);
         League league = storedGolden("standing_sheet_league.LGD");
         league.leagueKind = kind;
-        ReportText sheet;
-        std::string failure;
-        ASSERT_TRUE(printedReport(league, "JAN05.LGD", Report::standingSheet, sheet, failure)) << failure;
+        ReportText sheet = printedReport(league, "JAN05.LGD", Report::standingSheet);
         const bool handicap = sheet.text.find("High Scratch  Game Hi  Handicap") != std::string::npos;
         // The roster's handicap column: BOB ADAMS' 23 before his pins.
         EXPECT_EQ(sheet.text.find("BOB ADAMS           23  2565") != std::string::npos, handicap);
@@ -58,9 +56,7 @@ TEST(OutputsAgree, PageEjectIsTheSheetsYOnly) {
         SCOPED_TRACE(eject);
         League league = storedGolden("standing_sheet_league.LGD");
         league.pageEject = eject;
-        ReportText sheet;
-        std::string failure;
-        ASSERT_TRUE(printedReport(league, "JAN05.LGD", Report::standingSheet, sheet, failure)) << failure;
+        ReportText sheet = printedReport(league, "JAN05.LGD", Report::standingSheet);
         const bool formFeed = sheet.text.find('\f') != std::string::npos;
         EXPECT_EQ(formFeed, std::string(eject) == "Y");
         EXPECT_EQ(jsonOf(league)["pageEject"], formFeed);

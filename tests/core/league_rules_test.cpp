@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 #include "league/league_file.hpp"
 #include "reports/standing_sheet.hpp"
 #include "scoring/averages.hpp"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin::test {
 

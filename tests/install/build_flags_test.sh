@@ -1,27 +1,28 @@
 # SPDX-License-Identifier: MIT
 # `make install` and the Debian package build the same things with the same
-# flags: every compile, archive and link command of the one is the other's,
-# but for where the sources, the build folder and the prefix lie. Compares the
-# build folders the install and package tests leave beside the build.
+# flags: make install's build for the package's prefix (/usr) has every
+# compile, archive and link command of the package's build, but for where the
+# sources and the build folder lie. Compares with the build folder the
+# package test leaves beside the build.
 source "$(dirname "$0")/../e2e/lib.sh"
 e2e_init "$@"
 
+source_dir=$(realpath "$E2E_SOURCE")
 build=$(dirname "$E2E_TENPIN")
-install_build="$build/install"
+install_build="$build/install-usr"
 package_tree="$build/deb/tenpin"
 package_build=$(ls -d "$package_tree"/obj-* 2>/dev/null | head -n 1)
-[ -f "$install_build/build.ninja" ] || e2e_fail "no build of make install in $install_build"
 [ -n "$package_build" ] || e2e_fail "no build of the package in $package_tree"
+"$source_dir/scripts/build-install" "$install_build" /usr "${TENPIN_INSTALL_JOBS:-4}" \
+    >"$E2E_WORK/build.log" 2>&1 || e2e_fail "make install's build failed: $(tail "$E2E_WORK/build.log")"
 
-# The commands of a build folder, its places named alike: $1 the folder,
-# $2 the sources it was built from, $3 the prefix it was configured for.
+# The commands of the build folder $1 made from the sources in $2, both
+# places named alike.
 commands_of() {
-    ninja -C "$1" -t commands |
-        sed -e "s|$1|@BUILD@|g" -e "s|$2|@SOURCE@|g" -e "s|\"$3/|\"@PREFIX@/|g" | sort
+    ninja -C "$1" -t commands | sed -e "s|$1|@BUILD@|g" -e "s|$2|@SOURCE@|g" | sort
 }
-install_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$install_build/CMakeCache.txt")
-installed=$(commands_of "$install_build" "$(realpath "$E2E_SOURCE")" "$install_prefix")
-packaged=$(commands_of "$package_build" "$package_tree" /usr)
+installed=$(commands_of "$install_build" "$source_dir")
+packaged=$(commands_of "$package_build" "$package_tree")
 [ -n "$installed" ] || e2e_fail "make install's build has no commands"
 if [ "$installed" != "$packaged" ]; then
     diff <(echo "$installed") <(echo "$packaged") | head -n 20 >&2

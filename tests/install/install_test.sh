@@ -24,8 +24,10 @@ make_install() {
 
 make_install install >"$E2E_WORK/install.log" 2>&1 ||
     e2e_fail "make install failed: $(cat "$E2E_WORK/install.log")"
-built=$(cd "$install_build" && find . -maxdepth 1 -type f -executable | sort)
-e2e_expect_eq "programs make install built" "$built" "./tenpin"
+# It builds only what it installs: no tests, every program and module is installed.
+while IFS= read -r built; do
+    [ -n "$(find "$dest" -type f -name "$built")" ] || e2e_fail "make install built $built, not installed"
+done < <(cd "$install_build" && find . -maxdepth 1 -type f -executable -printf '%f\n')
 installed=$(cd "$dest" && find . -type f | sort)
 e2e_expect_eq "installed files" "$installed" "$(printf '%s\n' \
     ./opt/tenpin/bin/tenpin \
@@ -43,7 +45,7 @@ e2e_expect_eq "installed files" "$installed" "$(printf '%s\n' \
 if readelf -S "$root/bin/tenpin" | grep -q '\.symtab'; then
     e2e_fail "the installed program is not stripped"
 fi
-expect_hardened "the installed program" "$root/bin/tenpin"
+expect_all_hardened "installed" "$root/bin" "$root/lib"
 for file in README.md LICENSE demo/START.LGD demo/JAN05.LGD demo/JAN12.LGD demo/JAN19.LGD; do
     cmp -s "$root/share/doc/tenpin/$file" "$E2E_SOURCE/${file/demo/examples/demo}" ||
         e2e_fail "share/doc/tenpin/$file is not the source's"

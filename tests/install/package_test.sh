@@ -57,7 +57,7 @@ e2e_expect_eq "packaged --version" "$(cat "$E2E_WORK/version")" "tenpin $version
 if readelf -S "$root/usr/bin/tenpin" | grep -q '\.symtab'; then
     e2e_fail "the packaged program is not stripped"
 fi
-expect_hardened "the packaged program" "$root/usr/bin/tenpin"
+expect_all_hardened "packaged" "$root/usr/bin" "$root/usr/lib"
 zcat "$root/usr/share/man/man1/tenpin.1.gz" >"$E2E_WORK/tenpin.1"
 mandoc -Tlint -W warning "$E2E_WORK/tenpin.1" || e2e_fail "the packaged manual page has warnings"
 mandoc -Tascii "$E2E_WORK/tenpin.1" | sed "s/.\x08//g" >"$E2E_WORK/tenpin.txt"

@@ -8,7 +8,7 @@
 #include "output/json_league.hpp"
 #include "output/output_fixtures.hpp"
 #include "platform/cp437.hpp"
-#include "scoring/standings.hpp"
+#include "rules/standings.hpp"
 
 namespace tenpin {
 namespace {

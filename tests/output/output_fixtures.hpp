@@ -9,7 +9,7 @@
 #include <string>
 
 #include "league/league_file.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 namespace tenpin::test {
 

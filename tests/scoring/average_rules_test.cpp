@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 #include "screen/numbers.hpp"
 

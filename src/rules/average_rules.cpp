@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -84,21 +84,49 @@ void refreshSub(const League& league, Sub& sub) {
     store(sub, workOutSub(league, sub));
 }
 
-void workOutAllAverages(League& league) {
+namespace {
+
+// Only a kept answer changes the average.
+template <typename Record>
+void askAverage(AveragesAnswers& answers, Record& r) {
+    std::optional<AverageChoice> choice = answers.averageChoiceOf(r.name);
+    if (!choice) return;
+    r.averageMode = choice->mode;
+    if (choice->mode == 2) r.average = choice->kept;
+}
+
+}  // namespace
+
+void runAveragesPass(League& league, AveragesAnswers& answers) {
     bool keepPeriod = keepPeriodOn(league);
     for (int t = 0; t <= std::min<int>(league.lastTeam, MAX_TEAMS - 1); ++t) {
         for (int position = 1; position <= std::min<int>(league.bowlersPerTeam, MAX_BOWLERS);
              ++position) {
             Bowler& b = league.teams[t].bowlers[position];
-            if (keepPeriod && keepPeriodOver(league, b.gamesBowled)) b.averageMode = 1;
+            if (isMixedLeague(league) && b.sex != 1 && b.sex != 2)
+                if (std::optional<float> sex = answers.sexOf(b)) b.sex = *sex;
+            if (keepPeriod) {
+                if (keepPeriodOver(league, b.gamesBowled))
+                    b.averageMode = 1;
+                else if (b.averageMode == 0)
+                    askAverage(answers, b);
+            }
             refreshBowler(league, b);
         }
     }
     for (int s = 1; s <= subsInUse(league); ++s) {
         Sub& sub = league.subs[s];
-        if (keepPeriod && keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
+        if (keepPeriod) {
+            if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
+            if (sub.averageMode == 0) askAverage(answers, sub);
+        }
         refreshSub(league, sub);
     }
+}
+
+void workOutAllAverages(League& league) {
+    NoAnswers answers;
+    runAveragesPass(league, answers);
 }
 
 }  // namespace tenpin

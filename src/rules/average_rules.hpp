@@ -4,7 +4,10 @@
 // work them out here.
 #pragma once
 
-#include "core/league.hpp"
+#include <optional>
+#include <string>
+
+#include "rules/league.hpp"
 
 namespace tenpin {
 
@@ -49,9 +52,44 @@ AverageWorking workOutSub(const League& league, const Sub& sub);
 void refreshBowler(const League& league, Bowler& bowler);
 void refreshSub(const League& league, Sub& sub);
 
-// The averages pass as a command sees the league: the keep rule and every
-// average and handicap, with no question asked. An undecided average is
-// calculated, as when its question is left with Escape; sex stays as stored.
+// An answer to the average question: mode 1 calculate, or 2 keep `kept`.
+struct AverageChoice {
+    int16_t mode = 1;
+    float kept = 0;
+};
+
+// Who answers the averages pass's questions, asked in the pass's order: the
+// opening dialogue asks the secretary, a command decides.
+class AveragesAnswers {
+   public:
+    virtual ~AveragesAnswers() = default;
+    // A mixed league's bowler whose sex is not known: 1 male, 2 female;
+    // nothing leaves it unknown.
+    virtual std::optional<float> sexOf(const Bowler& bowler) = 0;
+    // Calculate or keep, for a bowler or substitute still undecided in the
+    // keep period; nothing leaves it undecided (its average is calculated).
+    virtual std::optional<AverageChoice> averageChoiceOf(const std::string& name) = 0;
+};
+
+// Asks nothing: sex stays as stored, an undecided average is calculated, as
+// when its question is left with Escape. Counts the averages left undecided.
+class NoAnswers : public AveragesAnswers {
+   public:
+    std::optional<float> sexOf(const Bowler&) override { return std::nullopt; }
+    std::optional<AverageChoice> averageChoiceOf(const std::string&) override {
+        ++undecided;
+        return std::nullopt;
+    }
+    int undecided = 0;
+};
+
+// The averages pass over every regular bowler, then every substitute in use:
+// the sex question (mixed league), the keep rule and the average question
+// (keep period), then the average and handicap. A jump out of an answer
+// leaves the records after it as they were.
+void runAveragesPass(League& league, AveragesAnswers& answers);
+
+// The averages pass as a command sees the league: runAveragesPass with NoAnswers.
 void workOutAllAverages(League& league);
 
 }  // namespace tenpin
