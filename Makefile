@@ -50,10 +50,13 @@ demo: build
 test: build build-asan build-fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
-	@fuzz/run.sh build-fuzz/league_file_fuzz 30 fuzz/seeds
-	@fuzz/run.sh build-fuzz/keys_fuzz 30 fuzz/keys
-	@fuzz/run.sh build-fuzz/reports_fuzz 20 fuzz/seeds
-	@fuzz/run.sh build-fuzz/season_fuzz 20 fuzz/seeds
+	@# The fuzzers side by side; any one failing fails the test.
+	@fuzz/run.sh build-fuzz/league_file_fuzz 30 fuzz/seeds & files=$$!; \
+	    fuzz/run.sh build-fuzz/keys_fuzz 30 fuzz/keys & keys=$$!; \
+	    fuzz/run.sh build-fuzz/reports_fuzz 20 fuzz/seeds & reports=$$!; \
+	    fuzz/run.sh build-fuzz/season_fuzz 20 fuzz/seeds & season=$$!; \
+	    status=0; wait $$files || status=1; wait $$keys || status=1; \
+	    wait $$reports || status=1; wait $$season || status=1; exit $$status
 
 # The league file reader under libFuzzer (clang).
 build-fuzz: deps

@@ -17,6 +17,7 @@
 #include "bench/largest_league.hpp"
 #include "bench/replay_terminal.hpp"
 #include "league/league_file.hpp"
+#include "output/schedule.hpp"
 #include "platform/posix_file_system.hpp"
 #include "scoring/averages.hpp"
 #include "scoring/match_results.hpp"
@@ -187,6 +188,13 @@ void SortStandings(benchmark::State& state) {
     }
 }
 BENCHMARK(SortStandings);
+
+// A season's schedule of the largest league: 36 teams over 40 weeks, the
+// lanes balanced.
+void Schedule36Teams40Weeks(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(makeSchedule({36, 40, {}, {}, -1}));
+}
+BENCHMARK(Schedule36Teams40Weeks)->Unit(benchmark::kMillisecond);
 
 // The league after one whole week typed through its keys, and a checked replay.
 struct WeekReplay {

@@ -223,6 +223,29 @@ def report_rows(g, command):
     ]
 
 
+def season_commands(build, g):
+    """The commands around the season on the largest league: the schedule
+    in-process and as a whole process (36 teams over 40 weeks, as CSV)."""
+    with tempfile.TemporaryDirectory(prefix="tenpin-bench-season-") as work:
+        league = os.path.join(work, "LARGEST.LGD")
+        subprocess.run([os.path.join(build, "tenpin_make_league"), league], check=True)
+        times = []
+        for _ in range(5):
+            start = time.perf_counter()
+            subprocess.run([os.path.join(build, "tenpin"), "schedule", league, "--weeks", "40",
+                            "-o", os.path.join(work, "schedule.csv")], check=True)
+            times.append((time.perf_counter() - start) * 1e6)
+    target = 50_000
+    inside = g["Schedule36Teams40Weeks"]["us"]
+    process = sorted(times)[2]
+    return [
+        ("Schedule of 36 teams over 40 weeks, in-process", us(inside), "", "",
+         "meets < 50 ms" if inside < target else "misses < 50 ms"),
+        ("`tenpin schedule` of the largest league, 40 weeks, a new process", us(process), "", "",
+         "meets < 50 ms" if process < target else "misses < 50 ms"),
+    ]
+
+
 def markdown(rows):
     lines = ["| Case | Figure | Compared with | Ratio | Target |", "|---|---|---|---|---|"]
     for r in rows:
@@ -255,6 +278,8 @@ def main():
     rows = table(g, s, pty, round_trip, f, instructions)
     print("The print command ...", file=sys.stderr)
     rows += report_rows(g, print_command(build))
+    print("The commands around the season ...", file=sys.stderr)
+    rows += season_commands(build, g)
     print("tenpin history and publish over a season's league files ...", file=sys.stderr)
     rows += publish_bench.rows(build)[0]
     text = markdown(rows)

@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "commands/command_io.hpp"
-#include "commands/explain_command.hpp"
-#include "commands/export_command.hpp"
-#include "commands/history_command.hpp"
-#include "commands/print_command.hpp"
-#include "commands/publish_command.hpp"
+#include "commands/command_support.hpp"
+#include "commands/command_table.hpp"
 #include "core/program.hpp"
 #include "league/rescue.hpp"
 #include "output/pdf_pages.hpp"
@@ -33,18 +30,8 @@
 namespace tenpin {
 namespace {
 
-struct Command {
-    const char* name;
-    CommandFunction run;
-};
-
-// The commands, by the name typed after the options.
-const std::vector<Command> COMMANDS = {
-    {"print", printCommand},     {"explain", explainCommand}, {"history", historyCommand},
-    {"publish", publishCommand}, {"export", exportCommand},
-};
-
-const char* const USAGE =
+// The usage up to the commands.
+const char* const USAGE_START =
     "Usage: tenpin [OPTION]... [DIR]\n"
     "  or:  tenpin COMMAND [ARGUMENT]...\n"
     "Keep a ten-pin bowling league's records: a full-screen program for the\n"
@@ -62,19 +49,10 @@ const char* const USAGE =
     "      --paper SIZE          paper of those files: any that libpaper knows, such\n"
     "                            as a4, letter or a5 (default: the system's paper)\n"
     "\n"
-    "Commands:\n"
-    "  print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
-    "                            a printed report of the league file, as text (or\n"
-    "                            PDF when OUT ends in .pdf)\n"
-    "  explain FILE.LGD [NAME]   how each average and handicap is worked out (only\n"
-    "                            the bowlers whose name holds NAME, in any case)\n"
-    "  history [DIR]             each team's games won and pins and each bowler's\n"
-    "                            average, week by week, from DIR's league files\n"
-    "  publish [DIR] -o SITE     a web site of the newest week and the season in\n"
-    "                            SITE (replaced whole)\n"
-    "  export FILE.LGD --csv DIR standings, bowlers, subs and high games as CSV\n"
-    "                            files in DIR\n"
-    "  export FILE.LGD --json    the whole league record as JSON, to standard output\n"
+    "Commands:\n";
+
+// After the commands' part, which the command table makes.
+const char* const USAGE_END =
     "\n"
     "Environment:\n"
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"
@@ -114,8 +92,7 @@ int runFullScreen(const RunOptions& options) {
         return 1;
     }
     // Reports go to the spooler, or with --print-to into a folder as files.
-    std::optional<PaperSize> paper = paperNamed(options.paper);
-    PdfPageRenderer pages(paper ? *paper : systemPaper());
+    PdfPageRenderer pages(options.paper);
     std::unique_ptr<Printer> printer;
     if (options.printTo == SCREEN_DESTINATION) {
         printer = std::make_unique<ScreenPrinter>();
@@ -134,10 +111,11 @@ int runFullScreen(const RunOptions& options) {
     } catch (const EndingSignal& ending) {
         endingSignal = ending.number;
     }
-    // Ended by a hang-up, SIGTERM or the unexpected-error screen: what no Save
-    // Data wrote goes to a rescue file first.
-    bool rescuing = (endingSignal != 0 || p.leaveScreenOnEnd) && hasUnsavedChanges(p);
-    std::string rescued = rescuing ? cp437ToUtf8(writeRescueFile(p)) : "";
+    // Every end but Quit's warning answered yes (a signal, Escape at the files
+    // menu, the unexpected-error screen): what no Save Data wrote goes to a
+    // rescue file first.
+    bool rescuing = hasUnsavedChanges(p) && !p.unsavedGivenUp;
+    std::string rescued = rescuing ? writeRescueFile(p) : "";
     std::string lines = p.leaveScreenOnEnd ? cp437ToUtf8(screenAsLines(p)) : "";
     terminal.reset();  // the terminal's own screen back
     std::fputs(lines.c_str(), stdout);
@@ -147,12 +125,6 @@ int runFullScreen(const RunOptions& options) {
         std::fprintf(stderr, "tenpin: the unsaved changes could not be written to any folder\n");
     if (endingSignal != 0) endBySignal(endingSignal);
     return 0;
-}
-
-const Command* commandNamed(const std::string& name) {
-    for (const Command& command : COMMANDS)
-        if (name == command.name) return &command;
-    return nullptr;
 }
 
 // What the options chose, or the exit status when they end the program
@@ -173,7 +145,7 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
     for (const ParsedOption& option : given) {
         switch (option.id) {
             case HELP:
-                io.out << USAGE;
+                io.out << USAGE_START << commandsOverview() << USAGE_END;
                 read.exitStatus = 0;
                 return read;
             case VERSION:
@@ -231,15 +203,13 @@ int run(const std::vector<std::string>& args) {
     if (read.exitStatus >= 0) return read.exitStatus;
 
     if (!line.operands.empty()) {
-        if (const Command* command = commandNamed(line.operands.front())) {
+        if (const CommandEntry* command = commandNamed(line.operands.front())) {
             if (!read.fullScreenOnly.empty())
                 return usageError(io, "option '" + read.fullScreenOnly.front() +
                                           "' is for the full-screen program; a command takes "
                                           "its options after its name");
             std::vector<std::string> commandArgs(line.operands.begin() + 1, line.operands.end());
-            int status = command->run(commandArgs, io);
-            io.out.flush();
-            return status;
+            return finishCommand(io, runCommand(*command, commandArgs, io));
         }
         if (line.operands.size() > 1)
             return usageError(io, "unexpected argument '" + line.operands[1] + "'");

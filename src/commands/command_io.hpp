@@ -15,7 +15,10 @@ struct CommandIo {
     bool utf8;           // the locale's character set is UTF-8
 };
 
-// Runs the command with the arguments after its name; returns the exit status.
+// Runs the command with the arguments after its name; returns the exit status,
+// or SHOW_HELP when they asked for its help (-h/--help), which the command
+// table then shows.
+constexpr int SHOW_HELP = -1;
 using CommandFunction = int (*)(const std::vector<std::string>& args, CommandIo& io);
 
 // A wrong command line: "tenpin: TEXT" and a hint on standard error; returns 2.

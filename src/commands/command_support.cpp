@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "commands/command_support.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 #include "league/league_file.hpp"
 #include "platform/cp437.hpp"
+#include "platform/output_file.hpp"
 #include "platform/pager.hpp"
 #include "platform/posix_file_system.hpp"
 
@@ -13,20 +15,11 @@ namespace tenpin {
 
 namespace {
 
-// The reader's own numbers for a file it refuses.
-constexpr int BAD_ITEM = 13;
-
 void tell(CommandIo& io, const std::string& path, const std::string& what) {
     io.err << "tenpin: " << path << ": " << what << "\n";
 }
 
 }  // namespace
-
-std::optional<std::string> commandPathName(const std::string& path) {
-    std::string name = utf8ToCp437(path);
-    if (cp437ToUtf8(name) != path) return std::nullopt;
-    return name;
-}
 
 std::string baseName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -40,7 +33,7 @@ std::string describeError(int number) {
             return "out of memory";
         case err::SUBSCRIPT:
             return "more teams, bowlers or substitutes than a league can hold";
-        case BAD_ITEM:
+        case err::TYPE_MISMATCH:
             return "not what a league file holds on this line";
         case err::PRINTER:
             return "printer not online";
@@ -61,23 +54,32 @@ std::string describeError(int number) {
         case err::PATH_NOT_FOUND:
             return "no such folder";
         case FILE_ACCESS_ERROR:
+        case err::NOT_A_FILE:
+        case err::IS_A_FOLDER:
             return "not a file that can be read or written";
+        case err::FILE_EXISTS:
+            return "already there";
+        case err::LEAGUE_FILE:
+            return "leads to a league file, which a report never replaces";
+        case err::FOLDER_READ_ONLY:
+            return "its folder cannot be written";
+        case err::BACKUP_FOLDER_NOT_FOLDER:
+            return std::string("the backup folder beside it (") +
+                   PosixFileSystem::BACKUP_FOLDER + ") is no folder";
+        case err::BACKUP_FOLDER_READ_ONLY:
+            return std::string("the backup folder beside it (") +
+                   PosixFileSystem::BACKUP_FOLDER + ") cannot be written";
         default:
             return "cannot be read or written (error " + std::to_string(number) + ")";
     }
 }
 
 bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league) {
-    std::optional<std::string> name = commandPathName(path);
-    if (!name) {
-        tell(io, path, describeError(err::BAD_FILENAME));
-        return false;
-    }
     PosixFileSystem files;
     std::string bytes;
-    if (int e = files.readFile(*name, bytes)) {
+    if (int e = files.readPath(path, bytes)) {
         // The reader refuses at once a file too large to be a league's.
-        tell(io, path, e == BAD_ITEM ? "far larger than a league file can be" : describeError(e));
+        tell(io, path, e == err::TYPE_MISMATCH ? "far larger than a league file can be" : describeError(e));
         return false;
     }
     int line = 0;
@@ -95,18 +97,31 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
 }
 
 bool writeOutputFile(CommandIo& io, const std::string& path, const std::string& bytes) {
-    std::optional<std::string> name = commandPathName(path);
-    if (!name || name->empty()) {
-        tell(io, path, describeError(err::BAD_FILENAME));
-        return false;
-    }
-    PosixFileSystem files;
-    if (int e = files.writeFileAtomic(*name, bytes)) {
+    return writeOutputFiles(io, {{path, bytes}});
+}
+
+bool writeOutputFiles(CommandIo& io,
+                      const std::vector<std::pair<std::string, std::string>>& files) {
+    std::string failedPath;
+    if (int e = tenpin::writeOutputFiles(files, failedPath)) {
         // Creating a file fails with "not found" only when its folder is missing.
-        tell(io, path, describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e));
+        tell(io, failedPath, describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e));
         return false;
     }
     return true;
+}
+
+int finishCommand(CommandIo& io, int status) {
+    errno = 0;
+    io.out.flush();
+    if (io.out) return status;
+    int failure = errno;
+    if (status == 0)
+        io.err << "tenpin: standard output: "
+               << (failure ? describeError(errorNumberOf(failure, FileAction::readOrWrite))
+                           : "cannot be written")
+               << "\n";
+    return EXIT_FILE_FAILURE;
 }
 
 void showLongText(CommandIo& io, const std::string& text) {

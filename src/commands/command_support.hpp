@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/command_io.hpp"
 #include "rules/league.hpp"
@@ -14,10 +16,6 @@ namespace tenpin {
 
 // The exit status of a command whose file could not be read or written.
 constexpr int EXIT_FILE_FAILURE = 1;
-
-// The program's form (code page 437) of a path typed on the command line;
-// none when code page 437 cannot hold it.
-std::optional<std::string> commandPathName(const std::string& path);
 
 // The last part of a path: the file's own name.
 std::string baseName(const std::string& path);
@@ -31,10 +29,19 @@ std::string describeError(int number);
 // `league` is then unchanged.
 bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league);
 
-// Replaces the file at `path` with `bytes` at once: on failure the old file
-// (or no file) stays as it was, nothing half-written is left, and one line
-// tells why; returns false then.
+// Every command's way to write a file at `path` (as typed): a regular file
+// or a new name is replaced at once, a device or a FIFO written into, a link
+// followed; a folder, anything else that is no file and a league file (by
+// whatever name) are refused. On failure the old file (or no file) stays as
+// it was, nothing half-written is left, and one line tells why; returns
+// false then.
 bool writeOutputFile(CommandIo& io, const std::string& path, const std::string& bytes);
+// The same for several files (path, bytes) that go in together or not at all.
+bool writeOutputFiles(CommandIo& io, const std::vector<std::pair<std::string, std::string>>& files);
+
+// A command's end: its standard output flushed; when that output could not
+// be written whole, one line says so and the status is 1.
+int finishCommand(CommandIo& io, int status);
 
 // Shows the UTF-8 `text`: through $PAGER (default less) when standard output
 // is a terminal, else written to it as it is.

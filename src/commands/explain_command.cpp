@@ -13,11 +13,7 @@ int explainCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (std::optional<std::string> wrong = splitCommandWords("explain", {}, args, words))
         return usageError(io, *wrong);
     if (words.help)
-        return showCommandHelp(
-            io.out, "tenpin explain FILE.LGD [NAME]\n",
-            "Shows how the average and the handicap of every bowler and substitute of\n"
-            "the league file were worked out, or of those whose name holds NAME (in any\n"
-            "case).\n");
+        return SHOW_HELP;
     const std::vector<std::string>& operands = words.operands;
     if (operands.empty()) return usageError(io, "explain: which league file? (explain FILE.LGD [NAME])");
     if (operands.size() > 2) return usageError(io, "explain: too many names: '" + operands[2] + "'");

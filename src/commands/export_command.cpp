@@ -48,11 +48,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     ExportLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
     if (line.help)
-        return showCommandHelp(
-            io.out, "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n",
-            "Writes the league file's standings, bowlers, substitutes and high games as\n"
-            "CSV files into DIR (standings.csv, bowlers.csv, subs.csv, high-games.csv), or\n"
-            "the whole league record as JSON to standard output.\n");
+        return SHOW_HELP;
 
     League league;
     if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
@@ -69,9 +65,11 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         return EXIT_FILE_FAILURE;
     }
     const std::string prefix = dir.back() == '/' ? dir : dir + "/";
-    for (const CsvFile& table : leagueCsvTables(league))
-        if (!writeOutputFile(io, prefix + table.name, table.bytes)) return EXIT_FILE_FAILURE;
-    return 0;
+    // The four tables go in together: a full disk leaves the old ones, all four.
+    std::vector<std::pair<std::string, std::string>> files;
+    for (CsvFile& table : leagueCsvTables(league))
+        files.emplace_back(prefix + table.name, std::move(table.bytes));
+    return writeOutputFiles(io, files) ? 0 : EXIT_FILE_FAILURE;
 }
 
 }  // namespace tenpin

@@ -13,11 +13,7 @@ int historyCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (std::optional<std::string> wrong = splitCommandWords("history", {}, args, words))
         return usageError(io, *wrong);
     if (words.help)
-        return showCommandHelp(
-            io.out, "tenpin history [DIR]\n",
-            "Reads every league file of DIR (the current folder by default) in the files\n"
-            "menu's order: each team's games won and pins and each bowler's average, week\n"
-            "by week, with the trend of each average and who improved most.\n");
+        return SHOW_HELP;
     const std::vector<std::string>& operands = words.operands;
     if (operands.size() > 1) return usageError(io, "history: one folder only: '" + operands[1] + "'");
 

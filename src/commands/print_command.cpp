@@ -13,10 +13,6 @@
 
 namespace tenpin {
 
-const char* const PRINT_USAGE =
-    "tenpin print standing FILE.LGD [-o OUT] [--paper SIZE]\n"
-    "tenpin print handicap FILE.LGD [-o OUT] [--paper SIZE]\n";
-
 namespace {
 
 struct PrintRequest {
@@ -71,16 +67,13 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     PrintRequest request;
     if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
     if (request.help)
-        return showCommandHelp(
-            io.out, PRINT_USAGE,
-            "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
-            "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
-            "else text), or to standard output.\n");
-    PaperSize paper = systemPaper();
+        return SHOW_HELP;
+    // The system's paper is looked up only for a PDF: a text report never
+    // loads the PDF module.
+    std::optional<PaperSize> paper;
     if (request.paper) {
-        std::optional<PaperSize> named = paperNamed(*request.paper);
-        if (!named) return usageError(io, "print: unknown paper '" + *request.paper + "'");
-        paper = *named;
+        paper = paperNamed(*request.paper);
+        if (!paper) return usageError(io, "print: unknown paper '" + *request.paper + "'");
     }
 
     League league;
@@ -106,7 +99,8 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (hasExtension(*request.out, ".pdf")) {
         bytes.clear();
         std::string why;
-        if (!renderPdfPages(report.text, {paper, reportTitle(report.job)}, bytes, why)) {
+        if (!paper) paper = systemPaper();
+        if (!renderPdfPages(report.text, {*paper, reportTitle(report.job)}, bytes, why)) {
             io.err << "tenpin: " << *request.out << ": " << why << "\n";
             return EXIT_FILE_FAILURE;
         }

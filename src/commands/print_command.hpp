@@ -16,7 +16,4 @@ namespace tenpin {
 // for a wrong command line.
 int printCommand(const std::vector<std::string>& args, CommandIo& io);
 
-// The usage lines of the command, for the help.
-extern const char* const PRINT_USAGE;
-
 }  // namespace tenpin

@@ -43,11 +43,7 @@ int publishCommand(const std::vector<std::string>& args, CommandIo& io) {
     PublishLine line;
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
     if (line.help)
-        return showCommandHelp(
-            io.out, "tenpin publish [DIR] -o SITE\n",
-            "Makes a web site of the league in the folder SITE from the league files of\n"
-            "DIR (the current folder by default): index.html for the newest week and\n"
-            "history.html for the season. SITE is replaced whole.\n");
+        return SHOW_HELP;
 
     Season season;
     if (!readSeasonFolder(io, line.dir, season)) return EXIT_FILE_FAILURE;

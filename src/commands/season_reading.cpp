@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commands/season_reading.hpp"
 
+#include <map>
+
 #include "commands/command_support.hpp"
 #include "league/files_menu.hpp"
 #include "platform/cp437.hpp"
@@ -10,36 +12,38 @@
 namespace tenpin {
 
 bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
-    std::optional<std::string> folder = commandPathName(dir);
     PosixFileSystem files;
     std::vector<DirEntry> entries;
-    int e = folder ? files.listDirectoryAt(*folder, entries) : err::BAD_FILENAME;
-    if (e) {
+    if (int e = files.listDirectoryAt(dir.empty() ? "." : dir, entries)) {
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
         return false;
     }
     const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    std::map<std::string, int64_t> times;
+    for (const DirEntry& entry : entries) times[entry.name] = entry.modifiedNanos;
     std::vector<SeasonWeek> weeks;
+    // Each week's file as the system names it, by the name the pages show
+    // (code page 437).
+    std::map<std::string, std::string> paths;
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
         SeasonWeek week;
-        week.fileName = name;
-        if (!readLeagueForCommand(io, prefix + cp437ToUtf8(name), week.league)) continue;
+        week.fileName = utf8ToCp437(name);
+        week.modifiedNanos = times[name];
+        if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
         workOutAllAverages(week.league);
+        paths[week.fileName] = prefix + name;
         weeks.push_back(std::move(week));
     }
     if (weeks.empty()) {
         io.err << "tenpin: " << dir << ": no league file that can be read\n";
         return false;
     }
-    // One league a season: the newest file says which.
-    const std::string& league = weeks.back().league.leagueName;
-    std::erase_if(weeks, [&](const SeasonWeek& w) {
-        if (w.league.leagueName == league) return false;
-        io.err << "tenpin: " << prefix << cp437ToUtf8(w.fileName) << ": another league ("
-               << cp437ToUtf8(w.league.leagueName) << "), left out\n";
-        return true;
+    SeasonOrder order = orderSeason(std::move(weeks), [&](const std::string& name) {
+        auto path = paths.find(name);
+        return path != paths.end() ? path->second : prefix + cp437ToUtf8(name);
     });
-    season = buildSeason(std::move(weeks));
+    for (const std::string& note : order.notes) io.err << "tenpin: " << note << "\n";
+    season = buildSeason(std::move(order.weeks));
     return true;
 }
 

@@ -17,8 +17,7 @@ namespace {
 
 [[noreturn]] void showOutOfMemory(Program& p) {
     clearScreen(p);
-    p.boxSpec = "09201460";
-    drawBox(p);
+    drawBox(p, Box{9, 20, 14, 60});
     showMessageAt(p, 10, "Not enough memory to run this program,");
     showMessageAt(p, 11, " Maybe if you remove some memory");
     showMessageAt(p, 12, "Resident programs.");
@@ -30,8 +29,7 @@ namespace {
 [[noreturn]] void commandErrorHandler(Program& p, int number) {
     if (number == err::OUT_OF_MEMORY) showOutOfMemory(p);
     clearScreen(p);
-    p.boxSpec = "10051375";
-    drawBox(p);
+    drawBox(p, Box{10, 5, 13, 75});
     showMessageAt(p, 11, "You must have COMMAND.COM available to this program.");
     showMessageAt(p, 12, "Copy COMMAND.COM to this disk if you do not have a hard disk.");
     showMessageAt(p, 13, "Press any key to return to system.");
@@ -41,8 +39,7 @@ namespace {
 
 // The small box of the disk and printer messages.
 void diskMessage(Program& p, const std::string& first, const std::string& second) {
-    p.boxSpec = "12251455";
-    drawBox(p);
+    drawBox(p, Box{12, 25, 14, 55});
     showMessageAt(p, 13, first);
     showMessageAt(p, 14, second);
     waitAnyKey(p);
@@ -76,8 +73,7 @@ void generalErrorHandler(Program& p, int number) {
             p.printerEcho = 0;
             p.printer.abandonJob();
             p.printColumn = 1;
-            p.boxSpec = "12251455";
-            drawBox(p);
+            drawBox(p, Box{12, 25, 14, 55});
             writeAt(p, 13, 30, "Printer not online");
             writeAt(p, 14, 30, "Press any key to retry");
             waitAnyKey(p);
@@ -90,6 +86,17 @@ void generalErrorHandler(Program& p, int number) {
             goTo(Place::saveWeek);
         case err::DISK_MEDIA:
             diskMessage(p, "Disk midea error", "Replace disk and retry");
+            goTo(Place::mainMenu);
+        // A save that cannot write its folder or keep its backup: the week
+        // stays in memory, unsaved, for another try.
+        case err::FOLDER_READ_ONLY:
+            diskMessage(p, "Folder is read only", "Data has not been saved");
+            goTo(Place::mainMenu);
+        case err::BACKUP_FOLDER_NOT_FOLDER:
+            diskMessage(p, ".tenpin-backup is no folder", "Data has not been saved");
+            goTo(Place::mainMenu);
+        case err::BACKUP_FOLDER_READ_ONLY:
+            diskMessage(p, ".tenpin-backup is read only", "Data has not been saved");
             goTo(Place::mainMenu);
         case err::PATH_NOT_FOUND:
             goTo(showPathNotFound(p) ? Place::filesMenu : Place::changeDirectory);
@@ -109,8 +116,7 @@ struct HandlerGuard {
 bool showPathNotFound(Program& p) {
     clearScreen(p);
     bell(p);
-    p.boxSpec = "10301150";
-    drawBox(p);
+    drawBox(p, Box{10, 30, 11, 50});
     showMessageAt(p, 11, "Path Not Found");
     p.promptText = "Press any key to retry";
     showEscPrompt(p);

@@ -62,6 +62,8 @@ struct Program : Screen {
     bool handlingError = false;
     // Set by raiseError's unexpected-error screen; main then leaves its text in the terminal.
     bool leaveScreenOnEnd = false;
+    // Set by Quit when its warning is answered yes; main then writes no rescue file.
+    bool unsavedGivenUp = false;
 
     FileSystem& files;
     Clock& clock;

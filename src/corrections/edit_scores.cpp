@@ -91,9 +91,9 @@ std::optional<int> askMenuChoice(Program& p) {
     clearScreen(p);
     p.saveState = 1;
     p.standingsSorted = 0;
-    box(p, "02300350");
+    drawBox(p, Box{2, 30, 3, 50});
     centredHighlighted(p, 3, "Modify scores");
-    box(p, "05201062");
+    drawBox(p, Box{5, 20, 10, 62});
     writeAt(p, 6, 23, "1....Change a team name or score");
     writeAt(p, 7, 23, "2....Change a bowler's name or score");
     writeAt(p, 8, 23, "3....Change a sub's name or score ");
@@ -111,8 +111,7 @@ std::optional<int> askMenuChoice(Program& p) {
 // Step 3: the team's roster, as the position question and after a swap.
 void drawRoster(Program& p, int t) {
     int bottom = p.league.bowlersPerTeam + 10;
-    p.boxSpec = "1025" + std::string(1, char('0' + bottom / 10)) + char('0' + bottom % 10) + "55";
-    drawBox(p);
+    drawBox(p, Box{10, 25, bottom, 55});
     for (int position = 1; position <= p.league.bowlersPerTeam; ++position) {
         locate(p, position + 10, 30);
         writeNumber(p, position);
@@ -164,10 +163,10 @@ bool storableTeamValue(double typed, bool halvesAllowed) {
 // Step 2, choice 1: a team's name or one of its values.
 void changeTeamName(Program& p, Team& team) {
     clearScreen(p);
-    box(p, "09301050");
+    drawBox(p, Box{9, 30, 10, 50});
     centredHighlighted(p, 10, teamNameShown(team.name));
     escPrompt(p, "Team Name");
-    box(p, "14241556");
+    drawBox(p, Box{14, 24, 15, 56});
     for (;;) {
         writeAt(p, 15, 26, "New Name ");
         if (!readField(p, 20)) return;
@@ -179,16 +178,16 @@ void changeTeamName(Program& p, Team& team) {
 
 void drawTeamScoreScreen(Program& p, const Team& team) {
     clearScreen(p);
-    box(p, "04250555");
+    drawBox(p, Box{4, 25, 5, 55});
     centredHighlighted(p, 5, teamNameShown(team.name));
-    box(p, "07251555");
+    drawBox(p, Box{7, 25, 15, 55});
     for (int line = 0; line < 8; ++line) writeAt(p, 8 + line, 30, TEAM_SCORE_LINES[line]);
 }
 
 void changeTeamValue(Program& p, Team& team, int choice) {
     float& field = teamField(team, choice);
     for (;;) {
-        box(p, "18252055");
+        drawBox(p, Box{18, 25, 20, 55});
         escPrompt(p, "Enter Choice 1-8 ");
         highlightColours(p);
         writeNumberAt(p, 19, 32, "Old score ", field);
@@ -204,7 +203,7 @@ void changeTeamValue(Program& p, Team& team, int choice) {
 }
 
 void changeTeamGamesBowled(Program& p, Team& team) {
-    box(p, "18252055");
+    drawBox(p, Box{18, 25, 20, 55});
     escPrompt(p, "Enter new score ");
     for (;;) {
         writeNumberAt(p, 19, 32, "Games Bowled ", team.gamesBowled);
@@ -246,7 +245,7 @@ void changeTeam(Program& p) {
     showTeamList(p, "[ Edit Teams ]");
     int t = 0;
     for (;;) {
-        box(p, "22242458");
+        drawBox(p, Box{22, 24, 24, 58});
         highlightColours(p);
         showMessageAt(p, 23, "[ Press ESC to abort ]");
         showMessageAt(p, 24, "Team which needs correcting ");
@@ -260,9 +259,9 @@ void changeTeam(Program& p) {
     Team& team = p.league.teams[t];
 
     clearScreen(p);
-    box(p, "02300350");
+    drawBox(p, Box{2, 30, 3, 50});
     centredHighlighted(p, 3, teamNameShown(team.name));
-    box(p, "10251255");
+    drawBox(p, Box{10, 25, 12, 55});
     writeAt(p, 11, 33, "1...Name");
     writeAt(p, 12, 33, "2...Score");
     escPrompt(p, "<1) Name Or <2> Score (1-2)");
@@ -296,7 +295,7 @@ void changeWholeValue(Program& p, Person& who, int choice, bool zeroAllowed, int
 
 // The bowler and sub score menu under the name.
 void drawScoreMenu(Program& p, const std::string& name) {
-    box(p, "08301650");
+    drawBox(p, Box{8, 30, 16, 50});
     centredHighlighted(p, 6, name);
     for (int line = 0; line < 8; ++line) writeAt(p, 9 + line, 33, BOWLER_SCORE_LINES[line]);
 }
@@ -319,7 +318,7 @@ bool askSexOfCorrected(Program& p, int t, int position) {
     for (;;) {
         userColours(p);
         clearScreen(p);
-        box(p, "12281352");
+        drawBox(p, Box{12, 28, 13, 52});
         showMessageAt(p, 13, nameShown(who.name));
         escPrompt(p, "Male or Female(M-F)");
         if (!readField(p, 1)) return false;
@@ -342,7 +341,7 @@ void changeBowlerName(Program& p, int t, int position) {
     for (;;) {
         escPrompt(p, "Enter New Name");
         showMessageAt(p, 10, nameShown(who.name));
-        box(p, "11251258");
+        drawBox(p, Box{11, 25, 12, 58});
         writeAt(p, 12, 27, "New Name ");
         if (!readField(p, 20)) return;
         if (!p.fieldText.empty()) break;
@@ -366,7 +365,7 @@ void changeBowlerScore(Program& p, int t, int position) {
     clearScreen(p);
     escPrompt(p, "Enter new score");
     showMessageAt(p, 10, nameShown(who.name));
-    box(p, "11301350");
+    drawBox(p, Box{11, 30, 13, 50});
     changeWholeValue(p, who, *choice, false, 12);
 }
 
@@ -380,7 +379,7 @@ void changeBowler(Program& p) {
     showMessageAt(p, 8, nameShown(bowler(p, *t, *position).name));
     for (;;) {
         escPrompt(p, "Enter Choice ");
-        box(p, "09301150");
+        drawBox(p, Box{9, 30, 11, 50});
         writeAt(p, 10, 32, "1..Change name");
         writeAt(p, 11, 32, "2..Change score");
         escPrompt(p, "Enter Choice ");
@@ -408,7 +407,7 @@ std::optional<int> askSubNumber(Program& p) {
 }
 
 void changeSubName(Program& p, Sub& sub) {
-    box(p, "14241556");
+    drawBox(p, Box{14, 24, 15, 56});
     for (;;) {
         writeAt(p, 15, 26, "New Name ");
         if (!readField(p, 20)) return;
@@ -425,7 +424,7 @@ void changeSubScore(Program& p, int s) {
     drawScoreMenu(p, sub.name);
     std::optional<int> choice = askScoreChoice(p, "Enter Choice");
     if (!choice) return;
-    box(p, "18252055");
+    drawBox(p, Box{18, 25, 20, 55});
     if (*choice == AVERAGE_CHOICE && keepPeriodOn(p.league)) {
         writeNumberAt(p, 19, 32, "Old score ", scoreField(sub, *choice));
         writeAt(p, 20, 32, "New score ");
@@ -441,7 +440,7 @@ void changeSub(Program& p) {
     Sub& sub = p.league.subs[*s];
     clearScreen(p);
     showMessageAt(p, 8, nameShown(sub.name));
-    box(p, "10251255");
+    drawBox(p, Box{10, 25, 12, 55});
     writeAt(p, 11, 33, "1...Name");
     writeAt(p, 12, 33, "2...Score");
     for (;;) {

@@ -46,8 +46,7 @@ void drawTable(Program& p) {
     userColours(p);
     clearScreen(p);
     p.saveState = 1;
-    p.separatorRow = 3;
-    box(p, "01012379");
+    drawBox(p, Box{1, 1, 23, 79, 3});
     centredHighlighted(p, 2, "Change Hi Games Options");
     for (int i = 1; i <= ROWS_PER_HALF; ++i) {
         int row = i + 3;
@@ -75,20 +74,20 @@ void editEntry(Program& p, int n) {
     HighGameEntry& entry = p.league.highGames[n];
 
     clearScreen(p);
-    box(p, "12281352");
+    drawBox(p, Box{12, 28, 13, 52});
     escPrompt(p, "<ENTER> To Keep Old Name");
     showMessageAt(p, 13, teamNameShown(entry.highGameName));  // a team's name, too
-    box(p, "15351645");
+    drawBox(p, Box{15, 35, 16, 45});
     showMessageAt(p, 16, "New Name");
     locate(p, 18, 30);
     if (!readField(p, 20)) return;
     if (!p.fieldText.empty()) entry.highGameName = p.fieldText;
 
     clearScreen(p);
-    box(p, "12281352");
+    drawBox(p, Box{12, 28, 13, 52});
     escPrompt(p, "<ENTER> To Keep Old Score");
     showMessageAt(p, 13, scoreText(entry.highGameScore));
-    box(p, "15331648");
+    drawBox(p, Box{15, 33, 16, 48});
     showMessageAt(p, 16, "New Score");
     for (;;) {
         if (!readFieldAt(p, {18, 38}, 5)) return;

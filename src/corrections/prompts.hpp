@@ -11,11 +11,6 @@
 
 namespace tenpin::corrections {
 
-inline void box(Program& p, const char* boxSpec) {
-    p.boxSpec = boxSpec;
-    drawBox(p);
-}
-
 inline void centredHighlighted(Program& p, int row, const std::string& text) {
     highlightColours(p);
     showMessageAt(p, row, text);

@@ -88,10 +88,8 @@ void drawFilesMenu(Program& p, const FilesMenu& menu) {
     // Counted as the listing counted them, with its closing line.
     int n = menu.entryCount() + 1;
     int bottom = n / 2 + 3;
-    p.boxSpec = "0106" + std::string(bottom < 10 ? "0" : "") + std::to_string(bottom) + "76";
-    p.separatorRow = 3;
     clearScreen(p);
-    drawBox(p);
+    drawBox(p, Box{1, 6, bottom, 76, 3});
 
     highlightColours(p);
     showMessageAt(p, 2, "F I L E S  M E N U");
@@ -105,8 +103,7 @@ void drawFilesMenu(Program& p, const FilesMenu& menu) {
             writeEntry(p, menu, 2 * k);
     }
 
-    p.boxSpec = "23052477";
-    drawBox(p);
+    drawBox(p, Box{23, 5, 24, 77});
     highlightColours(p);
     writeAt(p, 24, 7, "Use arrow keys to select file, Press Enter to accept or ESC");
     writeText(p, " To abort");
@@ -157,9 +154,8 @@ int pickEntry(Program& p, const FilesMenu& menu) {
 }
 
 Place openLeagueFile(Program& p, const std::string& name) {
-    p.boxSpec = "10291350";
     clearScreen(p);
-    drawBox(p);
+    drawBox(p, Box{10, 29, 13, 50});
     showMessageAt(p, 11, "Please Stand By");
     showMessageAt(p, 12, "Data  from");
     // Month and day from the name before ".LGD", blank where the name is shorter.
@@ -176,8 +172,7 @@ Place openLeagueFile(Program& p, const std::string& name) {
 void showFolderInUse(Program& p) {
     clearScreen(p);
     bell(p);
-    p.boxSpec = "11161363";
-    drawBox(p);
+    drawBox(p, Box{11, 16, 13, 63});
     showMessageAt(p, 12, "Another copy of tenpin is using this folder");
     showMessageAt(p, 13, "Press any key");
     waitAnyKey(p);
@@ -237,12 +232,13 @@ Place changeDirectory(Program& p) {
         raiseError(p, err::PATH_NOT_FOUND);
         return Place::filesMenu;
     }
-    std::string path = answer;
+    int e = 0;
     if (drive == "C:" || answer == "~")
-        path = p.files.homeDirectory();
+        e = p.files.changeToHome("");
     else if (answer.rfind("~/", 0) == 0)
-        path = p.files.homeDirectory() + answer.substr(1);
-    int e = p.files.changeDirectory(path);
+        e = p.files.changeToHome(answer.substr(2));
+    else
+        e = p.files.changeDirectory(answer);
     if (e == err::FOLDER_IN_USE)
         showFolderInUse(p);
     else if (e)

@@ -19,8 +19,6 @@ namespace tenpin {
 namespace {
 
 const std::string LINE_END = "\r\n";
-// Type mismatch: a line that does not hold the item the layout puts there.
-constexpr int BAD_ITEM = 13;
 
 // --- writing ---
 
@@ -192,7 +190,7 @@ class LeagueParser {
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }
-        if (texts.size() != 6) return BAD_ITEM;
+        if (texts.size() != 6) return err::TYPE_MISMATCH;
         std::string* fields[] = {&league_.pageEject,       &league_.leagueName,
                                  &league_.leaguePresident, &league_.leagueSecretary,
                                  &league_.association,     &league_.dateBowled};
@@ -207,10 +205,10 @@ class LeagueParser {
         size_t pos = 0;
         for (double& value : values) {
             std::optional<double> read = scanNumber(line, pos);
-            if (!read) return BAD_ITEM;
+            if (!read) return err::TYPE_MISMATCH;
             value = *read;
         }
-        if (!onlyBlanksFrom(line, pos)) return BAD_ITEM;
+        if (!onlyBlanksFrom(line, pos)) return err::TYPE_MISMATCH;
 
         League& l = league_;
         if (!std::isfinite(values[0])) return err::OVERFLOW_;
@@ -255,7 +253,7 @@ class LeagueParser {
         if (!lines_.next(line)) return err::PAST_END;
         size_t pos = 0;
         std::optional<double> read = scanNumber(line, pos);
-        if (!read || !onlyBlanksFrom(line, pos)) return BAD_ITEM;
+        if (!read || !onlyBlanksFrom(line, pos)) return err::TYPE_MISMATCH;
         value = *read;
         return 0;
     }
@@ -344,8 +342,7 @@ int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
 bool writeLeagueFile(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.boxSpec = "12341346";
-    drawBox(p);
+    drawBox(p, Box{12, 34, 13, 46});
     highlightColours(p);
     showMessageAt(p, 13, "Stand by");
     userColours(p);

@@ -12,10 +12,11 @@ namespace tenpin {
 // Whether the league holds changes that no Save Data has written.
 bool hasUnsavedChanges(const Program& p);
 
-// Writes the league as it stands to a league file the files menu lists
+// Writes the league as it stands to a new league file the files menu lists
 // (RESCUE.LGD, or RESCUE2.LGD ... when that name is taken) in the current
-// folder, or in the home folder when the current one cannot take it. Shows
-// nothing and raises nothing; the path written, or empty when no folder took it.
+// folder, or in the home folder when the current one cannot take it; never
+// over anything and never through a link. Shows nothing and raises nothing;
+// the path written (the system's bytes), or empty when no folder took it.
 std::string writeRescueFile(Program& p);
 
 }  // namespace tenpin

@@ -40,8 +40,7 @@ Place saveWeek(Program& p) {
 Place showSetupComplete(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.boxSpec = "12251455";
-    drawBox(p);
+    drawBox(p, Box{12, 25, 14, 55});
     showMessageAt(p, 13, " Startup complete");
     showMessageAt(p, 14, " File saved as 'START.LGD'");
     p.questionText = "Press any key";
@@ -67,7 +66,9 @@ Place quitProgram(Program& p) {
         clearScreen(p);
         return Place::endProgram;
     }
-    return askDiscardChanges(p) ? Place::endProgram : Place::mainMenu;
+    if (!askDiscardChanges(p)) return Place::mainMenu;
+    p.unsavedGivenUp = true;
+    return Place::endProgram;
 }
 
 }  // namespace tenpin

@@ -65,6 +65,9 @@ std::string teamName(const Season& season, int team) {
 std::string weeksList(const Season& season) {
     std::string out = "Week     File          Date bowled\n";
     for (const SeasonWeek& w : season.weeks) {
+        if (w.weeksMissingBefore > 0)
+            out += "(" + std::string(w.weeksMissingBefore == 1 ? "a week" : std::to_string(w.weeksMissingBefore) + " weeks") +
+                   " missing here: no file holds " + (w.weeksMissingBefore == 1 ? "it" : "them") + ")\n";
         std::string date = w.league.dateBowled.empty() ? "not bowled yet" : w.league.dateBowled;
         out += cp437ToUtf8(padRight(weekLabel(w), 9) + padRight(w.fileName, 14) + date) + "\n";
     }
@@ -108,7 +111,7 @@ std::string historyText(const Season& season, bool utf8) {
     std::string out = cp437ToUtf8(newest.leagueName) + ": the season in " +
                       std::to_string(season.weeks.size()) +
                       (season.weeks.size() == 1 ? " league file" : " league files") +
-                      ", oldest first\n\n";
+                      ", in the order bowled\n\n";
     out += weeksList(season);
 
     std::vector<Row> won, pins;

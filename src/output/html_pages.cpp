@@ -167,9 +167,9 @@ std::string rosterHead(const League& league) {
 }
 
 template <typename Record>
-std::string rosterRow(const Season& season, const League& league, const Record& r) {
+std::string rosterRow(const Season& season, const League& league, const Record& r, int team, int position) {
     std::string trend;
-    if (const BowlerSeason* b = findBowler(season, r.name))
+    if (const BowlerSeason* b = personAt(season, team, position))
         trend = svgSparkline(b->average, "Average over the season: " +
                                              (b->first() ? numberText(*b->first()) + " to " +
                                                                numberText(*b->latest())
@@ -188,7 +188,7 @@ std::string rostersSection(const Season& season, const League& league) {
                markupText(team.name.empty() ? "Team " + std::to_string(t + 1) : team.name) +
                "</caption>\n" + rosterHead(league) + "<tbody>\n";
         for (int p = 1; p <= positionCount(league); ++p)
-            out += rosterRow(season, league, team.bowlers[p]);
+            out += rosterRow(season, league, team.bowlers[p], t, p);
         out += "</tbody>\n</table></div>\n";
     }
     return out + "</div>\n</section>\n";
@@ -198,7 +198,7 @@ std::string subsSection(const Season& season, const League& league) {
     std::string out = "<section id=\"substitutes\">\n<h2>Substitutes</h2>\n";
     if (subsInUse(league) == 0) return out + "<p>No substitutes yet.</p>\n</section>\n";
     out += "<div class=\"scroll\"><table class=\"roster subs\">\n" + rosterHead(league) + "<tbody>\n";
-    for (int s = 1; s <= subsInUse(league); ++s) out += rosterRow(season, league, season.weeks.back().league.subs[s]);
+    for (int s = 1; s <= subsInUse(league); ++s) out += rosterRow(season, league, season.weeks.back().league.subs[s], -1, s);
     return out + "</tbody>\n</table></div>\n</section>\n";
 }
 
@@ -226,10 +226,15 @@ std::string indexPage(const Season& season) {
 std::string weeksTable(const Season& season) {
     std::string out = "<div class=\"scroll\"><table class=\"weeks\">\n<thead><tr>" + th("Week") +
                       th("File") + th("Date bowled") + "</tr></thead>\n<tbody>\n";
-    for (const SeasonWeek& w : season.weeks)
+    for (const SeasonWeek& w : season.weeks) {
+        if (w.weeksMissingBefore > 0)
+            out += "<tr class=\"missing\"><td colspan=\"3\">" +
+                   (w.weeksMissingBefore == 1 ? std::string("A week") : std::to_string(w.weeksMissingBefore) + " weeks") +
+                   " missing here: no file holds " + (w.weeksMissingBefore == 1 ? "it" : "them") + "</td></tr>\n";
         out += "<tr>" + td(markupText(weekLabel(w))) + td(markupText(w.fileName)) +
                td(w.league.dateBowled.empty() ? "not bowled yet" : markupText(w.league.dateBowled)) +
                "</tr>\n";
+    }
     return out + "</tbody>\n</table></div>\n";
 }
 

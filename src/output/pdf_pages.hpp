@@ -2,6 +2,7 @@
 // Printed reports as PDF: the printer's lines on real paper, in a monospaced font.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,16 @@ std::vector<std::vector<std::string>> pdfPageLines(const std::string& text, cons
 class PdfPageRenderer : public PageRenderer {
    public:
     explicit PdfPageRenderer(PaperSize size) : paper(std::move(size)) {}
+    // On the paper libpaper knows by `name`, or the system's paper when the
+    // name is empty or unknown: looked up at the first report, so that a run
+    // that makes no PDF never loads the PDF module.
+    explicit PdfPageRenderer(std::string name) : paperName(std::move(name)) {}
     bool render(const std::string& text, const std::string& title, std::string& document,
-                std::string& failure) override {
-        return renderPdfPages(text, {paper, title}, document, failure);
-    }
+                std::string& failure) override;
 
    private:
-    PaperSize paper;
+    std::optional<PaperSize> paper;
+    std::string paperName;
 };
 
 }  // namespace tenpin

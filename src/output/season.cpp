@@ -2,14 +2,21 @@
 #include "output/season.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 #include "output/league_facts.hpp"
+#include "output/plain_text.hpp"
+#include "platform/cp437.hpp"
 #include "rules/standings.hpp"
 
 namespace tenpin {
 
 namespace {
+
+// The games a team bowls in a week.
+constexpr float GAMES_A_WEEK = 3;
 
 // The average the program uses that week: calculated from games, or kept.
 std::optional<float> averageShown(float average, float gamesBowled, float averageMode) {
@@ -29,6 +36,160 @@ std::optional<float> latestOf(const WeekValues& values) {
     return std::nullopt;
 }
 
+// The games the league's people have bowled: it grows with each posted
+// sheet, where the teams' games grow only when the week is ended.
+double peopleGames(const League& league) {
+    double games = 0;
+    for (int t = 0; t < teamCount(league); ++t)
+        for (int p = 1; p <= positionCount(league); ++p) games += league.teams[t].bowlers[p].gamesBowled;
+    for (int s = 1; s <= subsInUse(league); ++s) games += league.subs[s].gamesBowled;
+    return games;
+}
+
+bool isRescueName(const std::string& fileName) {
+    std::string upper = fileName;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return upper.starts_with("RESCUE");
+}
+
+// The most games any team bowled between two weeks.
+float gamesBetween(const League& older, const League& newer) {
+    float most = 0;
+    for (int t = 0; t < std::min(teamCount(older), teamCount(newer)); ++t)
+        most = std::max(most, newer.teams[t].gamesBowled - older.teams[t].gamesBowled);
+    return most;
+}
+
+// The one line of a number of weeks: "a week is", "2 weeks are".
+std::string weeksAre(int weeks) {
+    return weeks == 1 ? "a week is" : std::to_string(weeks) + " weeks are";
+}
+
+// Someone in one week: a team's row or a substitute's entry with a name.
+struct Occupant {
+    PersonPlace place;
+    float games, pins, average, mode;
+};
+
+std::vector<Occupant> occupantsOf(const League& league) {
+    std::vector<Occupant> out;
+    for (int t = 0; t < teamCount(league); ++t)
+        for (int p = 1; p <= positionCount(league); ++p) {
+            const Bowler& b = league.teams[t].bowlers[p];
+            if (!b.name.empty())
+                out.push_back({{t, p, b.name}, b.gamesBowled, b.totalPins, b.average, b.averageMode});
+        }
+    for (int s = 1; s <= subsInUse(league); ++s) {
+        const Sub& sub = league.subs[s];
+        if (!sub.name.empty())
+            out.push_back({{-1, s, sub.name}, sub.gamesBowled, sub.totalPins, sub.average, sub.averageMode});
+    }
+    return out;
+}
+
+// A person's figures go on from one week to the next: pins and games only grow.
+bool figuresContinue(const Occupant& before, const Occupant& after) {
+    return after.games >= before.games && after.pins >= before.pins;
+}
+
+// Which person of the week before each of this week's occupants is: the same
+// place and name; else the same name elsewhere with figures that continue
+// (a swap between the list and a team); else the same place with figures
+// that continue (a rename); else someone new (-1).
+std::vector<int> matchOccupants(const std::vector<Occupant>& before, const std::vector<int>& beforePerson,
+                                const std::vector<Occupant>& now) {
+    std::vector<int> person(now.size(), -1);
+    std::vector<bool> claimed(before.size(), false);
+    std::map<std::pair<int, int>, size_t> atPlace;
+    for (size_t i = 0; i < before.size(); ++i) atPlace[{before[i].place.team, before[i].place.position}] = i;
+    auto sameSpot = [&](const Occupant& o) -> std::optional<size_t> {
+        auto it = atPlace.find({o.place.team, o.place.position});
+        if (it == atPlace.end() || claimed[it->second]) return std::nullopt;
+        return it->second;
+    };
+    auto take = [&](size_t i, size_t j) {
+        person[i] = beforePerson[j];
+        claimed[j] = true;
+    };
+    bool left = false;
+    for (size_t i = 0; i < now.size(); ++i) {
+        std::optional<size_t> j = sameSpot(now[i]);
+        if (j && before[*j].place.name == now[i].place.name) take(i, *j);
+        else left = true;
+    }
+    if (!left) return person;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (person[i] >= 0) continue;
+        for (size_t j = 0; j < before.size(); ++j)
+            if (!claimed[j] && before[j].place.name == now[i].place.name && figuresContinue(before[j], now[i])) {
+                take(i, j);
+                break;
+            }
+    }
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (person[i] >= 0) continue;
+        std::optional<size_t> j = sameSpot(now[i]);
+        if (j && figuresContinue(before[*j], now[i])) take(i, *j);
+    }
+    return person;
+}
+
+void fillPeople(Season& season) {
+    const size_t n = season.weeks.size();
+    std::vector<BowlerSeason> people;
+    std::vector<Occupant> before;
+    std::vector<int> beforePerson;
+    for (size_t w = 0; w < n; ++w) {
+        std::vector<Occupant> now = occupantsOf(season.weeks[w].league);
+        std::vector<int> person = matchOccupants(before, beforePerson, now);
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (person[i] < 0) {
+                person[i] = int(people.size());
+                BowlerSeason b;
+                b.places.resize(n);
+                b.average.resize(n);
+                b.pins.resize(n);
+                b.games.resize(n);
+                people.push_back(std::move(b));
+            }
+            BowlerSeason& b = people[size_t(person[i])];
+            const Occupant& o = now[i];
+            b.places[w] = o.place;
+            b.average[w] = averageShown(o.average, o.games, o.mode);
+            b.games[w] = o.games;
+            b.pins[w] = o.pins;
+        }
+        before = std::move(now);
+        beforePerson = std::move(person);
+    }
+
+    // Named and placed by the newest week each person is in.
+    struct Key {
+        size_t latestWeek;
+        int team, position;
+    };
+    std::vector<std::pair<Key, size_t>> order;
+    for (size_t i = 0; i < people.size(); ++i) {
+        BowlerSeason& b = people[i];
+        size_t w = n;
+        while (w-- > 0 && !b.places[w]) {}
+        const PersonPlace& at = *b.places[w];
+        b.name = at.name;
+        b.team = at.team;
+        b.position = at.position;
+        order.push_back({{w, at.team, at.position}, i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        const Key& x = a.first;
+        const Key& y = b.first;
+        return std::tuple(-long(x.latestWeek), x.team < 0, x.team, x.position) <
+               std::tuple(-long(y.latestWeek), y.team < 0, y.team, y.position);
+    });
+    season.bowlers.reserve(people.size());
+    for (const auto& [key, i] : order) season.bowlers.push_back(std::move(people[i]));
+}
+
 }  // namespace
 
 std::string weekLabel(const SeasonWeek& week) {
@@ -40,6 +201,96 @@ std::string weekLabel(const SeasonWeek& week) {
         if (tail == ".LGD") base.resize(base.size() - 4);
     }
     return base;
+}
+
+double seasonProgress(const League& league) {
+    double games = 0;
+    for (int t = 0; t < teamCount(league); ++t) games += league.teams[t].gamesBowled;
+    return games;
+}
+
+SeasonOrder orderSeason(std::vector<SeasonWeek> files,
+                        const std::function<std::string(const std::string&)>& shownName) {
+    SeasonOrder result;
+    if (files.empty()) return result;
+
+    // The season's league: the one most files hold, the newest file deciding a tie.
+    std::map<std::string, std::pair<int, int64_t>> leagues;
+    for (const SeasonWeek& f : files) {
+        auto& [count, newest] = leagues.try_emplace(f.league.leagueName, 0, f.modifiedNanos).first->second;
+        ++count;
+        newest = std::max(newest, f.modifiedNanos);
+    }
+    auto chosen = std::max_element(leagues.begin(), leagues.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    });
+    const std::string league = chosen->first;
+    std::erase_if(files, [&](const SeasonWeek& f) {
+        if (f.league.leagueName == league) return false;
+        result.notes.push_back(shownName(f.fileName) + ": another league (" + cp437ToUtf8(f.league.leagueName) +
+                               "), left out");
+        return true;
+    });
+
+    std::vector<double> progress;
+    std::vector<size_t> order(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        order[i] = i;
+        progress.push_back(seasonProgress(files[i].league));
+    }
+    // At one time, a rescue file is the later: it was written after the week it was taken from.
+    auto savedBefore = [&](size_t a, size_t b) {
+        return std::tuple(files[a].modifiedNanos, isRescueName(files[a].fileName), files[a].fileName) <
+               std::tuple(files[b].modifiedNanos, isRescueName(files[b].fileName), files[b].fileName);
+    };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (progress[a] != progress[b]) return progress[a] < progress[b];
+        return savedBefore(a, b);
+    });
+
+    for (size_t first = 0; first < order.size();) {
+        size_t last = first;
+        while (last < order.size() && progress[order[last]] == progress[order[first]]) ++last;
+        std::vector<size_t> group(order.begin() + long(first), order.begin() + long(last));
+        first = last;
+
+        // Sheets posted but the week not ended: the people's games have grown
+        // and the date is the new week's, the teams' games not yet.
+        size_t base = *std::min_element(group.begin(), group.end(), [&](size_t a, size_t b) {
+            return peopleGames(files[a].league) < peopleGames(files[b].league);
+        });
+        std::erase_if(group, [&](size_t i) {
+            const League& l = files[i].league;
+            if (peopleGames(l) <= peopleGames(files[base].league) ||
+                l.dateBowled == files[base].league.dateBowled)
+                return false;
+            result.notes.push_back(shownName(files[i].fileName) +
+                                   ": holds sheets posted before the week of " + cp437ToUtf8(l.dateBowled) +
+                                   " was ended, not a week; left out");
+            return true;
+        });
+
+        size_t kept = group.back();
+        for (size_t i : group) {
+            if (i == kept) continue;
+            bool sameTime = files[i].modifiedNanos == files[kept].modifiedNanos;
+            result.notes.push_back(shownName(files[i].fileName) + " and " + shownName(files[kept].fileName) +
+                                   " hold the same week; using " + shownName(files[kept].fileName) +
+                                   (sameTime ? ", saved at the same time" : ", saved later"));
+        }
+        result.weeks.push_back(std::move(files[kept]));
+    }
+
+    for (size_t w = 1; w < result.weeks.size(); ++w) {
+        float games = gamesBetween(result.weeks[w - 1].league, result.weeks[w].league);
+        if (games <= GAMES_A_WEEK) continue;
+        int missing = int(std::ceil(games / GAMES_A_WEEK)) - 1;
+        result.weeks[w].weeksMissingBefore = missing;
+        result.notes.push_back(weeksAre(missing) + " missing between " + shownName(result.weeks[w - 1].fileName) +
+                               " and " + shownName(result.weeks[w].fileName) + ": the teams bowled " +
+                               numberText(games) + " games between them");
+    }
+    return result;
 }
 
 std::optional<float> BowlerSeason::first() const {
@@ -73,33 +324,6 @@ Season buildSeason(std::vector<SeasonWeek> weeks) {
         team.place.resize(n);
         season.teams.push_back(std::move(team));
     }
-
-    // Bowlers in the order of the newest week, then those of earlier weeks.
-    std::map<std::string, size_t> index;
-    auto bowlerNamed = [&](const std::string& name, int team, int position) -> BowlerSeason& {
-        auto [it, added] = index.try_emplace(name, season.bowlers.size());
-        if (added) {
-            BowlerSeason b;
-            b.name = name;
-            b.team = team;
-            b.position = position;
-            b.average.resize(n);
-            b.pins.resize(n);
-            b.games.resize(n);
-            season.bowlers.push_back(std::move(b));
-        }
-        return season.bowlers[it->second];
-    };
-    for (size_t w = n; w-- > 0;) {
-        const League& league = season.weeks[w].league;
-        for (int t = 0; t < teamCount(league); ++t)
-            for (int p = 1; p <= positionCount(league); ++p)
-                if (!league.teams[t].bowlers[p].name.empty())
-                    bowlerNamed(league.teams[t].bowlers[p].name, t, p);
-        for (int s = 1; s <= subsInUse(league); ++s)
-            if (!league.subs[s].name.empty()) bowlerNamed(league.subs[s].name, -1, s);
-    }
-
     for (size_t w = 0; w < n; ++w) {
         const League& league = season.weeks[w].league;
         std::vector<int> order = standingsOrder(league);
@@ -112,33 +336,23 @@ Season buildSeason(std::vector<SeasonWeek> weeks) {
             auto at = std::find(order.begin(), order.end(), team.team);
             if (at != order.end()) team.place[w] = int(at - order.begin()) + 1;
         }
-        // A name listed twice in one week counts where it is listed first.
-        std::map<std::string, bool> seen;
-        auto take = [&](const std::string& name, float average, float games, float pins,
-                        float mode) {
-            if (name.empty() || seen[name]) return;
-            seen[name] = true;
-            BowlerSeason& b = season.bowlers[index.at(name)];
-            b.average[w] = averageShown(average, games, mode);
-            b.games[w] = games;
-            b.pins[w] = pins;
-        };
-        for (int t = 0; t < teamCount(league); ++t)
-            for (int p = 1; p <= positionCount(league); ++p) {
-                const Bowler& b = league.teams[t].bowlers[p];
-                take(b.name, b.average, b.gamesBowled, b.totalPins, b.averageMode);
-            }
-        for (int s = 1; s <= subsInUse(league); ++s) {
-            const Sub& sub = league.subs[s];
-            take(sub.name, sub.average, sub.gamesBowled, sub.totalPins, sub.averageMode);
-        }
     }
+    fillPeople(season);
     return season;
 }
 
 const BowlerSeason* findBowler(const Season& season, const std::string& name) {
     for (const BowlerSeason& b : season.bowlers)
         if (b.name == name) return &b;
+    return nullptr;
+}
+
+const BowlerSeason* personAt(const Season& season, int team, int position) {
+    for (const BowlerSeason& b : season.bowlers) {
+        const std::optional<PersonPlace>& at = b.places.back();
+        if (!at) break;  // the newest week's people come first
+        if (at->team == team && at->position == position) return &b;
+    }
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -103,6 +104,19 @@ int PosixOsCalls::mkdir(const char* path, mode_t mode) {
 
 int PosixOsCalls::rmdir(const char* path) {
     return ::rmdir(path);
+}
+
+int PosixOsCalls::link(const char* from, const char* to) {
+    return ::link(from, to);
+}
+
+int PosixOsCalls::chmod(const char* path, mode_t mode) {
+    return ::chmod(path, mode);
+}
+
+int PosixOsCalls::setModifiedTime(const char* path, int64_t nanos) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(nanos / 1000000000), long(nanos % 1000000000)}};
+    return ::utimensat(AT_FDCWD, path, times, AT_SYMLINK_NOFOLLOW);
 }
 
 int PosixOsCalls::lockExclusive(int fd) {
@@ -224,6 +238,18 @@ int FailingOsCalls::mkdir(const char* path, mode_t mode) {
 
 int FailingOsCalls::rmdir(const char* path) {
     return fails() ? -1 : PosixOsCalls::rmdir(path);
+}
+
+int FailingOsCalls::link(const char* from, const char* to) {
+    return fails() ? -1 : PosixOsCalls::link(from, to);
+}
+
+int FailingOsCalls::chmod(const char* path, mode_t mode) {
+    return fails() ? -1 : PosixOsCalls::chmod(path, mode);
+}
+
+int FailingOsCalls::setModifiedTime(const char* path, int64_t nanos) {
+    return fails() ? -1 : PosixOsCalls::setModifiedTime(path, nanos);
 }
 
 int FailingOsCalls::lockExclusive(int fd) {

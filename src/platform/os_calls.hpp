@@ -35,6 +35,11 @@ class OsCalls {
     virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
     virtual int mkdir(const char* path, mode_t mode) = 0;
     virtual int rmdir(const char* path) = 0;
+    // A second name for a file: link(2); chmod(2) and the modification time
+    // of `path` itself (not of what a link names).
+    virtual int link(const char* from, const char* to) = 0;
+    virtual int chmod(const char* path, mode_t mode) = 0;
+    virtual int setModifiedTime(const char* path, int64_t nanos) = 0;
     // An exclusive advisory lock, without waiting: flock(fd, LOCK_EX | LOCK_NB).
     virtual int lockExclusive(int fd) = 0;
     virtual int fchdir(int fd) = 0;
@@ -67,6 +72,9 @@ class PosixOsCalls : public OsCalls {
     int fchown(int fd, uid_t owner, gid_t group) override;
     int mkdir(const char* path, mode_t mode) override;
     int rmdir(const char* path) override;
+    int link(const char* from, const char* to) override;
+    int chmod(const char* path, mode_t mode) override;
+    int setModifiedTime(const char* path, int64_t nanos) override;
     int lockExclusive(int fd) override;
     int fchdir(int fd) override;
     int listNames(const char* path, std::vector<std::string>& names) override;
@@ -99,6 +107,9 @@ class FailingOsCalls : public PosixOsCalls {
     int fchown(int fd, uid_t owner, gid_t group) override;
     int mkdir(const char* path, mode_t mode) override;
     int rmdir(const char* path) override;
+    int link(const char* from, const char* to) override;
+    int chmod(const char* path, mode_t mode) override;
+    int setModifiedTime(const char* path, int64_t nanos) override;
     int lockExclusive(int fd) override;
     int fchdir(int fd) override;
     int listNames(const char* path, std::vector<std::string>& names) override;

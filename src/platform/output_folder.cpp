@@ -130,7 +130,11 @@ int replaceFolderWhole(const std::string& path,
     TerminationHeld held;
     std::string fresh = parent + "/." + base + ".tenpin-XXXXXX";
     if (::mkdtemp(fresh.data()) == nullptr) return failed(errno);
-    ::chmod(fresh.c_str(), 0755);
+    // The site keeps the mode of the folder it replaces (a private one stays
+    // private); a new one gets the mode a folder made now would have.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(fresh.c_str(), exists ? (info.st_mode & 07777) : (0777 & ~mask));
     int failure = 0;
     for (const auto& [name, bytes] : files) {
         if (name.empty() || name.find('/') != std::string::npos || name == FOLDER_MARK) {

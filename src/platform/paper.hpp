@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Paper sizes: the system's setting (libpaper) or one named by the user.
+// libpaper lives in the PDF module: a lookup loads it.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,9 @@ struct PaperSize {
     double height = 0;
 };
 
-PaperSize a4Paper();
+inline PaperSize a4Paper() {
+    return {"a4", 595.276, 841.89};
+}
 // The paper libpaper knows by `name` (any letter case); none when it knows none.
 std::optional<PaperSize> paperNamed(const std::string& name);
 // The system's paper: PAPERSIZE, the file PAPERCONF names or /etc/papersize;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class Clock {
     virtual float secondsSinceMidnight() = 0;
     // A short pause between two readings of the clock.
     virtual void sleepBriefly() = 0;
+    // The calendar time in seconds since 1970 (UTC), for naming backups.
+    virtual int64_t secondsSinceEpoch() { return int64_t(std::time(nullptr)); }
 };
 
 // What a report is, for a printer that keeps each report under a name.
@@ -108,7 +111,17 @@ class FileSystem {
     // Also takes the new folder as holdFolder does; FOLDER_IN_USE, and the
     // program stays where it was, when another copy works there.
     virtual int changeDirectory(const std::string& path) = 0;
-    virtual std::string homeDirectory() = 0;
+    // The same for the user's home folder, or the folder `below` it (a typed
+    // path, "" for the home folder itself): the home folder's name is the
+    // system's, never a code page 437 text.
+    virtual int changeToHome(const std::string& below) = 0;
+    // Creates `name` anew with `bytes` in the current folder, or in the home
+    // folder when `inHome`: never over anything that has the name (a file, a
+    // link, a FIFO: FILE_EXISTS) and never through a link; nothing is left
+    // of a failed attempt. Where it went, for telling the user, in `where`
+    // (the system's bytes).
+    virtual int createNewFile(const std::string& name, const std::string& bytes, bool inHome,
+                              std::string& where) = 0;
     // Takes the current folder for this program while it works there (one
     // program per folder) and clears what ended programs' saves left in it;
     // FOLDER_IN_USE when another copy of the program works there.
@@ -122,9 +135,12 @@ namespace err {
 constexpr int OUT_OF_MEMORY = 7;
 constexpr int OVERFLOW_ = 6;
 constexpr int SUBSCRIPT = 9;
+// What was read is not what a league file holds: a line without the item its
+// place needs, or a file far larger than any league file.
 constexpr int TYPE_MISMATCH = 13;
 constexpr int PRINTER = 24;
 constexpr int FILE_NOT_FOUND = 53;
+constexpr int FILE_EXISTS = 58;
 constexpr int DISK_FULL = 61;
 constexpr int PAST_END = 62;
 constexpr int BAD_FILENAME = 64;
@@ -134,6 +150,15 @@ constexpr int DISK_MEDIA = 72;
 constexpr int PATH_NOT_FOUND = 76;
 // Not an error of the handlers: another copy of the program works in the folder.
 constexpr int FOLDER_IN_USE = 1000;
+// A save that cannot write its folder, or cannot keep the backup of the file
+// it replaces: the general handler names the cause and goes on at the main menu.
+constexpr int FOLDER_READ_ONLY = 1001;
+constexpr int BACKUP_FOLDER_NOT_FOLDER = 1002;  // a file, or a link that leads nowhere
+constexpr int BACKUP_FOLDER_READ_ONLY = 1003;
+// Not errors of the handlers: what commands refuse to read or to write over.
+constexpr int NOT_A_FILE = 1004;    // a folder, FIFO, device or socket where a file was wanted
+constexpr int IS_A_FOLDER = 1005;   // an output that names a folder
+constexpr int LEAGUE_FILE = 1006;   // an output that leads to a league file
 }  // namespace err
 
 }  // namespace tenpin

@@ -79,13 +79,22 @@ PosixFileSystem::~PosixFileSystem() {
 }
 
 int PosixFileSystem::readFile(const std::string& name, std::string& bytes) {
-    int fd = os.open(onDisk(name).c_str(), O_RDONLY, 0);
+    int e = readPath(onDisk(name), bytes);
+    return e == err::NOT_A_FILE ? err::TYPE_MISMATCH : e;
+}
+
+int PosixFileSystem::readPath(const std::string& path, std::string& bytes) {
+    // Opened without waiting, so that a FIFO or a terminal never holds the
+    // program up; only a regular file is read.
+    int fd = os.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) return errorNumberOf(errno, FileAction::openFile);
     std::string content;
     int result = 0;
     struct stat info;
     if (os.fstat(fd, &info) < 0)
         result = errorNumberOf(errno, FileAction::readOrWrite);
+    else if (!S_ISREG(info.st_mode))
+        result = err::NOT_A_FILE;
     else if (info.st_size > MAX_READ_BYTES)
         result = err::TYPE_MISMATCH;  // no league file: refused before a byte is read
     try {
@@ -98,7 +107,7 @@ int PosixFileSystem::readFile(const std::string& name, std::string& bytes) {
                 break;
             }
             content.append(buffer, size_t(n));
-            // A file that grows while it is read, or a device without end.
+            // A file that grows while it is read.
             if (int64_t(content.size()) > MAX_READ_BYTES) result = err::TYPE_MISMATCH;
         }
     } catch (const std::bad_alloc&) {
@@ -128,9 +137,9 @@ std::string baseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// "YYYYMMDD-HHMMSS" of the local time now.
-std::string timeStamp() {
-    time_t now = time(nullptr);
+// "YYYYMMDD-HHMMSS" of the local time at `seconds` since 1970.
+std::string timeStamp(int64_t seconds) {
+    time_t now = time_t(seconds);
     tm local{};
     localtime_r(&now, &local);
     char stamp[32];
@@ -173,7 +182,30 @@ pid_t temporaryOwner(const std::string& name) {
     return pid_t(std::stol(middle.substr(0, dash)));
 }
 
+int64_t modifiedNanosOf(const struct stat& info) {
+    return int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+// Where a hard link cannot be made, a copy is.
+bool linkUnsupported(int errnoValue) {
+    return errnoValue == EXDEV || errnoValue == EPERM || errnoValue == EMLINK ||
+           errnoValue == ENOTSUP || errnoValue == EOPNOTSUPP || errnoValue == ENOSYS;
+}
+
+bool refusedForPermission(int errnoValue) {
+    return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
+}
+
 }  // namespace
+
+int PosixFileSystem::refusalIn(const std::string& folder, int failure, int readOnlyNumber) {
+    // The failing call alone does not say whose the refusal is: the folder
+    // itself is asked.
+    if (refusedForPermission(failure) && os.access(folder.c_str(), W_OK | X_OK) < 0 &&
+        refusedForPermission(errno))
+        return readOnlyNumber;
+    return errorNumberOf(failure, FileAction::createFile);
+}
 
 int PosixFileSystem::createTemporary(const std::string& directory, std::string& temp, int& fd,
                                      mode_t mode) {
@@ -214,13 +246,95 @@ int PosixFileSystem::followLinks(std::string& path, struct stat& info, bool& exi
     }
 }
 
+int PosixFileSystem::takeOver(int fd, const struct stat& old, mode_t mode) {
+    // The replaced file's owner and group where the program may set them,
+    // then its mode (a change of owner may clear some of its bits).
+    struct stat made;
+    if (os.fstat(fd, &made) < 0) return errno;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        os.fchown(fd, old.st_uid, old.st_gid) < 0) {
+        // Not allowed to give the file away: its group at least, where allowed.
+        if (errno != EPERM) return errno;
+        if (made.st_gid != old.st_gid && os.fchown(fd, uid_t(-1), old.st_gid) < 0 &&
+            errno != EPERM)
+            return errno;
+    }
+    if ((made.st_mode & 0777) != mode && os.fchmod(fd, mode) < 0) return errno;
+    return 0;
+}
+
+int PosixFileSystem::writeAll(int fd, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t n = os.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        done += size_t(n);
+    }
+    return 0;
+}
+
+int PosixFileSystem::prepareReplacement(const std::string& path, const std::string& bytes,
+                                        PendingFile& pending) {
+    pending = PendingFile{};
+    pending.target = path;
+    if (path.empty()) return err::BAD_FILENAME;
+    struct stat old {};
+    bool replacing = false;
+    if (int e = followLinks(pending.target, old, replacing)) return e;
+    if (replacing && S_ISDIR(old.st_mode)) return err::IS_A_FOLDER;
+    if (replacing && !S_ISREG(old.st_mode)) return err::NOT_A_FILE;
+    if (replacing && os.access(pending.target.c_str(), W_OK) < 0 && errno != ENOENT)
+        return errorNumberOf(errno, FileAction::openFile);
+    const std::string directory = directoryOf(pending.target);
+    const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
+    int fd;
+    if (int e = createTemporary(directory, pending.temp, fd, mode)) {
+        pending.temp.clear();
+        return e == err::PERMISSION ? refusalIn(directory, errno, err::FOLDER_READ_ONLY) : e;
+    }
+    int failure = replacing ? takeOver(fd, old, mode) : 0;
+    if (!failure) failure = writeAll(fd, bytes);
+    if (!failure && !flushed(os, fd)) failure = errno;
+    if (os.close(fd) < 0 && !failure) failure = errno;
+    if (failure) {
+        discardReplacement(pending);
+        return errorNumberOf(failure, FileAction::readOrWrite);
+    }
+    pending.replacing = replacing;
+    return 0;
+}
+
+int PosixFileSystem::putInPlace(PendingFile& pending) {
+    if (os.rename(pending.temp.c_str(), pending.target.c_str()) < 0) {
+        int failure = errno;
+        discardReplacement(pending);
+        return errorNumberOf(failure, FileAction::readOrWrite);
+    }
+    pending.temp.clear();
+    os.syncDirectory(directoryOf(pending.target).c_str());
+    return 0;
+}
+
+void PosixFileSystem::discardReplacement(PendingFile& pending) {
+    if (!pending.temp.empty()) os.unlink(pending.temp.c_str());
+    pending.temp.clear();
+}
+
 int PosixFileSystem::writeFileAtomic(const std::string& name, const std::string& bytes) {
-    std::string target = onDisk(name);
+    int e = writePathAtomic(onDisk(name), bytes);
+    return e == err::NOT_A_FILE || e == err::IS_A_FOLDER ? FILE_ACCESS_ERROR : e;
+}
+
+int PosixFileSystem::writePathAtomic(const std::string& path, const std::string& bytes) {
+    std::string target = path;
     if (target.empty()) return err::BAD_FILENAME;
     // Through a symbolic link, the file it names is replaced, there.
     struct stat old {};
     bool replacing = false;
     if (int e = followLinks(target, old, replacing)) return e;
+    // Renaming over a FIFO, a device or a folder would change what it is.
+    if (replacing && S_ISDIR(old.st_mode)) return err::IS_A_FOLDER;
+    if (replacing && !S_ISREG(old.st_mode)) return err::NOT_A_FILE;
     if (replacing && os.access(target.c_str(), W_OK) < 0 && errno != ENOENT)
         return errorNumberOf(errno, FileAction::openFile);
 
@@ -230,91 +344,129 @@ int PosixFileSystem::writeFileAtomic(const std::string& name, const std::string&
     const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
     std::string temp;
     int fd;
-    if (int e = createTemporary(directory, temp, fd, mode)) return e;
+    if (int e = createTemporary(directory, temp, fd, mode))
+        return e == err::PERMISSION ? refusalIn(directory, errno, err::FOLDER_READ_ONLY) : e;
 
-    int failure = 0;
-    if (replacing) {
-        // The replaced file's owner and group where the program may set them,
-        // then its mode (a change of owner may clear some of its bits).
-        struct stat made;
-        if (os.fstat(fd, &made) < 0) {
-            failure = errno;
-        } else {
-            if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-                os.fchown(fd, old.st_uid, old.st_gid) < 0) {
-                // Not allowed to give the file away: its group at least, where allowed.
-                if (errno != EPERM)
-                    failure = errno;
-                else if (made.st_gid != old.st_gid && os.fchown(fd, uid_t(-1), old.st_gid) < 0 &&
-                         errno != EPERM)
-                    failure = errno;
-            }
-            if (!failure && (made.st_mode & 0777) != mode && os.fchmod(fd, mode) < 0)
-                failure = errno;
-        }
-    }
-    for (size_t done = 0; done < bytes.size() && !failure;) {
-        ssize_t n = os.write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0)
-            failure = errno;
-        else if (n == 0)
-            failure = ENOSPC;
-        else
-            done += size_t(n);
-    }
-    if (!failure && !flushed(os, fd)) failure = errno;
-    if (os.close(fd) < 0 && !failure) failure = errno;
-    if (failure) {
-        os.unlink(temp.c_str());
-        return errorNumberOf(failure, FileAction::readOrWrite);
-    }
+    int failure = replacing ? takeOver(fd, old, mode) : 0;
+    if (!failure) failure = writeAll(fd, bytes);
 
+    // The old file is kept before its name is given to the new one. A hard
+    // link is made before the new file's flush, so that one flush of the
+    // journal carries both where the file system journals them together.
     std::string backup;
-    bool madeFolder = false;
+    bool madeFolder = false, copied = false;
     const std::string folder = directory + "/" + BACKUP_FOLDER;
-    if (replacing && S_ISREG(old.st_mode) && isLeagueFileName(name)) {
-        if (int e = backUp(directory, target, old, backup, madeFolder)) {
-            os.unlink(temp.c_str());
-            return e;
-        }
-    }
-    if (os.rename(temp.c_str(), target.c_str()) < 0) {
-        failure = errno;
+    const bool keepOld = replacing && (isLeagueFileName(baseNameOf(path)) ||
+                                       isLeagueFileName(baseNameOf(target)));
+    int backupFailure = 0;
+    BackupPlan plan;
+    if (!failure && keepOld)
+        backupFailure = backUp(directory, target, old, backup, madeFolder, copied);
+    if (!failure && !backupFailure && !backup.empty())
+        backupFailure = planBackups(folder, baseNameOf(target), baseNameOf(backup), plan);
+    if (!failure && !backupFailure && !flushed(os, fd)) failure = errno;
+    if (os.close(fd) < 0 && !failure) failure = errno;
+    auto undo = [&] {
         os.unlink(temp.c_str());
         if (!backup.empty()) os.unlink(backup.c_str());
         if (madeFolder) os.rmdir(folder.c_str());
+    };
+    if (backupFailure) {
+        undo();
+        return backupFailure;
+    }
+    if (failure) {
+        undo();
+        return errorNumberOf(failure, FileAction::readOrWrite);
+    }
+    // The backup's name is on the disk before the old file's name goes.
+    if (!backup.empty()) os.syncDirectory(folder.c_str());
+    if (os.rename(temp.c_str(), target.c_str()) < 0) {
+        failure = errno;
+        undo();
         return errorNumberOf(failure, FileAction::readOrWrite);
     }
     os.syncDirectory(directory.c_str());
-    if (!backup.empty()) pruneBackups(folder, baseNameOf(target));
+    // The file is saved by now: what follows only tidies the backups, and a
+    // backup that cannot go is left for the next save.
+    if (!backup.empty()) {
+        settleBackup(backup, copied ? mode_t(-1) : mode, plan.latestNanos);
+        for (const std::string& name : plan.surplus) os.unlink((folder + "/" + name).c_str());
+    }
     return 0;
 }
 
 int PosixFileSystem::backUp(const std::string& directory, const std::string& target,
-                            const struct stat& old, std::string& backup, bool& madeFolder) {
+                            const struct stat& old, std::string& backup, bool& madeFolder,
+                            bool& copied) {
     const std::string folder = directory + "/" + BACKUP_FOLDER;
-    if (os.mkdir(folder.c_str(), 0777) == 0)
+    if (os.mkdir(folder.c_str(), 0777) == 0) {
         madeFolder = true;
-    else if (errno != EEXIST)
-        return errorNumberOf(errno, FileAction::createFile);
+    } else if (errno == EEXIST) {
+        // A file, or a link that leads nowhere, where the folder should be.
+        struct stat info;
+        if (os.stat(folder.c_str(), &info) < 0) {
+            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                return errorNumberOf(errno, FileAction::createFile);
+            return err::BACKUP_FOLDER_NOT_FOLDER;
+        }
+        if (!S_ISDIR(info.st_mode)) return err::BACKUP_FOLDER_NOT_FOLDER;
+    } else {
+        return refusalIn(directory, errno, err::FOLDER_READ_ONLY);
+    }
 
+    // A second backup within the same second takes the next free count.
+    const std::string stamped =
+        folder + "/" + baseNameOf(target) + "." + timeStamp(clock.secondsSinceEpoch());
+    std::string name = stamped;
+    for (int count = 2;; ++count) {
+        struct stat taken;
+        if (os.lstat(name.c_str(), &taken) < 0) {
+            if (errno != ENOENT) return errorNumberOf(errno, FileAction::createFile);
+            break;
+        }
+        if (count > 99999) return errorNumberOf(EEXIST, FileAction::createFile);
+        name = stamped + "-" + std::to_string(count);
+    }
+
+    // The old file itself becomes the backup when no other name shares it;
+    // else (or where links cannot be made) a copy of it.
     int failure = 0;
-    int from = os.open(target.c_str(), O_RDONLY, 0);
-    if (from < 0) failure = errno;
+    if (old.st_nlink == 1) {
+        if (os.link(target.c_str(), name.c_str()) == 0) {
+            backup = name;
+            return 0;
+        }
+        failure = errno;
+        if (!linkUnsupported(failure)) return refusalIn(folder, failure, err::BACKUP_FOLDER_READ_ONLY);
+    }
     std::string temp;
+    if (int e = copyIntoBackups(folder, target, old, temp)) return e;
+    if (os.rename(temp.c_str(), name.c_str()) < 0) {
+        failure = errno;
+        os.unlink(temp.c_str());
+        return errorNumberOf(failure, FileAction::readOrWrite);
+    }
+    backup = name;
+    copied = true;
+    return 0;
+}
+
+int PosixFileSystem::copyIntoBackups(const std::string& folder, const std::string& target,
+                                     const struct stat& old, std::string& temp) {
+    int from = os.open(target.c_str(), O_RDONLY, 0);
+    if (from < 0) return errorNumberOf(errno, FileAction::openFile);
     int to = -1;
     // The backup is no easier to read than the file it keeps.
-    if (!failure) {
-        if (int e = createTemporary(folder, temp, to, old.st_mode & 0777)) {
-            os.close(from);
-            if (madeFolder) os.rmdir(folder.c_str());
-            madeFolder = false;
-            return e;
-        }
+    if (int e = createTemporary(folder, temp, to, old.st_mode & 0777)) {
+        int failure = errno;
+        os.close(from);
+        temp.clear();
+        return e == err::PERMISSION ? refusalIn(folder, failure, err::BACKUP_FOLDER_READ_ONLY) : e;
     }
+    int failure = 0;
     // Its owner may read it as they read the file, where the program may say so.
-    if (!failure && (old.st_uid != geteuid() || old.st_gid != getegid()))
-        os.fchown(to, old.st_uid, old.st_gid);
+    if (old.st_uid != geteuid() || old.st_gid != getegid()) os.fchown(to, old.st_uid, old.st_gid);
     char buffer[65536];
     while (!failure) {
         ssize_t n = os.read(from, buffer, sizeof buffer);
@@ -334,49 +486,86 @@ int PosixFileSystem::backUp(const std::string& directory, const std::string& tar
         }
     }
     if (!failure && !flushed(os, to)) failure = errno;
-    if (from >= 0 && os.close(from) < 0 && !failure) failure = errno;
-    if (to >= 0 && os.close(to) < 0 && !failure) failure = errno;
-
-    // A second backup within the same second takes the next free count.
-    const std::string stamped = folder + "/" + baseNameOf(target) + "." + timeStamp();
-    if (!failure) {
-        backup = stamped;
-        for (int count = 2;; ++count) {
-            struct stat taken;
-            if (os.lstat(backup.c_str(), &taken) < 0) {
-                if (errno != ENOENT) failure = errno;
-                break;
-            }
-            if (count > 99999) {
-                failure = EEXIST;
-                break;
-            }
-            backup = stamped + "-" + std::to_string(count);
-        }
-    }
-    if (!failure && os.rename(temp.c_str(), backup.c_str()) < 0) failure = errno;
+    if (os.close(from) < 0 && !failure) failure = errno;
+    if (os.close(to) < 0 && !failure) failure = errno;
     if (failure) {
-        if (!temp.empty()) os.unlink(temp.c_str());
-        if (madeFolder) os.rmdir(folder.c_str());
-        madeFolder = false;
-        backup.clear();
+        os.unlink(temp.c_str());
+        temp.clear();
         return errorNumberOf(failure, FileAction::readOrWrite);
     }
-    os.syncDirectory(folder.c_str());
     return 0;
 }
 
-void PosixFileSystem::pruneBackups(const std::string& folder, const std::string& base) {
+int PosixFileSystem::planBackups(const std::string& folder, const std::string& base,
+                                 const std::string& made, BackupPlan& plan) {
+    std::vector<BackupFile> kept;
+    if (int e = listBackups(directoryOf(folder), "", kept)) return e;
+    std::vector<std::string> ofBase;
+    for (const BackupFile& b : kept) {
+        if (b.name == made) continue;
+        plan.latestNanos = std::max(plan.latestNanos, b.orderNanos);
+        if (b.leagueName == base) ofBase.push_back(b.name);
+    }
+    // The one just made comes last and stays; the oldest others make room.
+    size_t room = size_t(BACKUPS_KEPT) - 1;
+    if (ofBase.size() > room) plan.surplus.assign(ofBase.begin(), ofBase.end() - long(room));
+    return 0;
+}
+
+void PosixFileSystem::settleBackup(const std::string& backup, mode_t mode, int64_t latestNanos) {
+    // A linked backup is the old file itself: once its name has gone, it gets
+    // the mode a copy would have had (the umask applied).
+    if (mode != mode_t(-1)) {
+        mode_t mask = umask(0);
+        umask(mask);
+        if ((mode & ~mask) != mode) os.chmod(backup.c_str(), mode & ~mask);
+    }
+    // Its modification time orders it after every backup made before it,
+    // whatever the clock says now.
+    int64_t now = clock.secondsSinceEpoch() * 1000000000;
+    struct timespec real;
+    if (clock_gettime(CLOCK_REALTIME, &real) == 0 && real.tv_sec == time_t(now / 1000000000))
+        now += real.tv_nsec;  // the real clock's part of the second, where it agrees
+    os.setModifiedTime(backup.c_str(), std::max(now, latestNanos + 1));
+}
+
+int PosixFileSystem::listBackups(const std::string& directory, const std::string& leagueName,
+                                 std::vector<BackupFile>& backups) {
+    const std::string folder = directory + "/" + BACKUP_FOLDER;
     std::vector<std::string> names;
-    if (os.listNames(folder.c_str(), names) < 0) return;
-    std::vector<std::pair<std::pair<std::string, int>, std::string>> backups;
-    for (const std::string& name : names)
-        if (auto order = backupOrder(name, base)) backups.push_back({*order, name});
-    if (backups.size() <= size_t(BACKUPS_KEPT)) return;
-    std::sort(backups.begin(), backups.end());
-    // The file is saved by now: a backup that cannot go is left for the next save.
-    for (size_t i = 0; i + size_t(BACKUPS_KEPT) < backups.size(); ++i)
-        os.unlink((folder + "/" + backups[i].second).c_str());
+    backups.clear();
+    if (os.listNames(folder.c_str(), names) < 0)
+        return errno == ENOENT ? 0 : errorNumberOf(errno, FileAction::listDirectory);
+    for (const std::string& name : names) {
+        // NAME.LGD.STAMP[-N]: the league file's name is all before the stamp.
+        size_t dot = name.rfind('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        std::string base = name.substr(0, dot);
+        if (!isLeagueFileName(base) || (!leagueName.empty() && base != leagueName)) continue;
+        auto order = backupOrder(name, base);
+        if (!order) continue;
+        struct stat info;
+        if (os.lstat((folder + "/" + name).c_str(), &info) < 0) {
+            if (errno == ENOENT) continue;  // gone since the listing
+            return errorNumberOf(errno, FileAction::listDirectory);
+        }
+        if (!S_ISREG(info.st_mode)) continue;
+        BackupFile b;
+        b.leagueName = base;
+        b.name = name;
+        b.stamp = order->first;
+        b.count = order->second;
+        b.bytes = int64_t(info.st_size);
+        b.orderNanos = modifiedNanosOf(info);
+        backups.push_back(std::move(b));
+    }
+    std::sort(backups.begin(), backups.end(), [](const BackupFile& a, const BackupFile& b) {
+        if (a.orderNanos != b.orderNanos) return a.orderNanos < b.orderNanos;
+        if (a.stamp != b.stamp) return a.stamp < b.stamp;
+        if (a.count != b.count) return a.count < b.count;
+        return a.name < b.name;
+    });
+    return 0;
 }
 
 void PosixFileSystem::removeStaleTemporaries(const std::string& directory) {
@@ -392,11 +581,19 @@ void PosixFileSystem::removeStaleTemporaries(const std::string& directory) {
 }
 
 int PosixFileSystem::listDirectory(std::vector<DirEntry>& entries) {
-    return listDirectoryAt(".", entries);
+    std::vector<DirEntry> found;
+    if (int e = listDirectoryAt(".", found)) return e;
+    entries.clear();
+    for (DirEntry& entry : found) {
+        std::string name;
+        if (!fromDisk(entry.name, name)) continue;
+        entry.name = std::move(name);
+        entries.push_back(std::move(entry));
+    }
+    return 0;
 }
 
-int PosixFileSystem::listDirectoryAt(const std::string& path, std::vector<DirEntry>& entries) {
-    const std::string folder = onDisk(path);
+int PosixFileSystem::listDirectoryAt(const std::string& folder, std::vector<DirEntry>& entries) {
     std::vector<std::string> names;
     if (os.listNames(folder.c_str(), names) < 0) {
         // A folder that may be entered but not listed is no folder to work in.
@@ -413,10 +610,8 @@ int PosixFileSystem::listDirectoryAt(const std::string& path, std::vector<DirEnt
             if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) continue;
             return errorNumberOf(errno, FileAction::listDirectory);
         }
-        DirEntry entry;
-        if (!S_ISREG(info.st_mode) || !fromDisk(name, entry.name)) continue;
-        entry.modifiedNanos = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-        found.push_back(std::move(entry));
+        if (!S_ISREG(info.st_mode)) continue;
+        found.push_back({name, modifiedNanosOf(info)});
     }
     entries = std::move(found);
     return 0;
@@ -455,7 +650,17 @@ int PosixFileSystem::takeFolder(int fd) {
 }
 
 int PosixFileSystem::changeDirectory(const std::string& path) {
-    const std::string onDiskPath = onDisk(path);
+    return enterFolder(onDisk(path));
+}
+
+int PosixFileSystem::changeToHome(const std::string& below) {
+    std::string home = homeDirectory();
+    if (below.empty()) return enterFolder(home);
+    if (home.back() != '/' && below.front() != '/') home += '/';
+    return enterFolder(home + onDisk(below));
+}
+
+int PosixFileSystem::enterFolder(const std::string& onDiskPath) {
     int fd = os.open(onDiskPath.c_str(), O_RDONLY | O_DIRECTORY, 0);
     if (fd >= 0) return takeFolder(fd);
     // A folder that may be entered but not read cannot be held; it is
@@ -475,20 +680,53 @@ std::string PosixFileSystem::currentDirectory() {
     std::string path(4096, '\0');
     if (!getcwd(path.data(), path.size())) return ".";
     path.resize(std::strlen(path.c_str()));
-    return utf8ToCp437(path);
+    return path;
 }
 
 std::string PosixFileSystem::homeDirectory() {
     const char* home = std::getenv("HOME");
-    std::string path;
-    if (home && *home) {
-        path = home;
-    } else if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) {
-        path = account->pw_dir;
-    } else {
-        path = "/";
+    if (home && *home) return home;
+    if (const passwd* account = getpwuid(getuid()); account && account->pw_dir && *account->pw_dir)
+        return account->pw_dir;
+    return "/";
+}
+
+int PosixFileSystem::createNewFile(const std::string& name, const std::string& bytes, bool inHome,
+                                   std::string& where) {
+    std::string folder = inHome ? homeDirectory() : std::string(".");
+    if (name.empty() || name.find('/') != std::string::npos) return err::BAD_FILENAME;
+    const std::string path = (folder.back() == '/' ? folder : folder + "/") + onDisk(name);
+    // Never through a link and never over anything: only a name no entry has.
+    struct stat info;
+    if (os.lstat(path.c_str(), &info) == 0) return err::FILE_EXISTS;
+    if (errno != ENOENT) return errorNumberOf(errno, FileAction::createFile);
+
+    TerminationHeld held;
+    std::string temp;
+    int fd;
+    if (int e = createTemporary(folder, temp, fd, 0666)) return e;
+    int failure = writeAll(fd, bytes);
+    if (!failure && !flushed(os, fd)) failure = errno;
+    if (os.close(fd) < 0 && !failure) failure = errno;
+    // A hard link takes a name only when no entry has it, whatever the entry is.
+    if (!failure && os.link(temp.c_str(), path.c_str()) < 0) failure = errno;
+    os.unlink(temp.c_str());
+    if (failure == EEXIST) return err::FILE_EXISTS;
+    if (failure && linkUnsupported(failure)) {
+        // No hard links here: the file is created in place, exclusively.
+        failure = 0;
+        int out = os.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (out < 0) return errno == EEXIST ? err::FILE_EXISTS
+                                            : errorNumberOf(errno, FileAction::createFile);
+        failure = writeAll(out, bytes);
+        if (!failure && !flushed(os, out)) failure = errno;
+        if (os.close(out) < 0 && !failure) failure = errno;
+        if (failure) os.unlink(path.c_str());
     }
-    return utf8ToCp437(path);
+    if (failure) return errorNumberOf(failure, FileAction::readOrWrite);
+    os.syncDirectory(folder.c_str());
+    where = inHome ? path : currentDirectory() + "/" + onDisk(name);
+    return 0;
 }
 
 }  // namespace tenpin

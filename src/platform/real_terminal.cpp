@@ -67,7 +67,7 @@ void onEndingSignal(int sig) {
     raiseUnhandled(sig);
 }
 
-// A hang-up or SIGTERM is only noted here and wakes the key read: the
+// A hang-up, SIGTERM, SIGINT or SIGQUIT is only noted here and wakes the key read: the
 // program writes what is unsaved and ends in its own time (EndingSignal).
 volatile sig_atomic_t endingAsked = 0;
 int endingPipe[2] = {-1, -1};
@@ -157,7 +157,9 @@ void installSignalHandlers() {
     for (int sig : ENDING_SIGNALS) sigaddset(&action.sa_mask, sig);
     for (int sig : ENDING_SIGNALS) sigaction(sig, &action, nullptr);
     action.sa_handler = onRescuableSignal;
-    for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+    // Ctrl+C is a key in the terminal's raw mode: a SIGINT or SIGQUIT comes
+    // from outside, and ends the program as a hang-up does, its work kept.
+    for (int sig : ENDING_SIGNALS) sigaction(sig, &action, nullptr);
     action.sa_handler = onEndingOverdue;
     sigaction(SIGALRM, &action, nullptr);
     action.sa_handler = onEndingSignal;

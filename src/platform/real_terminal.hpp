@@ -25,10 +25,10 @@ class RealTerminal : public Terminal {
    public:
     // Takes over the terminal. Throws TerminalUnavailable when standard input
     // or output is not a terminal, or the terminal type is unknown. From here
-    // on the end of the program, a signal that ends it (SIGINT, SIGQUIT) and a
-    // crash give the terminal back as it was; SIGTERM and SIGHUP make the next
-    // present or readKey throw EndingSignal (the program ends by itself then,
-    // or ten seconds later in any case).
+    // on the end of the program and a crash give the terminal back as it
+    // was; SIGTERM, SIGHUP, SIGINT and SIGQUIT make the next present or
+    // readKey throw EndingSignal (the program ends by itself then, or ten
+    // seconds later in any case).
     RealTerminal();
     ~RealTerminal() override;
     RealTerminal(const RealTerminal&) = delete;
@@ -70,7 +70,7 @@ class RealTerminal : public Terminal {
     std::deque<std::string> typedAhead;  // keys read while looking for Escape
 };
 
-// Ends the program as `number` (SIGHUP or SIGTERM) would have, once it has
+// Ends the program as `number` (SIGHUP, SIGTERM, SIGINT or SIGQUIT) would have, once it has
 // written what was unsaved: the terminal given back, the same exit status.
 [[noreturn]] void endBySignal(int number);
 

@@ -42,8 +42,7 @@ void sendToPrinter(Program& p, const PaperText& paper) {
 }
 
 bool checkPrinter(Program& p) {
-    p.boxSpec = "09151067";
-    drawBox(p);
+    drawBox(p, Box{9, 15, 10, 67});
     writeAt(p, 10, 18, "Press ESC to abort, any other key to continue ");
     waitAnyKey(p);
     clearScreen(p);
@@ -52,8 +51,7 @@ bool checkPrinter(Program& p) {
 
     sortStandings(p);
 
-    p.boxSpec = "11331248";
-    drawBox(p);
+    drawBox(p, Box{11, 33, 12, 48});
     writeAt(p, 12, 34, "Check Printer");
     lineEnd(p);
     return true;

@@ -19,8 +19,7 @@ std::string upper(std::string text) {
 }
 
 void drawQuestionBox(Program& p, const std::string& name) {
-    p.boxSpec = "12281352";
-    drawBox(p);
+    drawBox(p, Box{12, 28, 13, 52});
     showMessageAt(p, 13, nameShown(name));
 }
 

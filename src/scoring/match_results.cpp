@@ -20,8 +20,7 @@ Overflow raisingOverflow(Program& p) {
 
 // After the last lane's sheet: games bowled, high games, games won, standings.
 void endWeek(Program& p) {
-    p.boxSpec = "11331247";
-    drawBox(p);
+    drawBox(p, Box{11, 33, 12, 47});
     highlightColours(p);
     showMessageAt(p, 12, "Stand by");
     userColours(p);

@@ -59,25 +59,20 @@ void buildGrid(Sheet& s) {
     clearScreen(p);
     p.fieldMarker.clear();
     lineEnd(p);
-    p.boxSpec = "01012479";
-    drawBox(p);
-    p.separatorRow = 2;
-    drawSeparator(p);
+    drawBox(p, Box{1, 1, 24, 79});
+    drawSeparator(p, 2);
     highlightColours(p);
     showMessageAt(p, 2, "[ " + teamNameShown(s.team().name) + " ]");
     userColours(p);
-    p.separatorRow = 23;
-    drawSeparator(p);
-    p.separatorRow = 6;
-    drawSeparator(p);
+    drawSeparator(p, 23);
+    drawSeparator(p, 6);
     showBlindHint(p);
     writeAt(p, 4, 15, "                    1st       2nd       3rd      total");
     writeAt(p, 5, 15, "        Handicap.  game      game      game       pins");
     lineEnd(p);
     seatSubs(league, s.t, chosenSubs(p, s.t));
     s.n = sheetRowCount(league, s.team());
-    p.separatorRow = float(s.n + 7);
-    drawSeparator(p);
+    drawSeparator(p, s.n + 7);
     for (int r = 1; r <= s.n; ++r) {
         const Bowler& bowler = s.row(r);
         writeAt(p, r + FIRST_GRID_ROW, 4, nameShown(bowler.name));
@@ -236,8 +231,7 @@ Verdict confirmSheet(Program& p) {
         bell(p);
     }
     for (;;) {
-        p.boxSpec = "22252455";
-        drawBox(p);
+        drawBox(p, Box{22, 25, 24, 55});
         highlightColours(p);
         writeAt(p, 23, 28, "  1...SUBS AND SCORES   ");
         writeAt(p, 24, 28, "  2...SCORES ONLY (1/2) ");

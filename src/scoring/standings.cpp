@@ -8,8 +8,7 @@ namespace tenpin {
 void sortStandings(Program& p) {
     if (p.standingsSorted == 1) return;
     clearScreen(p);
-    p.boxSpec = "11331245";
-    drawBox(p);
+    drawBox(p, Box{11, 33, 12, 45});
     showMessageAt(p, 12, "Sorting");
     present(p);  // while the standings are sorted
 

@@ -18,11 +18,6 @@ const char* const SUB_NOT_LISTED = "Sub not listed ";
 constexpr int LAST_SCREEN_ROW = 25;
 constexpr int OFF_SCREEN_NEW_SUB_ROW = 22;
 
-std::string twoDigits(int value) {
-    std::string digits = std::to_string(value);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
-
 bool isWhole(double value) {
     return value == std::floor(value);
 }
@@ -40,9 +35,7 @@ void highlighted(Program& p, int row, const std::string& text) {
 void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     League& league = p.league;
     clearScreen(p);
-    p.boxSpec = "0325" + twoDigits(league.bowlersPerTeam + 5) + "55";
-    p.separatorRow = 5;
-    drawBox(p);
+    drawBox(p, Box{3, 25, league.bowlersPerTeam + 5, 55, 5});
     highlighted(p, 4, teamNameShown(league.teams[t].name));
     p.fieldMarker.clear();
     league.subCount = snapshot.subCount;
@@ -59,8 +52,7 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
 // number from 0 to bowlersPerTeam.
 Outcome askSubCount(Program& p, int t) {
     League& league = p.league;
-    p.boxSpec = "22182360";
-    drawBox(p);
+    drawBox(p, Box{22, 18, 23, 60});
     highlighted(p, 23, "How many subs? <ENTER> for no subs ");
     p.fieldWidth = 2;
     FieldEnd end = editField(p);
@@ -85,8 +77,7 @@ Outcome addNewSub(Program& p, int k) {
     clearScreen(p);
     p.savedSubCount += 1;
     int n = int(roundHalfEven(p.savedSubCount));
-    p.boxSpec = "23202460";
-    drawBox(p);
+    drawBox(p, Box{23, 20, 24, 60});
     highlighted(p, 24, "Press ESC to restart this function");
     highlightColours(p);
     const int row = 10 + n <= LAST_SCREEN_ROW ? 10 + n : OFF_SCREEN_NEW_SUB_ROW;
@@ -122,8 +113,7 @@ Outcome chooseSlot(Program& p, int k) {
             askNumber = true;  // the list is full: only a number can be taken
         }
         lineEnd(p);
-        p.boxSpec = "22282356";
-        drawBox(p);
+        drawBox(p, Box{22, 28, 23, 56});
         highlightColours(p);
         writeAt(p, 23, 30, "Input sub #" + plainNumber(float(k)) + "'s number");
         userColours(p);
@@ -179,9 +169,7 @@ void showSubList(Program& p, int first) {
     clearScreen(p);
     int n = subsInUse(league);
     int r = (n + n % 2) / 2 + 4 - first;
-    p.boxSpec = "0110" + twoDigits(r) + "70";
-    p.separatorRow = 3;
-    drawBox(p);
+    drawBox(p, Box{1, 10, r, 70, 3});
     highlighted(p, 2, "S U B   L I S T");
     int row = 4;
     for (int s = first; s <= n; s += 2, ++row) {

@@ -13,10 +13,6 @@ namespace tenpin {
 
 namespace {
 
-std::string twoDigits(int value) {
-    return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10);
-}
-
 void writeHighlighted(Program& p, int row, int column, const std::string& text) {
     highlightColours(p);
     writeAt(p, row, column, text);
@@ -29,8 +25,7 @@ bool askDateBowled(Program& p) {
         p.saveState = 1;
         clearScreen(p);
         if (p.recalcOnInput == 2) refreshAveragesAndHandicaps(p);
-        p.boxSpec = "09251055";
-        drawBox(p);
+        drawBox(p, Box{9, 25, 10, 55});
         writeHighlighted(p, 10, 27, "Date Bowled ");
         userColours(p);
         p.fieldWidth = 15;
@@ -49,8 +44,7 @@ bool askDateBowled(Program& p) {
 // lane of this pairing has: a team entered twice would be posted twice.
 int askLaneTeam(Program& p, int lane) {
     for (;;) {
-        p.boxSpec = "22242357";
-        drawBox(p);
+        drawBox(p, Box{22, 24, 23, 57});
         writeHighlighted(p, 23, 27, "What team bowl on lane ");
         writeNumber(p, lane + 1);
         userColours(p);
@@ -114,8 +108,7 @@ Place openWeek(Program& p) {
 void showTeamList(Program& p, const std::string& title, bool opponents) {
     clearScreen(p);
     int rows = int(roundHalfEven((p.league.lastTeam + 1) / 2.0 + 2));
-    p.boxSpec = "0205" + twoDigits(rows) + "75";
-    drawBox(p);
+    drawBox(p, Box{2, 5, rows, 75});
     highlightColours(p);
     showMessageAt(p, 2, title);
     userColours(p);

@@ -109,42 +109,29 @@ void present(Screen& s) {
 
 // --- the kit's operations ---
 
-namespace {
-
-int pairAt(const std::string& boxSpec, int index) {
-    auto digit = [&](int i) {
-        return i < int(boxSpec.size()) && std::isdigit((unsigned char)boxSpec[i]) ? boxSpec[i] - '0'
-                                                                                  : 0;
-    };
-    return digit(index) * 10 + digit(index + 1);
-}
-
-}  // namespace
-
-void drawBox(Screen& s) {
-    int top = pairAt(s.boxSpec, 0), left = pairAt(s.boxSpec, 2);
-    int bottom = pairAt(s.boxSpec, 4), right = pairAt(s.boxSpec, 6);
-    int inner = std::max(0, right - left - 2);
+void drawBox(Screen& s, const Box& box) {
+    int inner = std::max(0, box.right - box.left - 2);
     std::string horizontal;
     for (int i = 0; i < inner; ++i) horizontal += char(205);
     std::string topLine = char(201) + horizontal + char(187);
     std::string middle = char(186) + std::string(inner, ' ') + char(186);
     std::string bottomLine = char(200) + horizontal + char(188);
-    s.separatorLine = char(204) + horizontal + char(185);
-    s.separatorColumn = left;
+    s.lastBox = box;
 
-    writeAt(s, top, left, topLine);
-    for (int row = top + 1; row <= bottom; ++row) writeAt(s, row, left, middle);
-    writeAt(s, bottom + 1, left, bottomLine);
-    drawSeparator(s);
+    writeAt(s, box.top, box.left, topLine);
+    for (int row = box.top + 1; row <= box.bottom; ++row) writeAt(s, row, box.left, middle);
+    writeAt(s, box.bottom + 1, box.left, bottomLine);
+    drawSeparator(s, box.separator);
 }
 
-void drawSeparator(Screen& s) {
-    if (s.separatorRow > 0) {
-        writeAt(s, int(roundHalfEven(s.separatorRow)), s.separatorColumn, s.separatorLine);
-        lineEnd(s);
-    }
-    s.separatorRow = 0;
+void drawSeparator(Screen& s, int row) {
+    if (row <= 0) return;
+    const Box& box = s.lastBox;
+    int inner = std::max(0, box.right - box.left - 2);
+    std::string horizontal;
+    for (int i = 0; i < inner; ++i) horizontal += char(205);
+    writeAt(s, row, box.left, char(204) + horizontal + char(185));
+    lineEnd(s);
 }
 
 void showMessage(Screen& s) {
@@ -221,8 +208,7 @@ FieldEnd decodeKey(Screen& s) {
 }
 
 void showEscPrompt(Screen& s) {
-    s.boxSpec = "22252455";
-    drawBox(s);
+    drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
     s.messageRow = 23;
     s.messageText = "Press <ESC> to abort";
@@ -234,8 +220,7 @@ void showEscPrompt(Screen& s) {
 }
 
 void askKey(Screen& s) {
-    s.boxSpec = "22252455";
-    drawBox(s);
+    drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
     s.messageRow = 23;
     s.messageText = s.questionText;

@@ -34,6 +34,15 @@ inline std::string special(int scanCode) {
 // ("N", "E", "U", "D", "L", "R", or empty for another special key).
 enum class FieldEnd { enter, escape, up, down, left, right, otherKey };
 
+// A double-lined frame: its top row and left column, and the rows and right
+// column inside it (the bottom line stands on bottom + 1); `separator`, when
+// not 0, is a row of it crossed by a separator line.
+struct Box {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    int separator = 0;
+    bool operator==(const Box&) const = default;
+};
+
 // The screen kit's shared variables, the screen model and the ports it draws
 // through. `Program` derives from it, so every operation can take a Program.
 struct Screen {
@@ -42,8 +51,6 @@ struct Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    std::string boxSpec;
-    float separatorRow = 0;
     std::string messageText;
     int16_t messageRow = 0;
     int16_t messageColumn = 0;
@@ -70,9 +77,8 @@ struct Screen {
     // Column of the printer's line, for reports and showMessage's printer echo.
     int printColumn = 1;
 
-    // The last box drawn, for drawSeparator.
-    std::string separatorLine;
-    int separatorColumn = 1;
+    // The last box drawn, which drawSeparator crosses.
+    Box lastBox;
 
     Terminal& terminal;
     Printer& printer;
@@ -99,8 +105,9 @@ void bell(Screen& s);
 void present(Screen& s);
 
 // --- the kit's operations ---
-void drawBox(Screen& s);
-void drawSeparator(Screen& s);
+void drawBox(Screen& s, const Box& box);
+// A separator line across the last box drawn, on `row` (nothing for row 0).
+void drawSeparator(Screen& s, int row);
 void showMessage(Screen& s);
 // showMessage of `text` centred on `row` (both left in messageRow/messageText).
 void showMessageAt(Screen& s, int row, const std::string& text);

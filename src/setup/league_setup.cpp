@@ -78,8 +78,7 @@ constexpr int LEAGUE_NAME = 1, SCRATCH = 5, HANDICAP = 6, MIXED = 8, KEEP_GAMES 
 void drawSettingsForm(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.boxSpec = "02012379";
-    drawBox(p);
+    drawBox(p, Box{2, 1, 23, 79});
     showMessageAt(p, 2, "[ Startup ]");
     for (const SettingsField& field : SETTINGS_FIELDS)
         if (field.label && field.row > 0) writeAt(p, field.row, 27, field.label);
@@ -209,8 +208,7 @@ FormEnd runSettingsForm(Program& p) {
 void drawTeamPage(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.boxSpec = "01012479";
-    drawBox(p);
+    drawBox(p, Box{1, 1, 24, 79});
     showMessageAt(p, 1, "[ Team Name ]");
     p.promptText = "Use Up arrow to back up";
     showEscPrompt(p);
@@ -270,8 +268,7 @@ bool enterTeamNames(Program& p) {
 void drawBowlerPage(Program& p, int team) {
     userColours(p);
     clearScreen(p);
-    p.boxSpec = "12251755";
-    drawBox(p);
+    drawBox(p, Box{12, 25, 17, 55});
     showMessageAt(p, 12, "[ " + p.league.teams[std::size_t(team)].name + " ]");
     p.promptText = "Enter Bowler";
     showEscPrompt(p);

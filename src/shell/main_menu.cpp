@@ -18,9 +18,7 @@ void drawMainMenu(Program& p) {
     setColours(p, 15, 0);
     clearScreen(p);
     userColours(p);
-    p.boxSpec = "02152165";
-    p.separatorRow = 5;
-    drawBox(p);
+    drawBox(p, Box{2, 15, 21, 65, 5});
     highlightColours(p);
     writeAt(p, 4, 32, "M A I M  M E N U ");
     userColours(p);

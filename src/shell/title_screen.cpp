@@ -28,12 +28,9 @@ const PinCell PINS[] = {{10, 40}, {10, 42}, {10, 44}, {10, 46}, {11, 41},
 void showTitleScreen(Program& p) {
     setColours(p, 10, 0);
     clearScreen(p);
-    p.boxSpec = "01012380";
-    drawBox(p);
-    p.separatorRow = 6;
-    drawSeparator(p);
-    p.separatorRow = 19;
-    drawSeparator(p);
+    drawBox(p, Box{1, 1, 23, 80});
+    drawSeparator(p, 6);
+    drawSeparator(p, 19);
 
     setColours(p, 15, 1);
     const char* titles[] = {"T E N P I N", "League records for the bowling secretary",

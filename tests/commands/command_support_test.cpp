@@ -92,7 +92,8 @@ TEST_F(CommandSupportTest, AFileThatCannotBeReadIsOneLine) {
         {(dir / "MISSING.LGD").string(), "no such file"},
         {(dir / "FOLDER.LGD").string(), "not a file that can be read or written"},
         {(dir / "NOWHERE" / "JAN05.LGD").string(), "no such file"},
-        {(dir / "\xe2\x82\xac.LGD").string(), "a name the program cannot use"},
+        // The system's own bytes: a name code page 437 lacks is only missing.
+        {(dir / "\xe2\x82\xac.LGD").string(), "no such file"},
     };
     for (const Case& c : cases) {
         League league;

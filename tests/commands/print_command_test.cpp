@@ -2,7 +2,8 @@
 #include "commands/print_command.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+
+#include "commands/command_table.hpp"#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,7 @@ class PrintCommandTest : public CommandTest {
     int run(std::vector<std::string> args) {
         out.str("");
         err.str("");
-        return printCommand(args, io);
+        return runCommand(*commandNamed("print"), args, io);
     }
     std::string league;
 };
@@ -201,7 +202,7 @@ TEST_F(PrintCommandTest, AFileThatCannotBeReadOrWrittenIsOneLineAndStatus1) {
 
 TEST_F(PrintCommandTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(run({"--help"}), 0);
-    EXPECT_NE(out.str().find("tenpin print standing FILE.LGD [-o OUT]"), std::string::npos);
+    EXPECT_NE(out.str().find("tenpin print standing|handicap FILE.LGD [-o OUT]"), std::string::npos);
     EXPECT_EQ(err.str(), "");
 }
 

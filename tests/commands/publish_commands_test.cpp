@@ -2,7 +2,8 @@
 // explain, history, export and publish as the command line runs them: their
 // output, their files and their answers to bad input.
 #include <gtest/gtest.h>
-#include <stdlib.h>
+
+#include "commands/command_table.hpp"#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -47,7 +48,11 @@ class PublishCommands : public ::testing::Test {
     int run(int (*command)(const std::vector<std::string>&, CommandIo&), std::vector<std::string> args) {
         out.str("");
         err.str("");
-        return command(args, io);
+        // Through the command table, as the command line runs it.
+        for (const CommandEntry& entry : commandTable())
+            if (entry.run == command) return runCommand(entry, args, io);
+        ADD_FAILURE() << "a command not in the table";
+        return -1;
     }
 
     fs::path dir, leagues;

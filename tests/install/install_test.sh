@@ -31,6 +31,7 @@ done < <(cd "$install_build" && find . -maxdepth 1 -type f -executable -printf '
 installed=$(cd "$dest" && find . -type f | sort)
 e2e_expect_eq "installed files" "$installed" "$(printf '%s\n' \
     ./opt/tenpin/bin/tenpin \
+    ./opt/tenpin/lib/tenpin/tenpin-pdf.so \
     ./opt/tenpin/share/applications/tenpin.desktop \
     ./opt/tenpin/share/doc/tenpin/LICENSE \
     ./opt/tenpin/share/doc/tenpin/README.md \
@@ -42,8 +43,14 @@ e2e_expect_eq "installed files" "$installed" "$(printf '%s\n' \
     ./opt/tenpin/share/man/man1/tenpin.1)"
 
 [ -x "$root/bin/tenpin" ] || e2e_fail "the installed program is not executable"
-if readelf -S "$root/bin/tenpin" | grep -q '\.symtab'; then
-    e2e_fail "the installed program is not stripped"
+for file in bin/tenpin lib/tenpin/tenpin-pdf.so; do
+    if readelf -S "$root/$file" | grep -q '\.symtab'; then
+        e2e_fail "the installed $file is not stripped"
+    fi
+done
+# cairo, fontconfig and libpaper are the PDF module's alone.
+if readelf -d "$root/bin/tenpin" | grep -Eq 'lib(cairo|fontconfig|paper)'; then
+    e2e_fail "the program itself links the PDF libraries"
 fi
 expect_all_hardened "installed" "$root/bin" "$root/lib"
 for file in README.md LICENSE demo/START.LGD demo/JAN05.LGD demo/JAN12.LGD demo/JAN19.LGD; do
@@ -82,6 +89,13 @@ mkdir -p "$E2E_WORK/elsewhere" "$E2E_WORK/bowling"
 (cd "$E2E_WORK/elsewhere" && "$root/bin/tenpin" --version >"$E2E_WORK/version") ||
     e2e_fail "the installed program's --version failed"
 e2e_expect_eq "installed --version" "$(cat "$E2E_WORK/version")" "tenpin $version"
+# The installed program finds its PDF module under its own prefix.
+(cd "$E2E_WORK/elsewhere" &&
+    "$root/bin/tenpin" print standing "$root/share/doc/tenpin/demo/JAN19.LGD" -o sheet.pdf \
+        2>"$E2E_WORK/print.log") ||
+    e2e_fail "the installed program made no PDF: $(cat "$E2E_WORK/print.log")"
+[ "$(head -c 5 "$E2E_WORK/elsewhere/sheet.pdf")" = "%PDF-" ] ||
+    e2e_fail "the installed program's PDF is not a PDF"
 
 # The demo league copied as the manual page's example does, oldest week first.
 (cd "$E2E_WORK/bowling" && for f in START JAN05 JAN12 JAN19; do
@@ -105,5 +119,6 @@ make_install uninstall >"$E2E_WORK/uninstall.log" 2>&1 ||
 left=$(cd "$dest" && find . -type f | sort)
 e2e_expect_eq "files left after uninstall" "$left" "./opt/tenpin/bin/other-program"
 [ -e "$root/share/doc/tenpin" ] && e2e_fail "share/doc/tenpin is left behind"
+[ -e "$root/lib/tenpin" ] && e2e_fail "lib/tenpin is left behind"
 [ -d "$root/bin" ] || e2e_fail "the shared bin folder was removed"
 exit 0

@@ -24,7 +24,7 @@ e2e_expect_eq "debian/changelog version" \
     "$(cd "$E2E_SOURCE" && dpkg-parsechangelog -S Version)" "$version"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6 libstdc++6; do
+for library in libc6 libncursesw6 libstdc++6 libcairo2 libpaper; do
     [[ $depends == *"$library"* ]] || e2e_fail "Depends lacks $library: $depends"
 done
 [[ $depends == *'${'* ]] && e2e_fail "Depends holds an unexpanded variable: $depends"
@@ -35,6 +35,7 @@ e2e_expect_eq "Suggests" "$(dpkg-deb -f "$deb" Suggests)" "cups-client"
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 e2e_expect_eq "package contents" "$listed" "$(printf '%s\n' \
     ./usr/bin/tenpin \
+    ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tenpin/tenpin-pdf.so \
     ./usr/share/applications/tenpin.desktop \
     ./usr/share/doc/tenpin/README.md.gz \
     ./usr/share/doc/tenpin/changelog.gz \
@@ -54,6 +55,10 @@ mkdir -p "$E2E_WORK/elsewhere"
 (cd "$E2E_WORK/elsewhere" && "$root/usr/bin/tenpin" --version >"$E2E_WORK/version") ||
     e2e_fail "the packaged program's --version failed"
 e2e_expect_eq "packaged --version" "$(cat "$E2E_WORK/version")" "tenpin $version"
+(cd "$E2E_WORK/elsewhere" &&
+    "$root/usr/bin/tenpin" print standing "$root/usr/share/doc/tenpin/demo/JAN19.LGD" \
+        -o sheet.pdf 2>"$E2E_WORK/print.log") ||
+    e2e_fail "the packaged program made no PDF with its module: $(cat "$E2E_WORK/print.log")"
 if readelf -S "$root/usr/bin/tenpin" | grep -q '\.symtab'; then
     e2e_fail "the packaged program is not stripped"
 fi

@@ -494,14 +494,14 @@ TEST(OpenWeekInARun, TheRefreshWaitsForAWrittenFileAndRunsAtEveryDateAfterIt) {
 
 struct ListCase {
     int teams;
-    std::string boxSpec;
+    Box box;
     int lastRow;  // the row of the last pair
 };
 
 const ListCase kLists[] = {
-    {2, "02050375", 3},
-    {10, "02050775", 7},
-    {36, "02052075", 20},
+    {2, Box{2, 5, 3, 75}, 3},
+    {10, Box{2, 5, 7, 75}, 7},
+    {36, Box{2, 5, 20, 75}, 20},
 };
 
 TEST(ShowTeamList, BoxFitsTheTeamsInTwoColumns) {
@@ -514,7 +514,7 @@ TEST(ShowTeamList, BoxFitsTheTeamsInTwoColumns) {
         for (int t = 0; t < c.teams; ++t) p.league.teams[t].name = "TEAM" + std::to_string(t + 1);
         showTeamList(p, "[ Pair Teams ]");
 
-        EXPECT_EQ(p.boxSpec, c.boxSpec) << c.teams;
+        EXPECT_EQ(p.lastBox, c.box) << c.teams;
         std::string top = rawRow(p, 2);
         EXPECT_EQ(uint8_t(top[4]), 201) << c.teams;
         EXPECT_EQ(uint8_t(top[73]), 187) << c.teams;
@@ -569,7 +569,7 @@ TEST(ShowTeamList, TheLastOfAnOddNumberOfTeamsStandsAlone) {
     for (int opponents : {0, 1}) {
         SCOPED_TRACE(opponents);
         showTeamList(p, "[ Teams ]", opponents == 1);
-        EXPECT_EQ(p.boxSpec, "02050475");
+        EXPECT_EQ(p.lastBox, (Box{2, 5, 4, 75}));
         EXPECT_EQ(test::textAt(p, 4, 15, 10), opponents ? " 2 BRAVO  " : " 3 CHARLIE");
         EXPECT_EQ(test::textAt(p, 4, 45, 30), frame);
         EXPECT_EQ(test::textAt(p, 3, 45, 8), opponents ? " 1 ALPHA" : " 2 BRAVO");

@@ -58,8 +58,7 @@ TEST_F(ScreenKit, LineEndOnTheLastRowScrolls) {
 
 TEST_F(ScreenKit, FootBoxReachesRow25WithoutScrolling) {
     writeAt(p, 1, 1, "top");
-    p.boxSpec = "22252455";
-    drawBox(p);
+    drawBox(p, Box{22, 25, 24, 55});
     EXPECT_EQ(screenRow(p, 1), "top");
     EXPECT_EQ(textAt(p, 22, 25, 30), "╔════════════════════════════╗");
     EXPECT_EQ(textAt(p, 23, 25, 30), "║                            ║");
@@ -68,30 +67,25 @@ TEST_F(ScreenKit, FootBoxReachesRow25WithoutScrolling) {
 }
 
 TEST_F(ScreenKit, SeparatorIsUsedOnce) {
-    p.boxSpec = "01012380";
-    p.separatorRow = 6;
-    drawBox(p);
+    drawBox(p, Box{1, 1, 23, 80, 6});
     EXPECT_EQ(
         screenRow(p, 6), "╠" + [] {
             std::string s;
             for (int i = 0; i < 77; ++i) s += "═";
             return s;
         }() + "╣");
-    EXPECT_EQ(p.separatorRow, 0);
+    // The same frame again without a separator has none.
     clearScreen(p);
-    drawBox(p);
+    drawBox(p, Box{1, 1, 23, 80});
     EXPECT_EQ(textAt(p, 6, 1, 2), "║ ");
 }
 
 TEST_F(ScreenKit, DrawSeparatorAddsLinesToTheLastBox) {
-    p.boxSpec = "05201062";
-    drawBox(p);
-    p.separatorRow = 7;
-    drawSeparator(p);
+    drawBox(p, Box{5, 20, 10, 62});
+    drawSeparator(p, 7);
     EXPECT_EQ(textAt(p, 7, 20, 1), "╠");
     EXPECT_EQ(textAt(p, 7, 61, 1), "╣");
     EXPECT_EQ(textAt(p, 11, 20, 1), "╚");
-    EXPECT_EQ(p.separatorRow, 0);
 }
 
 TEST_F(ScreenKit, MessageColumnRoundsHalvesToEven) {
@@ -201,7 +195,7 @@ TEST_F(ScreenKit, WaitFieldKeyDecodesSpecialKeysOnly) {
 
 TEST_F(ScreenKit, PresentsOnlyBeforeWaiting) {
     writeAt(p, 1, 1, "hello");
-    drawBox(p);
+    drawBox(p, Box{});
     EXPECT_EQ(t.terminal.presents, 0);
     t.terminal.keys({"x"});
     waitAnyKey(p);
@@ -227,29 +221,24 @@ TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
     const Case cases[] = {
         {"foot box",
          [](Program& p) {
-             p.boxSpec = "22252455";
-             drawBox(p);
+             drawBox(p, Box{22, 25, 24, 55});
          },
          25, 55},
         {"box with a separator",
          [](Program& p) {
-             p.boxSpec = "02152165";
-             p.separatorRow = 5;
-             drawBox(p);
+             drawBox(p, Box{2, 15, 21, 65, 5});
          },
          6, 1},
         {"box to column 80",
          [](Program& p) {
-             p.boxSpec = "10011281";
-             drawBox(p);
+             drawBox(p, Box{10, 1, 12, 81});
          },
          13, 81},
         {"no separator asked",
          [](Program& p) {
-             p.boxSpec = "05201062";
-             drawBox(p);
+             drawBox(p, Box{5, 20, 10, 62});
              locate(p, 3, 7);
-             drawSeparator(p);
+             drawSeparator(p, 0);
          },
          3, 7},
         {"message",

@@ -96,6 +96,24 @@ int MemoryFileSystem::changeDirectory(const std::string& path) {
     return 0;
 }
 
+int MemoryFileSystem::changeToHome(const std::string& below) {
+    if (below.empty()) return changeDirectory(home);
+    return changeDirectory(home + (below.front() == '/' ? "" : "/") + below);
+}
+
+int MemoryFileSystem::createNewFile(const std::string& name, const std::string& bytes, bool inHome,
+                                    std::string& where) {
+    if (fail)
+        if (int e = fail("write", name)) return e;
+    if (name.empty() || name.find('/') != std::string::npos) return err::BAD_FILENAME;
+    const std::string folder = inHome ? home : cwd;
+    auto& dir = dirs[folder];
+    if (dir.count(name)) return err::FILE_EXISTS;
+    dir[name] = {bytes, ++clock};
+    where = folder + "/" + name;
+    return 0;
+}
+
 void MemoryFileSystem::put(const std::string& name, const std::string& bytes) {
     dirs[cwd][name] = {bytes, ++clock};
 }

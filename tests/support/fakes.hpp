@@ -47,6 +47,9 @@ class FakeClock : public Clock {
    public:
     float secondsSinceMidnight() override;
     void sleepBriefly() override { ++sleeps; }
+    // Stands still unless a test moves it: 2027-01-26 21:30:05 UTC.
+    int64_t secondsSinceEpoch() override { return epochSeconds; }
+    int64_t epochSeconds = 1800999005;
     double now = 36000;  // 10:00
     double step = 0.25;
     int readings = 0;
@@ -72,7 +75,10 @@ class MemoryFileSystem : public FileSystem {
     int writeFileAtomic(const std::string& name, const std::string& bytes) override;
     int listDirectory(std::vector<DirEntry>& entries) override;
     int changeDirectory(const std::string& path) override;
-    std::string homeDirectory() override { return "/home/secretary"; }
+    int changeToHome(const std::string& below) override;
+    int createNewFile(const std::string& name, const std::string& bytes, bool inHome,
+                      std::string& where) override;
+    std::string home = "/home/secretary";
 
     void put(const std::string& name, const std::string& bytes);
     bool has(const std::string& name) const;

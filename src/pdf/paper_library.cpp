@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/paper.hpp"
+#include "pdf/paper_library.hpp"
 
 #include <paper.h>
 #include <unistd.h>
@@ -33,22 +33,18 @@ bool systemPaperIsSet() {
 
 }  // namespace
 
-PaperSize a4Paper() {
-    return {"a4", 595.276, 841.89};
-}
-
-std::optional<PaperSize> paperNamed(const std::string& name) {
+std::optional<PaperSize> paperNamedInLibrary(const std::string& name) {
     if (name.empty() || !paperLibraryReady()) return std::nullopt;
     const struct paper* info = paperinfo(lowerCase(name).c_str());
     if (info == nullptr) return std::nullopt;
     return PaperSize{lowerCase(papername(info)), paperpswidth(info), paperpsheight(info)};
 }
 
-PaperSize systemPaper() {
+PaperSize systemPaperOfLibrary() {
     if (!systemPaperIsSet() || !paperLibraryReady()) return a4Paper();
     char* name = systempapername();
     if (name == nullptr) return a4Paper();
-    std::optional<PaperSize> paper = paperNamed(name);
+    std::optional<PaperSize> paper = paperNamedInLibrary(name);
     std::free(name);
     return paper ? *paper : a4Paper();
 }

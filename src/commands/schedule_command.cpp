@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "commands/schedule_command.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "commands/command_support.hpp"
+#include "commands/command_words.hpp"
+#include "output/league_facts.hpp"
+#include "output/pdf_pages.hpp"
+#include "output/schedule.hpp"
+#include "platform/cp437.hpp"
+#include "platform/paper.hpp"
+#include "rules/average_rules.hpp"
+#include "rules/standings.hpp"
+
+namespace tenpin {
+
+namespace {
+
+constexpr int MOST_WEEKS = 520;
+
+struct ScheduleLine {
+    std::string file;
+    int weeks = 0;
+    std::optional<long> start;
+    int every = 7;
+    bool everyGiven = false;
+    std::vector<int> positionWeeks;
+    std::optional<std::string> out;
+    std::optional<std::string> paper;
+    bool help = false;
+};
+
+bool hasExtension(const std::string& name, const std::string& extension) {
+    if (name.size() < extension.size()) return false;
+    std::string end = name.substr(name.size() - extension.size());
+    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return end == extension;
+}
+
+// A whole number from 1 to `most`, all of the text; none otherwise.
+std::optional<int> wholeNumber(const std::string& text, int most) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > most) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> parse(const std::vector<std::string>& args, ScheduleLine& line) {
+    CommandWords words;
+    if (std::optional<std::string> wrong = splitCommandWords(
+            "schedule",
+            {{"weeks", 0, true},
+             {"start", 0, true},
+             {"every", 0, true},
+             {"position", 0, true},
+             {"output", 'o', true},
+             {"paper", 0, true}},
+            args, words))
+        return wrong;
+    line.help = words.help;
+    if (line.help) return std::nullopt;
+    bool weeksGiven = false;
+    std::string positions;
+    for (const auto& [name, value] : words.options) {
+        if (name == "weeks") {
+            std::optional<int> weeks = wholeNumber(value, MOST_WEEKS);
+            if (!weeks)
+                return "schedule: --weeks needs a number of weeks from 1 to " +
+                       std::to_string(MOST_WEEKS) + ", not '" + value + "'";
+            line.weeks = *weeks;
+            weeksGiven = true;
+        } else if (name == "start") {
+            line.start = parseDate(value);
+            if (!line.start) return "schedule: --start needs a date as YYYY-MM-DD, not '" + value + "'";
+        } else if (name == "every") {
+            std::optional<int> days = wholeNumber(value, 366);
+            if (!days) return "schedule: --every needs a number of days from 1 to 366, not '" + value + "'";
+            line.every = *days;
+            line.everyGiven = true;
+        } else if (name == "position") {
+            positions += (positions.empty() ? "" : ",") + value;
+        } else if (name == "output") {
+            line.out = value;
+        } else {
+            line.paper = value;
+        }
+    }
+    const std::vector<std::string>& operands = words.operands;
+    if (operands.empty()) return "schedule: which league file? (schedule FILE.LGD --weeks N)";
+    if (operands.size() > 1) return "schedule: one league file only: '" + operands[1] + "'";
+    line.file = operands[0];
+    if (!weeksGiven) return "schedule: how many weeks? (--weeks N)";
+    if (line.everyGiven && !line.start) return "schedule: --every needs --start";
+    if (!positions.empty()) {
+        size_t from = 0;
+        for (;;) {
+            size_t comma = positions.find(',', from);
+            std::string part = positions.substr(from, comma == std::string::npos ? comma : comma - from);
+            std::optional<int> week = wholeNumber(part, line.weeks);
+            if (!week)
+                return "schedule: --position needs weeks from 1 to " + std::to_string(line.weeks) +
+                       ", not '" + part + "'";
+            line.positionWeeks.push_back(*week);
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        std::sort(line.positionWeeks.begin(), line.positionWeeks.end());
+        line.positionWeeks.erase(std::unique(line.positionWeeks.begin(), line.positionWeeks.end()),
+                                 line.positionWeeks.end());
+    }
+    if (line.out && line.out->empty()) return "schedule: an empty output file name";
+    if (line.out && hasExtension(*line.out, ".lgd"))
+        return "schedule: '" + *line.out +
+               "' is a league file's name; write the schedule to .txt, .csv or .pdf";
+    return std::nullopt;
+}
+
+}  // namespace
+
+int scheduleCommand(const std::vector<std::string>& args, CommandIo& io) {
+    ScheduleLine line;
+    if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
+    if (line.help)
+        return SHOW_HELP;
+    PaperSize paper = systemPaper();
+    if (line.paper) {
+        std::optional<PaperSize> named = paperNamed(*line.paper);
+        if (!named) return usageError(io, "schedule: unknown paper '" + *line.paper + "'");
+        paper = *named;
+    }
+
+    League league;
+    if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
+    workOutAllAverages(league);
+    int teams = teamCount(league);
+    if (teams < 2) {
+        io.err << "tenpin: " << line.file << ": the league has " << teams
+               << (teams == 1 ? " team" : " teams") << "; a schedule needs two or more\n";
+        return EXIT_FILE_FAILURE;
+    }
+
+    ScheduleRequest request{teams, line.weeks, line.positionWeeks, standingsOrder(league),
+                            weeksBowled(league)};
+    ScheduleSheet sheet{&league, makeSchedule(request), {}};
+    for (int w = 0; w < line.weeks; ++w)
+        sheet.dates.push_back(line.start ? dateText(*line.start + long(w) * line.every) : "");
+
+    bool csv = line.out && hasExtension(*line.out, ".csv");
+    bool pdf = line.out && hasExtension(*line.out, ".pdf");
+    std::string text = csv ? scheduleCsv(sheet) : scheduleText(sheet);
+    if (!line.out || *line.out == "-") {
+        showLongText(io, text);
+        return 0;
+    }
+    if (pdf) {
+        std::string document, why;
+        std::string title = cp437ToUtf8(league.leagueName) + " schedule";
+        std::string printed;  // the printer's line ends
+        for (char c : text) printed += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        if (!renderPdfPages(printed, {paper, title}, document, why)) {
+            io.err << "tenpin: " << *line.out << ": " << why << "\n";
+            return EXIT_FILE_FAILURE;
+        }
+        text = document;
+    }
+    return writeOutputFile(io, *line.out, text) ? 0 : EXIT_FILE_FAILURE;
+}
+
+}  // namespace tenpin

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+#include "output/schedule.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "output/league_facts.hpp"
+#include "platform/cp437.hpp"
+#include "output/csv_tables.hpp"
+
+namespace tenpin {
+
+namespace {
+
+// Round `round` of the circle method over `slots` (even) places: the last
+// place stays, the others turn one place a round.
+std::vector<std::pair<int, int>> circleRound(int slots, int round) {
+    std::vector<std::pair<int, int>> pairs;
+    int turning = slots - 1;
+    int fixedOpponent = round % turning;
+    // Who is named first changes from round to round.
+    if (round % 2 == 0) pairs.push_back({slots - 1, fixedOpponent});
+    else pairs.push_back({fixedOpponent, slots - 1});
+    for (int k = 1; k < slots / 2; ++k) {
+        int a = (round + k) % turning;
+        int b = (round - k + turning) % turning;
+        pairs.push_back(k % 2 == 0 ? std::pair{a, b} : std::pair{b, a});
+    }
+    return pairs;
+}
+
+// The least-cost way to give each of n rows its own column (the Hungarian
+// method): the column of each row.
+std::vector<int> leastCostAssignment(const std::vector<std::vector<long>>& cost) {
+    int n = int(cost.size());
+    const long INF = 1L << 50;
+    std::vector<long> u(size_t(n + 1), 0), v(size_t(n + 1), 0);
+    std::vector<int> p(size_t(n + 1), 0), way(size_t(n + 1), 0);
+    for (int i = 1; i <= n; ++i) {
+        p[0] = i;
+        int j0 = 0;
+        std::vector<long> minv(size_t(n + 1), INF);
+        std::vector<bool> used(size_t(n + 1), false);
+        do {
+            used[size_t(j0)] = true;
+            int i0 = p[size_t(j0)], j1 = 0;
+            long delta = INF;
+            for (int j = 1; j <= n; ++j)
+                if (!used[size_t(j)]) {
+                    long cur = cost[size_t(i0 - 1)][size_t(j - 1)] - u[size_t(i0)] - v[size_t(j)];
+                    if (cur < minv[size_t(j)]) minv[size_t(j)] = cur, way[size_t(j)] = j0;
+                    if (minv[size_t(j)] < delta) delta = minv[size_t(j)], j1 = j;
+                }
+            for (int j = 0; j <= n; ++j)
+                if (used[size_t(j)]) u[size_t(p[size_t(j)])] += delta, v[size_t(j)] -= delta;
+                else minv[size_t(j)] -= delta;
+            j0 = j1;
+        } while (p[size_t(j0)] != 0);
+        do {
+            int j1 = way[size_t(j0)];
+            p[size_t(j0)] = p[size_t(j1)];
+            j0 = j1;
+        } while (j0);
+    }
+    std::vector<int> column(size_t(n), 0);
+    for (int j = 1; j <= n; ++j) column[size_t(p[size_t(j)] - 1)] = j - 1;
+    return column;
+}
+
+// Moves the matches of each week between its lane pairs so that each
+// team's counts on the lane pairs come as close together as the pairings
+// allow: the sum of the squared counts is least when they are even. An
+// annealing search of swaps of two matches of one week, from a fixed seed
+// (the same schedule every time), keeping the best arrangement seen.
+void balanceLanes(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs) {
+    if (lanePairs < 2 || weeks.empty()) return;
+    std::vector<std::vector<int>> count(size_t(teams), std::vector<int>(size_t(lanePairs), 0));
+    // Week by week first: each week's lanes where they add least to the
+    // squared counts so far.
+    long squares = 0;
+    for (ScheduledWeek* week : weeks) {
+        std::vector<std::vector<long>> cost(size_t(lanePairs), std::vector<long>(size_t(lanePairs), 0));
+        for (int i = 0; i < lanePairs; ++i) {
+            const ScheduledMatch& m = week->matches[size_t(i)];
+            for (int lane = 0; lane < lanePairs; ++lane)
+                cost[size_t(i)][size_t(lane)] = 2 * count[size_t(m.team)][size_t(lane)] +
+                                                2 * count[size_t(m.opponent)][size_t(lane)] + 2;
+        }
+        std::vector<int> lane = leastCostAssignment(cost);
+        for (int i = 0; i < lanePairs; ++i) {
+            ScheduledMatch& m = week->matches[size_t(i)];
+            m.lanePair = lane[size_t(i)];
+            for (int t : {m.team, m.opponent}) {
+                int& c = count[size_t(t)][size_t(m.lanePair)];
+                squares += 2 * c + 1;
+                ++c;
+            }
+        }
+    }
+    auto gain = [&](int team, int from, int to) {
+        return 2 * (count[size_t(team)][size_t(to)] - count[size_t(team)][size_t(from)] + 1);
+    };
+    auto swapLanes = [&](ScheduledMatch& a, ScheduledMatch& b) {
+        for (int t : {a.team, a.opponent}) {
+            --count[size_t(t)][size_t(a.lanePair)];
+            ++count[size_t(t)][size_t(b.lanePair)];
+        }
+        for (int t : {b.team, b.opponent}) {
+            --count[size_t(t)][size_t(b.lanePair)];
+            ++count[size_t(t)][size_t(a.lanePair)];
+        }
+        std::swap(a.lanePair, b.lanePair);
+    };
+    auto lanesNow = [&] {
+        std::vector<int> lanes;
+        for (ScheduledWeek* week : weeks)
+            for (const ScheduledMatch& m : week->matches) lanes.push_back(m.lanePair);
+        return lanes;
+    };
+    std::vector<int> best = lanesNow();
+    long bestSquares = squares;
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&seed](uint64_t below) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return below ? seed % below : 0;
+    };
+    // A team is even when its counts differ by one at most; the search
+    // stops once every team is, or after its last round of steps.
+    auto unevenTeams = [&] {
+        int uneven = 0;
+        for (const std::vector<int>& lanes : count) {
+            auto [fewest, most] = std::minmax_element(lanes.begin(), lanes.end());
+            if (*most - *fewest > 1) ++uneven;
+        }
+        return uneven;
+    };
+    const int roundSteps = 100000, rounds = 8;
+    for (int round = 0; round < rounds && unevenTeams() > 0; ++round) {
+        if (round > 0) {
+            size_t k = 0;  // each round starts from the best seen
+            for (ScheduledWeek* week : weeks)
+                for (ScheduledMatch& m : week->matches) m.lanePair = best[k++];
+            for (std::vector<int>& lanes : count) std::fill(lanes.begin(), lanes.end(), 0);
+            for (ScheduledWeek* week : weeks)
+                for (int i = 0; i < lanePairs; ++i) {
+                    const ScheduledMatch& m = week->matches[size_t(i)];
+                    ++count[size_t(m.team)][size_t(m.lanePair)];
+                    ++count[size_t(m.opponent)][size_t(m.lanePair)];
+                }
+            squares = bestSquares;
+        }
+        for (int step = 0; step < roundSteps; ++step) {
+            ScheduledWeek& week = *weeks[next(weeks.size())];
+            size_t played = size_t(lanePairs);
+            size_t i = next(played), j = next(played - 1);
+            if (j >= i) ++j;
+            ScheduledMatch& a = week.matches[i];
+            ScheduledMatch& b = week.matches[j];
+            int delta = gain(a.team, a.lanePair, b.lanePair) +
+                        gain(a.opponent, a.lanePair, b.lanePair) +
+                        gain(b.team, b.lanePair, a.lanePair) + gain(b.opponent, b.lanePair, a.lanePair);
+            double heat = 1.0 - double(step) / roundSteps + 0.01;
+            if (delta > 0 && double(next(1u << 20)) / double(1u << 20) >= std::exp(-delta / heat))
+                continue;
+            swapLanes(a, b);
+            squares += delta;
+            if (squares < bestSquares) {
+                bestSquares = squares;
+                best = lanesNow();
+            }
+        }
+    }
+    size_t k = 0;
+    for (ScheduledWeek* week : weeks)
+        for (ScheduledMatch& m : week->matches) m.lanePair = best[k++];
+    for (ScheduledWeek* week : weeks)
+        std::sort(week->matches.begin(), week->matches.end(),
+                  [](const ScheduledMatch& a, const ScheduledMatch& b) {
+                      auto order = [](const ScheduledMatch& m) {
+                          return m.kind == RoundKind::bye ? 1 << 20 : m.lanePair;
+                      };
+                      return order(a) < order(b);
+                  });
+}
+
+}  // namespace
+
+std::vector<ScheduledWeek> makeSchedule(const ScheduleRequest& request) {
+    int teams = std::max(0, request.teams);
+    int slots = teams + teams % 2;  // an odd count gets a BYE place
+    int rounds = std::max(1, slots - 1);
+    int lanePairs = teams / 2;
+    std::vector<ScheduledWeek> weeks;
+    int regular = 0;
+    for (int w = 1; w <= request.weeks; ++w) {
+        ScheduledWeek week;
+        week.week = w;
+        week.position = std::find(request.positionWeeks.begin(), request.positionWeeks.end(), w) !=
+                        request.positionWeeks.end();
+        if (week.position) {
+            week.paired = request.standingsAfter == w - 1 &&
+                          int(request.standings.size()) == teams;
+            if (week.paired) {
+                const std::vector<int>& order = request.standings;
+                for (int k = 0; k + 1 < teams; k += 2)
+                    week.matches.push_back({order[size_t(k)], order[size_t(k + 1)], k / 2,
+                                            RoundKind::position});
+                // The team at the foot of the standings sits out an odd week.
+                if (teams % 2) week.matches.push_back({order.back(), -1, -1, RoundKind::bye});
+            }
+        } else if (teams == 1) {
+            week.matches.push_back({0, -1, -1, RoundKind::bye});
+        } else if (teams > 1) {
+            int k = 0;
+            ScheduledMatch bye;
+            bool hasBye = false;
+            for (auto [a, b] : circleRound(slots, regular % rounds)) {
+                if (a >= teams || b >= teams) {
+                    bye = {a >= teams ? b : a, -1, -1, RoundKind::bye};
+                    hasBye = true;
+                    continue;
+                }
+                week.matches.push_back({a, b, (k++ + regular) % lanePairs, RoundKind::regular});
+            }
+            if (hasBye) week.matches.push_back(bye);
+            ++regular;
+        }
+        weeks.push_back(week);
+    }
+    std::vector<ScheduledWeek*> regularWeeks;
+    for (ScheduledWeek& week : weeks)
+        if (!week.position) regularWeeks.push_back(&week);
+    balanceLanes(regularWeeks, teams, lanePairs);
+    return weeks;
+}
+
+int weeksBowled(const League& league) {
+    float most = 0;
+    for (int t = 0; t < teamCount(league); ++t)
+        most = std::max(most, league.teams[size_t(t)].gamesBowled);
+    if (!std::isfinite(most) || most <= 0) return 0;
+    return int(std::lround(std::min(most, 1e6f) / 3));
+}
+
+std::string laneText(int lanePair) {
+    return std::to_string(2 * lanePair + 1) + "-" + std::to_string(2 * lanePair + 2);
+}
+
+namespace {
+
+std::string teamName(const League& league, int team) {
+    const std::string& name = league.teams[size_t(team)].name;
+    return name.empty() ? "TEAM " + std::to_string(team + 1) : cp437ToUtf8(name);
+}
+
+std::string padded(std::string text, size_t width) {
+    // Widths in characters: UTF-8 continuation bytes take no column.
+    size_t columns = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++columns;
+    if (columns < width) text.append(width - columns, ' ');
+    return text;
+}
+
+const char* kindName(RoundKind kind) {
+    switch (kind) {
+        case RoundKind::regular:
+            return "regular";
+        case RoundKind::position:
+            return "position";
+        case RoundKind::bye:
+            return "bye";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string scheduleText(const ScheduleSheet& sheet) {
+    const League& league = *sheet.league;
+    int teams = teamCount(league);
+    std::string out;
+    std::string name = league.leagueName.empty() ? "League" : cp437ToUtf8(league.leagueName);
+    out += name + ": schedule of " + std::to_string(teams) + " teams over " +
+           std::to_string(sheet.weeks.size()) + " weeks\n";
+    size_t width = 4;
+    for (int t = 0; t < teams; ++t) width = std::max(width, padded(teamName(league, t), 0).size());
+    width = std::min<size_t>(width, 30);
+    for (const ScheduledWeek& week : sheet.weeks) {
+        out += "\nWeek " + std::to_string(week.week);
+        const std::string& date = sheet.dates[size_t(week.week - 1)];
+        if (!date.empty()) out += "  " + date;
+        if (week.position) out += "  position round";
+        out += "\n";
+        if (!week.paired) {
+            out += "  pairs 1 v 2, 3 v 4 ... by the standings after week " +
+                   std::to_string(week.week - 1) + "\n";
+            continue;
+        }
+        for (const ScheduledMatch& m : week.matches) {
+            if (m.kind == RoundKind::bye) {
+                out += "  " + padded("", 13) + padded(teamName(league, m.team), width) + "  BYE\n";
+                continue;
+            }
+            out += "  " + padded("Lanes " + laneText(m.lanePair), 13) +
+                   padded(teamName(league, m.team), width) + "  v  " +
+                   teamName(league, m.opponent) + "\n";
+        }
+    }
+    return out;
+}
+
+std::string scheduleCsv(const ScheduleSheet& sheet) {
+    const League& league = *sheet.league;
+    std::string out = "\"week\",\"date\",\"lanes\",\"team\",\"opponent\",\"round\"\r\n";
+    auto text = [](const std::string& utf8) { return csvText(utf8ToCp437(utf8)); };
+    for (const ScheduledWeek& week : sheet.weeks) {
+        std::string head = std::to_string(week.week) + "," +
+                           text(sheet.dates[size_t(week.week - 1)]) + ",";
+        if (!week.paired) {
+            out += head + "\"\",\"\",\"\",\"position\"\r\n";
+            continue;
+        }
+        for (const ScheduledMatch& m : week.matches) {
+            bool bye = m.kind == RoundKind::bye;
+            out += head + text(bye ? "" : laneText(m.lanePair)) + "," +
+                   csvText(utf8ToCp437(teamName(league, m.team))) + "," +
+                   text(bye ? "BYE" : teamName(league, m.opponent)) + "," + text(kindName(m.kind)) +
+                   "\r\n";
+        }
+    }
+    return out;
+}
+
+std::optional<long> parseDate(const std::string& text) {
+    int y = 0;
+    unsigned m = 0, d = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &tail) != 3)
+        return std::nullopt;
+    std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m},
+                                     std::chrono::day{d}};
+    if (!date.ok()) return std::nullopt;
+    return long(std::chrono::sys_days{date}.time_since_epoch().count());
+}
+
+std::string dateText(long days) {
+    std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()));
+    return text;
+}
+
+}  // namespace tenpin

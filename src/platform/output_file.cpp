@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "platform/output_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/posix_file_system.hpp"
+
+namespace tenpin {
+
+namespace {
+
+bool isLeagueFileName(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.size() < 4) return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return extension == ".LGD";
+}
+
+enum class Kind { file, stream };
+
+// Where `path` leads and whether it may be written there; 0 or the refusal.
+int classify(PosixFileSystem& files, const std::string& path, std::string& target, Kind& kind) {
+    if (path.empty()) return err::BAD_FILENAME;
+    target = path;
+    struct stat info {};
+    bool exists = false;
+    if (int e = files.followLinks(target, info, exists)) return e;
+    // A report never takes the place of a league, nor becomes one.
+    if (isLeagueFileName(path) || isLeagueFileName(target)) return err::LEAGUE_FILE;
+    kind = Kind::file;
+    if (!exists || S_ISREG(info.st_mode)) return 0;
+    if (S_ISDIR(info.st_mode)) return err::IS_A_FOLDER;
+    if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+        kind = Kind::stream;
+        return 0;
+    }
+    return err::NOT_A_FILE;
+}
+
+// Into a device or a FIFO as it is: opened (a FIFO waits for its reader, as
+// it would for `cat > OUT`) and written whole.
+int writeInto(const std::string& target, const std::string& bytes) {
+    int fd;
+    do fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errorNumberOf(errno, FileAction::openFile);
+    int failure = 0;
+    struct stat info;
+    // The name may have been given to something else meanwhile.
+    if (::fstat(fd, &info) < 0)
+        failure = errno;
+    else if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode))
+        failure = EINVAL;
+    for (size_t done = 0; done < bytes.size() && !failure;) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            failure = errno;
+        else if (n == 0)
+            failure = ENOSPC;
+        else
+            done += size_t(n);
+    }
+    if (::close(fd) < 0 && !failure && errno != EINTR) failure = errno;
+    if (failure == EINVAL) return err::NOT_A_FILE;
+    return failure ? errorNumberOf(failure, FileAction::readOrWrite) : 0;
+}
+
+}  // namespace
+
+int writeOutputFile(const std::string& path, const std::string& bytes) {
+    std::string failedPath;
+    return writeOutputFiles({{path, bytes}}, failedPath);
+}
+
+int writeOutputFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                     std::string& failedPath) {
+    PosixFileSystem fileSystem;
+    struct Output {
+        const std::string* path = nullptr;
+        const std::string* bytes = nullptr;
+        std::string target;
+        Kind kind = Kind::file;
+        PosixFileSystem::PendingFile pending;
+        std::string aside;  // a second name of the file it replaces, to put back
+        bool inPlace = false;
+    };
+    std::vector<Output> outputs;
+    for (const auto& [path, bytes] : files) {
+        Output out;
+        out.path = &path;
+        out.bytes = &bytes;
+        if (int e = classify(fileSystem, path, out.target, out.kind)) {
+            failedPath = path;
+            return e;
+        }
+        outputs.push_back(std::move(out));
+    }
+
+    TerminationHeld held;
+    auto undo = [&] {
+        for (Output& out : outputs) {
+            fileSystem.discardReplacement(out.pending);
+            if (out.inPlace) {
+                // The old file back; a file that was not there goes again.
+                if (!out.aside.empty())
+                    std::rename(out.aside.c_str(), out.pending.target.c_str());
+                else if (!out.pending.replacing)
+                    ::unlink(out.pending.target.c_str());
+            } else if (!out.aside.empty()) {
+                ::unlink(out.aside.c_str());
+            }
+        }
+    };
+    for (Output& out : outputs) {
+        if (out.kind != Kind::file) continue;
+        if (int e = fileSystem.prepareReplacement(out.target, *out.bytes, out.pending)) {
+            failedPath = *out.path;
+            undo();
+            return e;
+        }
+        // Where more than one file goes in, each old one keeps a second name
+        // until all are in place.
+        if (outputs.size() > 1 && out.pending.replacing) {
+            out.aside = out.pending.temp + ".old";
+            if (::link(out.pending.target.c_str(), out.aside.c_str()) < 0) out.aside.clear();
+        }
+    }
+    for (Output& out : outputs) {
+        if (out.kind != Kind::file) continue;
+        if (int e = fileSystem.putInPlace(out.pending)) {
+            failedPath = *out.path;
+            undo();
+            return e;
+        }
+        out.inPlace = true;
+    }
+    for (Output& out : outputs)
+        if (!out.aside.empty()) ::unlink(out.aside.c_str());
+    for (Output& out : outputs) {
+        if (out.kind != Kind::stream) continue;
+        if (int e = writeInto(out.target, *out.bytes)) {
+            failedPath = *out.path;
+            return e;
+        }
+    }
+    return 0;
+}
+
+}  // namespace tenpin

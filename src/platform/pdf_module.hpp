@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The PDF module: everything that needs cairo, fontconfig or libpaper, in a
+// shared library of its own (tenpin-pdf.so) that the program loads at the
+// first PDF or paper lookup, so that it starts and runs without them.
+//
+// The program reaches it only through the table below; a new PDF function is
+// a member here, its body in src/pdf/, and a forwarder on the program's side.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/paper.hpp"
+
+namespace tenpin {
+
+struct PdfModule {
+    // Draws `text` (UTF-8, CR LF or LF line ends, a form feed for a page
+    // eject) as pages on `paper`; true with the document in `pdf`, or false
+    // with the reason in `failure`.
+    bool (*renderPages)(const std::string& text, const PaperSize& paper, const std::string& title,
+                        std::string& pdf, std::string& failure);
+    // libpaper's paper of that name (any letter case); none when it knows none.
+    std::optional<PaperSize> (*paperNamed)(const std::string& name);
+    // The system's paper, A4 when nothing says.
+    PaperSize (*systemPaper)();
+};
+
+// The module's one exported symbol.
+#define TENPIN_PDF_MODULE_ENTRY "tenpin_pdf_module"
+using PdfModuleEntry = const PdfModule* (*)();
+
+// The module, loaded once: found beside the program (the build tree), else in
+// the private library folder of the installed program. Null with the reason
+// in `failure` when it cannot be loaded.
+const PdfModule* pdfModule(std::string& failure);
+
+}  // namespace tenpin
