@@ -14,7 +14,7 @@
 #include "output/csv_tables.hpp"
 #include "output/explanation.hpp"
 #include "output/json_league.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 namespace {
 

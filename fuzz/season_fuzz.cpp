@@ -10,7 +10,7 @@
 #include "league/league_file.hpp"
 #include "output/history_text.hpp"
 #include "output/html_pages.hpp"
-#include "scoring/average_rules.hpp"
+#include "rules/average_rules.hpp"
 
 namespace {
 
