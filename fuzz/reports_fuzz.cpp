@@ -45,10 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     explainAverages(league, "FUZZ.LGD", league.teams[0].bowlers[1].name);
 
     for (Report report : {Report::standingSheet, Report::handicapSheet}) {
-        ReportText text;
-        std::string failure;
-        check(printedReport(league, "FUZZ.LGD", report, text, failure));
-        check(!text.text.empty());
+        check(!printedReport(league, "FUZZ.LGD", report).text.empty());
     }
 
     League opened = league;
