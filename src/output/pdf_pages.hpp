@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_printer.hpp"
+#include "platform/page_renderer.hpp"
 #include "platform/paper.hpp"
 
 namespace tenpin {

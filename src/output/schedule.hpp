@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

@@ -4,19 +4,10 @@
 
 #include <string>
 
+#include "platform/page_renderer.hpp"
 #include "platform/ports.hpp"
 
 namespace tenpin {
-
-// Makes a report's pages from its text; the printer does not care how.
-class PageRenderer {
-   public:
-    virtual ~PageRenderer() = default;
-    // `text` is UTF-8 with the printer's line ends and form feeds. Returns
-    // true with the document in `document`, or false with the reason.
-    virtual bool render(const std::string& text, const std::string& title, std::string& document,
-                        std::string& failure) = 0;
-};
 
 // The file name of a report, without its extension: the league file's name
 // before ".LGD", "-unsaved" when the league has changes not in that file,

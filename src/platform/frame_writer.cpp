@@ -108,6 +108,11 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
         for (int column = 0; column < SCREEN_COLUMNS; ++column)
             moveToTable[row][column] = strings.moveTo ? strings.moveTo(row, column) : "";
         upTable[size_t(row)] = row ? shorterOf(strings.up, strings.upBy, row) : "";
+        if (row && !strings.reverseIndex.empty()) {
+            std::string indexes = repeated(strings.reverseIndex, row);
+            if (indexes.size() < upTable[size_t(row)].size() || upTable[size_t(row)].empty())
+                upTable[size_t(row)] = indexes;
+        }
         downTable[size_t(row)] = row ? shorterOf(strings.down, strings.downBy, row) : "";
         rowTable[size_t(row)] = strings.toRow ? strings.toRow(row) : "";
     }
@@ -118,6 +123,8 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
             strings.toColumn && column < SCREEN_COLUMNS ? strings.toColumn(column) : "";
         eraseTable[size_t(column)] =
             strings.eraseCharacters && column ? strings.eraseCharacters(column) : "";
+        repeatTable[size_t(column)] =
+            strings.repeatLast && column ? strings.repeatLast(column) : "";
     }
     for (size_t i = 0; i < 256; ++i) penBlankLook[i] = blankLookOf(pens[i]);
     forget();
@@ -265,6 +272,7 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
 
     const std::string* horizontal = nullptr;
     const std::string* horizontalSecond = &NONE;
+    std::string tabbed, tabbedFromStart;
     auto tryHorizontal = [&](const std::string& s, const std::string& second) {
         if (s.empty()) return;
         if (!horizontal || s.size() + second.size() < horizontal->size() + horizontalSecond->size()) {
@@ -284,6 +292,15 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
         if (column > 0 && !strings.lineStart.empty())
             tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
         tryHorizontal(columnTable[size_t(column)], NONE);
+        // Tabs kept for the cost: the rest is the cheapest of the others.
+        if (columnKnown && column > cursorColumn) {
+            tabbed = tabbedRight(cursorColumn, column);
+            tryHorizontal(tabbed, NONE);
+        }
+        if (column > 0 && !strings.lineStart.empty()) {
+            tabbedFromStart = tabbedRight(0, column);
+            if (!tabbedFromStart.empty()) tryHorizontal(strings.lineStart, tabbedFromStart);
+        }
     }
     if (vertical && horizontal) {
         size_t parts = vertical->size() + horizontal->size() + horizontalSecond->size();
@@ -296,8 +313,9 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
     // The cells in between are already right: writing them again in the pen
     // at hand can be shorter than any move.
     size_t againCost = 0;
+    // (On a tie with a move, the cells are written: the bytes read as the screen.)
     if (cursorKnown && penKnown && row == cursorRow && column > cursorColumn &&
-        size_t(column - cursorColumn) < best) {
+        size_t(column - cursorColumn) <= best) {
         bool fits = true;
         for (int c = cursorColumn; c < column && fits; ++c) {
             const Cell& cell = next.cells[row][c];
@@ -306,7 +324,7 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
                    (blankGlyph[cell.ch] ? blankLookOf(pen) == wanted[row][c]
                                         : pens[penIndex(cell)] == pen);
             againCost += glyph.bytes.size();
-            fits = fits && againCost < best;
+            fits = fits && againCost <= best;
         }
         if (fits) {
             best = againCost;
@@ -329,6 +347,50 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
         case Way::again:
             for (int c = cursorColumn; c < column; ++c) *out += glyphs[next.cells[row][c].ch].bytes;
             break;
+    }
+    return best;
+}
+
+std::string FrameWriter::tabbedRight(int from, int to) const {
+    int width = strings.tabWidth;
+    if (strings.nextTab.empty() || width <= 0 || to >= std::min(columns, SCREEN_COLUMNS)) return {};
+    int stop = to / width * width;  // the last stop at or before `to`
+    if (stop <= from) return {};
+    std::string out = repeated(strings.nextTab, (stop - from + width - 1) / width);
+    if (to > stop) {
+        if (rightTable[size_t(to - stop)].empty()) return {};
+        out += rightTable[size_t(to - stop)];
+    }
+    return out;
+}
+
+int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
+                                 std::string& out) {
+    if (!strings.repeatLast || !cursorKnown) return column;
+    int width = std::min(columns, SCREEN_COLUMNS);
+    // The corner is never written where that scrolls.
+    if (strings.wrapScrollsAtCorner && row == rows - 1) width = std::min(width, columns - 1);
+    uint32_t look = wanted[row][column];
+    size_t bytes = glyphs[next.cells[row][column].ch].bytes.size();
+    int end = column + 1;
+    size_t written = 0;  // what writing the changed ones one by one costs at least
+    int best = column;
+    size_t bestSaving = 0;
+    for (; end < width && wanted[row][end] == look; ++end) {
+        if (shown[row][end] != look) written += bytes;
+        const std::string& repeat = repeatTable[size_t(end - column)];
+        if (!repeat.empty() && repeat.size() < written && written - repeat.size() > bestSaving) {
+            bestSaving = written - repeat.size();
+            best = end;
+        }
+    }
+    if (best == column) return column;
+    out += repeatTable[size_t(best - column)];
+    for (int c = column + 1; c <= best; ++c) shown[row][c] = look;
+    cursorColumn = best + 1;
+    if (cursorColumn >= columns) {
+        cursorKnown = false;
+        rowKnown = !strings.wrapScrollsAtCorner;
     }
     return best;
 }
@@ -409,6 +471,27 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& column,
         erasing = 0;
         how = How::screen;
     }
+    // From the line's start to the last blank that changed, the cursor left
+    // there: where the blanks start the line and no other way erases them.
+    const std::string& toStart = strings.clearToLineStart;
+    if (how != How::screen && !toStart.empty() && fits) {
+        bool fromStart = true;
+        for (int c = 0; c < column && fromStart; ++c) fromStart = wanted[row][c] == look;
+        if (fromStart) {
+            long long there = (long long)moveCost(next, row, lastChanged, nullptr) -
+                              (long long)moveCost(next, row, column, nullptr);
+            long long cost = (long long)toStart.size() + there +
+                             (nextColumn >= 0 ? (long long)rightTable[size_t(nextColumn - lastChanged)].size() : 0);
+            if (cost < (long long)std::min(erasing, writing)) {
+                moveTo(next, row, lastChanged, out);
+                usePen(blankPen(next.cells[row][column]), false, out);
+                out += toStart;
+                for (int c = 0; c <= lastChanged; ++c) shown[row][c] = look;
+                column = lastChanged;
+                return true;
+            }
+        }
+    }
     if (how == How::none || erasing >= writing) return false;
 
     moveTo(next, row, column, out);
@@ -484,6 +567,7 @@ void FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, std:
             }
             moveTo(next, row, column, out);
             put(next, row, column, out);
+            column = repeatIfCheaper(next, row, column, out);
         }
     }
     moveTo(next, std::clamp(next.cursorRow, 1, height) - 1,

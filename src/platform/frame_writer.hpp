@@ -31,9 +31,13 @@ struct TerminalStrings {
     std::string down;       // one line down, the same column
     std::string lineStart;  // to the first column of the line
     std::string home;       // to the top left corner
+    std::string reverseIndex;  // one line up, the same column (never at the top)
+    std::string nextTab;       // to the next tab stop
+    int tabWidth = 0;          // the tab stops' distance (0: none known)
     // These fill with the pen's background (the terminal erases in it).
     std::string clearToLineEnd;
     std::string clearToScreenEnd;
+    std::string clearToLineStart;  // the line's first column to the cursor's, inclusive
     std::array<std::string, 16> fore;  // per pen colour number
     std::array<std::string, 8> back;
     // Parameterised sequences, asked only while the writer is made; an empty
@@ -43,6 +47,9 @@ struct TerminalStrings {
     std::function<std::string(int column)> toColumn;  // from 0
     std::function<std::string(int row)> toRow;        // from 0
     std::function<std::string(int count)> eraseCharacters;  // in the pen's background
+    // The character just written, `count` times more (REP); empty where
+    // the terminal cannot repeat a character.
+    std::function<std::string(int count)> repeatLast;
     bool wrapScrollsAtCorner = false;  // the last cell of the last line scrolls
 };
 
@@ -114,6 +121,13 @@ class FrameWriter {
     void moveTo(const ScreenCells& next, int row, int column, std::string& out);
     size_t moveCost(const ScreenCells& next, int row, int column, std::string* out) const;
     void put(const ScreenCells& next, int row, int column, std::string& out);
+    // After the cell at (row, column) is written: the same cell repeated over
+    // the cells after it that want it, where that is shorter; the last cell
+    // written.
+    int repeatIfCheaper(const ScreenCells& next, int row, int column, std::string& out);
+    // The cheapest move right from `from` to `to` on one line with tabs:
+    // empty where tabs do not help.
+    std::string tabbedRight(int from, int to) const;
     // The pen a blank of `cell`'s background is written in: the pen at hand
     // when it shows that background, else that pen with the background changed.
     Pen blankPen(const Cell& cell) const;
@@ -144,6 +158,7 @@ class FrameWriter {
     // Counts and columns run from 0 to SCREEN_COLUMNS, both ends included.
     std::array<std::string, SCREEN_COLUMNS + 1> leftTable, rightTable, columnTable;
     std::array<std::string, SCREEN_COLUMNS + 1> eraseTable;
+    std::array<std::string, SCREEN_COLUMNS + 1> repeatTable;
     std::array<bool, 256> blankGlyph{};
     std::array<uint32_t, 256> penBlankLook{};  // a blank's look in each pen
     int columns = SCREEN_COLUMNS, rows = SCREEN_ROWS;

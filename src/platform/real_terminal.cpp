@@ -237,12 +237,18 @@ RealTerminal::RealTerminal() {
                                            description.pens);
     frames->setSize(COLS, LINES);
     tooSmall = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
-    // Curses clears the screen on its first refresh; done now, it cannot
-    // come later over the program's first frame, which is drawn over the
-    // cleared screen. Curses writes nothing more of its own while its window
-    // is left untouched.
-    wrefresh(stdscr);
-    frames->cleared();
+    // Curses would clear the screen on its first refresh (a read of a key
+    // refreshes), only for the first frame to paint over it; on a terminal
+    // without back-colour erase that is every cell in spaces. It is told the
+    // screen is as its window, blank, so that it never draws: the first
+    // frame draws the whole screen from nothing known. Curses writes nothing
+    // of its own while its window is left untouched.
+    clearok(curscr, FALSE);
+    clearok(newscr, FALSE);
+    clearok(stdscr, FALSE);
+    wnoutrefresh(stdscr);
+    doupdate();
+    frames->forget();
 }
 
 RealTerminal::~RealTerminal() {

@@ -6,6 +6,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -130,6 +131,9 @@ TerminalDescription describeCurrentTerminal(bool unicode) {
     t.down = terminalSequence("cud1");  // the terminal is set so that it adds no return
     t.lineStart = terminalSequence("cr");
     t.home = terminalSequence("home");
+    t.reverseIndex = terminalSequence("ri");
+    t.nextTab = terminalSequence("ht");
+    t.tabWidth = t.nextTab.empty() ? 0 : std::max(0, tigetnum("it"));
     auto counted = [](const char* name) -> std::function<std::string(int)> {
         std::string format = terminalSequence(name);
         if (format.empty()) return {};
@@ -144,10 +148,28 @@ TerminalDescription describeCurrentTerminal(bool unicode) {
     t.rightBy = counted("cuf");
     t.toColumn = counted("hpa");
     t.toRow = counted("vpa");
-    if (flag("bce")) {
+    // Erasing leaves the pen's background where the terminal erases in it
+    // (bce); one without colours erases to its plain blank, which is what a
+    // blank that is not reversed shows there.
+    bool coloured = ((capability("setaf") && capability("setab")) ||
+                     (capability("setf") && capability("setb"))) &&
+                    tigetnum("colors") >= 8;
+    if (flag("bce") || !coloured) {
         t.clearToLineEnd = terminalSequence("el");
         t.clearToScreenEnd = terminalSequence("ed");
         t.eraseCharacters = counted("ech");
+        t.clearToLineStart = terminalSequence("el1");
+    }
+    // REP sends the character itself and then its repeat: what follows the
+    // character is kept, the character written by the frame before it.
+    if (std::string rep = terminalSequence("rep"); !rep.empty()) {
+        t.repeatLast = [rep](int count) {
+            const char* s = tiparm(rep.c_str(), 'x', count + 1);
+            std::string sequence = s ? s : "";
+            if (sequence.empty() || sequence[0] != 'x' || sequence.find('x', 1) != std::string::npos)
+                return std::string();
+            return sequence.substr(1);
+        };
     }
 
     bool ansi = capability("setaf") && capability("setab");

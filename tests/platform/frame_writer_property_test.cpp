@@ -8,6 +8,7 @@
 #include <clocale>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/frame_writer.hpp"
 #include "platform/terminal_description.hpp"
@@ -41,6 +42,7 @@ class TinyTerminal {
     bool lineDrawing = false;  // the line-drawing set is in use
     bool g0LineDrawing = false, shiftedOut = false;
     bool utf8 = true;
+    std::string last;  // the last character written, for REP
 
     void feed(const std::string& bytes) {
         for (size_t i = 0; i < bytes.size();) i = step(bytes, i);
@@ -55,6 +57,7 @@ class TinyTerminal {
         if (b == '\r') column = 0, wrapPending = false;
         else if (b == '\n') row = std::min(row + 1, SCREEN_ROWS - 1), wrapPending = false;
         else if (b == '\b') column = std::max(column - 1, 0), wrapPending = false;
+        else if (b == '\t') column = std::min((column / 8 + 1) * 8, SCREEN_COLUMNS - 1), wrapPending = false;
         else if (b == 0x0e) shiftedOut = true, setCharset();
         else if (b == 0x0f) shiftedOut = false, setCharset();
         else if (b >= 0x20) {
@@ -76,6 +79,7 @@ class TinyTerminal {
             row = std::min(row + 1, SCREEN_ROWS - 1);
         }
         cells[row][column] = ShownCell{glyph, lineDrawing, pen};
+        last = glyph;
         if (column == SCREEN_COLUMNS - 1)
             wrapPending = true;
         else
@@ -120,6 +124,11 @@ class TinyTerminal {
         }
         int n = std::max(1, p[0]);
         char final = s[j];
+        if (final == 'b') {  // REP: the last character again, wrapping as written
+            EXPECT_FALSE(last.empty()) << "a repeat with nothing written before it";
+            for (int k = 0; k < n && !last.empty(); ++k) put(last);
+            return j + 1;
+        }
         wrapPending = false;
         switch (final) {
             case 'H':
@@ -133,7 +142,10 @@ class TinyTerminal {
             case 'G': column = n - 1; break;
             case 'd': row = n - 1; break;
             case 'X': erase(row, column, std::min(SCREEN_COLUMNS, column + n)); break;
-            case 'K': erase(row, column, SCREEN_COLUMNS); break;
+            case 'K':
+                if (p[0] == 1) erase(row, 0, column + 1);
+                else erase(row, column, SCREEN_COLUMNS);
+                break;
             case 'J':
                 erase(row, column, SCREEN_COLUMNS);
                 for (int r = row + 1; r < SCREEN_ROWS; ++r) erase(r, 0, SCREEN_COLUMNS);
@@ -248,7 +260,8 @@ struct TerminalCase {
 };
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.type; }
 const TerminalCase TERMINALS[] = {
-    {"xterm-256color", true}, {"screen", true}, {"linux", true}, {"vt100", false}};
+    {"xterm-256color", true}, {"screen", true}, {"tmux-256color", true}, {"linux", true},
+    {"vt100", false}};
 
 class FrameWriterOnTerminals : public testing::TestWithParam<TerminalCase> {};
 
@@ -318,6 +331,168 @@ INSTANTIATE_TEST_SUITE_P(Terminals, FrameWriterOnTerminals, testing::ValuesIn(TE
                                  if (std::isalnum((unsigned char)*c)) name += *c;
                              return name;
                          });
+
+}  // namespace
+}  // namespace tenpin
+
+namespace tenpin {
+namespace {
+
+// Each of the terminal's cheaper sequences, where its description has it: a
+// change that it makes cheapest, played through the small terminal, which
+// must show the frame exactly; the sequence must be among the bytes.
+struct SequenceCase {
+    const char* name;
+    const char* capability;  // terminfo's name: the writer must use it where there
+    bool erases;             // it erases: only where the terminal erases in the pen's colour
+    void (*before)(ScreenCells&);
+    void (*after)(ScreenCells&);
+};
+
+void words(ScreenCells& s, int row, int from, int to) {
+    for (int c = from; c < to; ++c) s.cells[row][c].ch = uint8_t('a' + c % 26);
+}
+
+const SequenceCase SEQUENCES[] = {
+    {"a long line repeats its character", "rep", false, [](ScreenCells&) {},
+     [](ScreenCells& s) {
+         for (int c = 5; c < 75; ++c) s.cells[3][c].ch = 205;
+     }},
+    {"two tab stops on", "ht", false,
+     [](ScreenCells& s) { s.cursorRow = 6, s.cursorColumn = 1; },
+     [](ScreenCells& s) { s.cells[5][16].ch = 'x', s.cursorRow = 6, s.cursorColumn = 18; }},
+    {"a line up in the same column", "ri", false,
+     [](ScreenCells& s) { s.cursorRow = 11, s.cursorColumn = 6; },
+     [](ScreenCells& s) { s.cells[9][5].ch = 'x', s.cursorRow = 10, s.cursorColumn = 7; }},
+    {"blanks between words erased", "ech", true,
+     [](ScreenCells& s) { words(s, 7, 0, 60); },
+     [](ScreenCells& s) {
+         words(s, 7, 0, 60);
+         for (int c = 10; c < 50; ++c) s.cells[7][c].ch = ' ';
+     }},
+    {"a line's end erased", "el", true,
+     [](ScreenCells& s) { words(s, 8, 0, 80), words(s, 9, 0, 80); },
+     [](ScreenCells& s) { words(s, 8, 0, 20), words(s, 9, 0, 80); }},
+    {"a line's start erased where the cursor stands", "el1", true,
+     [](ScreenCells& s) {
+         words(s, 9, 0, 60);
+         s.cursorRow = 10, s.cursorColumn = 42;
+     },
+     [](ScreenCells& s) {
+         words(s, 9, 41, 60);
+         s.cursorRow = 10, s.cursorColumn = 42;
+     }},
+    {"the lower half erased", "ed", true,
+     [](ScreenCells& s) {
+         for (int r = 12; r < SCREEN_ROWS; ++r) words(s, r, 0, 80);
+     },
+     [](ScreenCells&) {}},
+};
+
+// terminfo's own answer for a terminal type (below, apart from the macros of
+// its header).
+std::string terminfoString(const char* type, const char* name);
+bool terminfoFlag(const char* type, const char* name);
+
+struct SequenceOnTerminal {
+    TerminalCase terminal;
+    SequenceCase sequence;
+};
+void PrintTo(const SequenceOnTerminal& c, std::ostream* os) {
+    *os << c.terminal.type << ": " << c.sequence.name;
+}
+
+std::vector<SequenceOnTerminal> sequencesOnTerminals() {
+    std::vector<SequenceOnTerminal> all;
+    for (const TerminalCase& t : TERMINALS)
+        for (const SequenceCase& s : SEQUENCES) all.push_back({t, s});
+    return all;
+}
+
+class FrameWriterSequences : public testing::TestWithParam<SequenceOnTerminal> {};
+
+TEST_P(FrameWriterSequences, TheCheaperSequenceIsUsedAndShowsTheFrame) {
+    const TerminalCase& terminal = GetParam().terminal;
+    const SequenceCase& sequence = GetParam().sequence;
+    std::setlocale(LC_ALL, "C.UTF-8");
+    auto d = describeTerminal(terminal.type, terminal.unicode);
+    ASSERT_TRUE(d.has_value()) << "terminfo has no " << terminal.type;
+    std::array<Rendition, 256> renditions;
+    for (size_t i = 0; i < renditions.size(); ++i) renditions[i] = renditionOf(*d, d->pens[i]);
+
+    ScreenCells before;  // light grey on blue, as the program's screens
+    for (auto& row : before.cells)
+        for (Cell& c : row) c = Cell{' ', 7, 1, false};
+    ScreenCells after = before;
+    sequence.before(before);
+    sequence.after(after);
+
+    FrameWriter w(d->strings, d->glyphs, d->pens);
+    TinyTerminal t;
+    t.utf8 = terminal.unicode;
+    w.cleared();
+    std::string first, out;
+    w.write(before, first);
+    t.feed(first);
+    expectShows(t, before, *d, renditions, 0);
+    w.write(after, out);
+    t.feed(out);
+    expectShows(t, after, *d, renditions, 1);
+
+    // The sequence as the terminal's description gives it (with a count
+    // where it takes one: the bytes before the count's digits are looked for).
+    // Erasing is used only where it leaves the pen's colour (or where the
+    // terminal has no colours at all).
+    std::string wanted = terminfoString(terminal.type, sequence.capability);
+    if (sequence.erases && !terminfoFlag(terminal.type, "bce") && d->colours) wanted.clear();
+    size_t parameter = wanted.find('%');
+    if (parameter != std::string::npos) wanted.resize(parameter);
+    if (wanted.empty()) return;  // not this terminal's: the frame is all there is
+    EXPECT_NE(out.find(wanted), std::string::npos)
+        << terminal.type << " has " << sequence.capability << ", unused in: " << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, FrameWriterSequences, testing::ValuesIn(sequencesOnTerminals()),
+                         [](const auto& testCase) {
+                             std::string name;
+                             for (const char* c = testCase.param.terminal.type; *c; ++c)
+                                 if (std::isalnum((unsigned char)*c)) name += *c;
+                             name += "_";
+                             name += testCase.param.sequence.capability;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace tenpin
+
+// terminfo's header defines its capabilities' names as macros: it comes last.
+#include <term.h>
+
+namespace tenpin {
+namespace {
+
+std::string terminfoString(const char* type, const char* name) {
+    TERMINAL* taken = cur_term;
+    int error = 0;
+    std::string value;
+    if (setupterm(type, -1, &error) == 0) {
+        const char* found = tigetstr(name);
+        if (found && found != reinterpret_cast<const char*>(-1)) value = withoutPadding(found);
+        del_curterm(set_curterm(taken));
+    }
+    return value;
+}
+
+bool terminfoFlag(const char* type, const char* name) {
+    TERMINAL* taken = cur_term;
+    int error = 0;
+    bool value = false;
+    if (setupterm(type, -1, &error) == 0) {
+        value = tigetflag(name) > 0;
+        del_curterm(set_curterm(taken));
+    }
+    return value;
+}
 
 }  // namespace
 }  // namespace tenpin

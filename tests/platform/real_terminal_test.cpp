@@ -96,6 +96,16 @@ std::vector<std::string> runOnTerminal(const std::vector<std::function<void(Real
     return written;
 }
 
+// A line of double-line characters drawn: written out, or one written and
+// repeated (REP, where the terminal has it).
+bool drawsDoubleLine(const std::string& written) {
+    if (written.find("════") != std::string::npos) return true;
+    size_t at = written.find("═\x1b[");
+    if (at == std::string::npos) return false;
+    size_t end = written.find_first_not_of("0123456789", at + 5);
+    return end != std::string::npos && end > at + 5 && written[end] == 'b';
+}
+
 ScreenCells blankScreen() {
     ScreenCells s;
     for (auto& row : s.cells)
@@ -118,7 +128,7 @@ TEST(RealTerminalTest, DrawsOnlyWhatChanged) {
         [&](RealTerminal& t) { t.present(second); },
     });
     ASSERT_EQ(written.size(), 4u);
-    EXPECT_NE(written[0].find("════"), std::string::npos);
+    EXPECT_TRUE(drawsDoubleLine(written[0])) << written[0];
     EXPECT_NE(written[0].find("∞"), std::string::npos);
     EXPECT_NE(written[1].find('X'), std::string::npos);
     EXPECT_LT(written[1].size(), 64u) << "one changed cell and the cursor: " << written[1];
@@ -172,7 +182,7 @@ TEST(RealTerminalTest, ContinuedAfterAStopTheScreenIsDrawnWhole) {
     });
     ASSERT_EQ(written.size(), 4u);
     EXPECT_EQ(written[1], "") << "nothing changed";
-    EXPECT_NE(written[2].find("════"), std::string::npos) << written[2];
+    EXPECT_TRUE(drawsDoubleLine(written[2])) << written[2];
     EXPECT_NE(written[2].find('X'), std::string::npos) << written[2];
 }
 

@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: MIT
+#include "commands/lane_week.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/cp437.hpp"
+#include "screen/screen_kit.hpp"
+
+namespace tenpin {
+
+namespace {
+
+constexpr int HIGHEST_SCORE = 300;
+
+// A whole number from 0 to `highest` written in digits (a zero fraction
+// such as "180.0" allowed); none for anything else.
+std::optional<int> wholeNumber(const std::string& text, int highest) {
+    size_t end = text.find('.');
+    std::string digits = text.substr(0, end);
+    if (end != std::string::npos) {
+        std::string fraction = text.substr(end + 1);
+        if (fraction.empty() || fraction.find_first_not_of('0') != std::string::npos)
+            return std::nullopt;
+    }
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    int value = std::stoi(digits);
+    if (value > highest) return std::nullopt;
+    return value;
+}
+
+std::string shown(const std::string& cp437) {
+    return cp437ToUtf8(cp437);
+}
+
+// The name as the program would store it when typed into its field: a
+// comma becomes a minus sign; a substitute's name is upper case too.
+std::string typedName(const std::string& name) {
+    std::string typed = name;
+    std::replace(typed.begin(), typed.end(), ',', '-');
+    return typed;
+}
+
+// The one of `names` (indexes first..last) that `name` matches: an exact
+// match first, else the first whose folded form is the same; -1 for none.
+template <typename NameOf>
+int matchName(const std::string& name, int first, int last, NameOf nameOf) {
+    const std::string typed = typedName(name);
+    for (int i = first; i <= last; ++i)
+        if (!nameOf(i).empty() && nameOf(i) == typed) return i;
+    const std::string folded = foldedName(typed);
+    if (folded.empty()) return -1;
+    for (int i = first; i <= last; ++i)
+        if (foldedName(nameOf(i)) == folded) return i;
+    return -1;
+}
+
+std::string gamesWord(int count) {
+    return count == 1 ? "" : "s";
+}
+
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// A person of the file within one team: a regular position, or a substitute.
+struct Person {
+    int position = 0;  // 1..bowlersPerTeam; 0 for a substitute
+    int subNumber = 0;  // a substitute of the list; 0 for a new one
+    std::string name;   // as stored (a new substitute: as it will be stored)
+    int firstLine = 0;
+    std::array<std::optional<int>, 3> games;
+    std::array<int, 3> gameLine{0, 0, 0};
+    std::optional<int> handicap;
+    int handicapLine = 0;
+};
+
+struct TeamRows {
+    std::map<int, int> lanes;  // the lanes given (from 0), each with its first line
+    std::vector<Person> people;  // in the order they first appear
+};
+
+// Each game of an absent bowler under the rule, as the secretary types it:
+// negative, or 0 when nothing is left to give.
+int blindScore(const WeekRules& rules, float average) {
+    int pins = 0;
+    if (!(average > 0)) {
+        pins = rules.vacancyScore;
+    } else {
+        const int whole = int(std::min<float>(average, HIGHEST_SCORE));
+        switch (rules.absent.kind) {
+            case AbsentRule::Kind::average:
+                pins = whole;
+                break;
+            case AbsentRule::Kind::averageLess:
+                pins = std::max(0, whole - rules.absent.pins);
+                break;
+            case AbsentRule::Kind::fixed:
+            case AbsentRule::Kind::refuse:
+                pins = rules.absent.pins;
+                break;
+        }
+    }
+    return -pins;
+}
+
+std::string handicapPassedOver(const Person& person, const Team& team) {
+    return "the handicap of " + std::to_string(*person.handicap) + " for " + shown(person.name) + " (" +
+           shown(team.name) + ", line " + std::to_string(person.handicapLine) +
+           ") is passed over: the sheet takes the handicap of the average";
+}
+
+bool offersHandicapCell(float handicap, float average) {
+    return !(handicap > 0 || average > 0);
+}
+
+}  // namespace
+
+std::string foldedName(const std::string& name) {
+    std::string folded;
+    bool gap = false;
+    for (char c : name) {
+        if (c == ' ' || c == '\t') {
+            gap = !folded.empty();
+            continue;
+        }
+        if (gap) folded += ' ';
+        gap = false;
+        folded += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    return folded;
+}
+
+std::optional<AbsentRule> absentRuleNamed(const std::string& text) {
+    if (text == "average") return AbsentRule{AbsentRule::Kind::average, 0};
+    const std::string less = "average-";
+    if (text.rfind(less, 0) == 0) {
+        std::optional<int> pins = wholeNumber(text.substr(less.size()), HIGHEST_SCORE);
+        if (!pins || text.find('.') != std::string::npos) return std::nullopt;
+        return AbsentRule{AbsentRule::Kind::averageLess, *pins};
+    }
+    std::optional<int> pins = wholeNumber(text, HIGHEST_SCORE);
+    if (!pins || text.find('.') != std::string::npos) return std::nullopt;
+    return AbsentRule{AbsentRule::Kind::fixed, *pins};
+}
+
+LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneScoreRow>& rows,
+                                  const WeekRules& rules) {
+    LaneWeekResult result;
+    std::vector<InputFault>& faults = result.faults;
+    const int teamCount = league.lastTeam + 1;
+    const int positions = league.bowlersPerTeam;
+    const int listCount = subsInUse(league);
+    std::vector<TeamRows> teams(size_t(std::max(teamCount, 0)));
+    std::map<std::string, int> unknownTeams;             // folded name: its first line
+    std::vector<std::map<int, int>> laneTeams(size_t(std::max(teamCount, 0)));  // team: first line
+    std::map<std::string, std::pair<int, int>> subTeam;  // a sub's folded name: team and line
+    std::map<int, int> badLanes;                          // lane typed: first line
+
+    // A name that is none of the team's bowlers: the substitute of that name
+    // on the list, or a new one; false for a bowler of another team, or a
+    // substitute who bowls for another team too.
+    auto takeAsSub = [&](const LaneScoreRow& row, int t, Person& person) {
+        for (int other = 0; other <= league.lastTeam; ++other) {
+            if (other == t) continue;
+            const int p = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
+                return league.teams[other].bowlers[i].name;
+            });
+            if (p > 0) {
+                faults.push_back({row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
+                                                " but is a bowler of " + shown(league.teams[other].name)});
+                return false;
+            }
+        }
+        const std::string key = foldedName(typedName(row.bowler));
+        auto elsewhere = subTeam.find(key);
+        if (elsewhere != subTeam.end() && elsewhere->second.first != t) {
+            faults.push_back({row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
+                                            " and, on line " + std::to_string(elsewhere->second.second) +
+                                            ", for " + shown(league.teams[elsewhere->second.first].name)});
+            return false;
+        }
+        subTeam.emplace(key, std::make_pair(t, row.line));
+        const int s = matchName(upperCase(row.bowler), 1, listCount,
+                                [&](int i) -> const std::string& { return league.subs[i].name; });
+        if (s > 0) {
+            person.subNumber = s;
+            person.name = league.subs[s].name;
+            return true;
+        }
+        person.name = upperCase(typedName(row.bowler));
+        if (person.name.size() > size_t(PERSON_NAME_WIDTH))
+            faults.push_back({row.line, "the new substitute's name " + shown(row.bowler) + " is longer than " +
+                                            std::to_string(PERSON_NAME_WIDTH) +
+                                            " characters, the room a name has"});
+        return true;
+    };
+
+    for (const LaneScoreRow& row : rows) {
+        std::optional<int> game = wholeNumber(row.game, 3);
+        if (!game || *game < 1)
+            faults.push_back({row.line, "game number '" + shown(row.game) + "' is not 1, 2 or 3"});
+        std::optional<int> score = wholeNumber(row.score, HIGHEST_SCORE);
+        if (!score)
+            faults.push_back({row.line, "score '" + shown(row.score) +
+                                            "' is not a whole number from 0 to 300"});
+        std::optional<int> handicap;
+        if (!row.handicap.empty()) {
+            handicap = wholeNumber(row.handicap, HIGHEST_SCORE);
+            if (!handicap)
+                faults.push_back({row.line, "handicap '" + shown(row.handicap) +
+                                                "' is not a whole number from 0 to 300"});
+        }
+        std::optional<int> lane = wholeNumber(row.lane, 999);
+        if (!lane || *lane < 1 || *lane > teamCount) {
+            int typed = lane.value_or(-1);
+            if (!lane || !badLanes.count(typed)) {
+                if (lane) badLanes[typed] = row.line;
+                faults.push_back({row.line, "lane '" + shown(row.lane) + "' is not a lane of the league (1 to " +
+                                                std::to_string(teamCount) + ")"});
+            }
+        }
+        if (foldedName(row.bowler).empty())
+            faults.push_back({row.line, "no bowler's name"});
+
+        const int t = matchName(row.team, 0, league.lastTeam,
+                                [&](int i) -> const std::string& { return league.teams[i].name; });
+        if (t < 0) {
+            const std::string key = foldedName(row.team);
+            if (!unknownTeams.count(key)) {
+                unknownTeams[key] = row.line;
+                faults.push_back({row.line, row.team.empty() ? std::string("no team's name")
+                                                             : "team '" + shown(row.team) +
+                                                                   "' is not in the league"});
+            }
+            continue;
+        }
+        TeamRows& team = teams[size_t(t)];
+        if (lane && *lane >= 1 && *lane <= teamCount) {
+            team.lanes.emplace(*lane - 1, row.line);
+            laneTeams[size_t(*lane - 1)].emplace(t, row.line);
+        }
+        if (foldedName(row.bowler).empty()) continue;
+
+        // Who the row's bowler is, within the team.
+        const std::string key = foldedName(typedName(row.bowler));
+        auto found = std::find_if(team.people.begin(), team.people.end(),
+                                  [&](const Person& p) { return foldedName(p.name) == key; });
+        if (found == team.people.end()) {
+            Person person;
+            person.firstLine = row.line;
+            const int position = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
+                return league.teams[t].bowlers[i].name;
+            });
+            if (position > 0) {
+                person.position = position;
+                person.name = league.teams[t].bowlers[position].name;
+            } else if (!takeAsSub(row, t, person)) {
+                continue;
+            }
+            team.people.push_back(person);
+            found = team.people.end() - 1;
+        }
+        Person& person = *found;
+        if (game && *game >= 1) {
+            const int g = *game - 1;
+            if (person.games[size_t(g)]) {
+                faults.push_back({row.line, "a second score for " + shown(person.name) + "'s game " +
+                                                std::to_string(*game) + " (the first is on line " +
+                                                std::to_string(person.gameLine[size_t(g)]) + ")"});
+            } else if (score) {
+                person.games[size_t(g)] = *score;
+                person.gameLine[size_t(g)] = row.line;
+            }
+        }
+        if (handicap) {
+            if (person.handicap && *person.handicap != *handicap)
+                faults.push_back({row.line, "handicap " + std::to_string(*handicap) + " for " +
+                                                shown(person.name) + ", and " +
+                                                std::to_string(*person.handicap) + " on line " +
+                                                std::to_string(person.handicapLine)});
+            else if (!person.handicap) {
+                person.handicap = handicap;
+                person.handicapLine = row.line;
+            }
+        }
+    }
+
+    // One team a lane, one lane a team, and every lane has its team.
+    auto byLine = [](const std::map<int, int>& given) {
+        std::vector<std::pair<int, int>> order(given.begin(), given.end());  // key, line
+        std::sort(order.begin(), order.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+        return order;
+    };
+    std::vector<int> laneTeam(size_t(std::max(teamCount, 0)), -1);
+    for (int t = 0; t < teamCount; ++t) {
+        auto order = byLine(teams[size_t(t)].lanes);
+        for (size_t k = 1; k < order.size(); ++k)
+            faults.push_back({order[k].second, "team " + shown(league.teams[t].name) +
+                                                   " is on two lanes: " + std::to_string(order[0].first + 1) +
+                                                   " (line " + std::to_string(order[0].second) + ") and " +
+                                                   std::to_string(order[k].first + 1)});
+    }
+    for (int l = 0; l < teamCount; ++l) {
+        auto order = byLine(laneTeams[size_t(l)]);
+        if (order.empty()) {
+            faults.push_back({0, "lane " + std::to_string(l + 1) + " has no team"});
+            continue;
+        }
+        laneTeam[size_t(l)] = order[0].first;
+        for (size_t k = 1; k < order.size(); ++k)
+            faults.push_back({order[k].second, "lane " + std::to_string(l + 1) + " has two teams: " +
+                                                   shown(league.teams[order[0].first].name) + " (line " +
+                                                   std::to_string(order[0].second) + ") and " +
+                                                   shown(league.teams[order[k].first].name)});
+    }
+    {
+        std::vector<std::string> missing;
+        for (int t = 0; t < teamCount; ++t)
+            if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
+        if (!missing.empty()) faults.push_back({0, "no scores for " + joinedNames(missing)});
+    }
+
+    // The sheets, lane by lane; new substitutes are numbered in that order.
+    int subsAfter = listCount;
+    std::vector<std::string> newSubs;
+    std::vector<std::string> absentUnruled;
+    for (int l = 0; l < teamCount; ++l) {
+        const int t = laneTeam[size_t(l)];
+        if (t < 0) continue;
+        const Team& team = league.teams[t];
+        TeamRows& rowsOf = teams[size_t(t)];
+        LaneSheet sheet;
+        sheet.team = t;
+        sheet.rows.resize(size_t(positions));
+        std::vector<const Person*> subs;
+        std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
+        for (const Person& person : rowsOf.people) {
+            if (person.position > 0)
+                atPosition[size_t(person.position)] = &person;
+            else
+                subs.push_back(&person);
+        }
+        if (int(subs.size()) > positions) {
+            faults.push_back({subs[size_t(positions)]->firstLine,
+                              shown(team.name) + " has " + std::to_string(subs.size()) +
+                                  " substitutes; its sheet has room for " + std::to_string(positions)});
+            continue;
+        }
+        size_t nextSub = 0;
+        auto takeSub = [&]() -> const Person* { return nextSub < subs.size() ? subs[nextSub++] : nullptr; };
+        // Substitutes take the absent regulars' places first, then the empty rows.
+        std::vector<int> emptyRows;
+        for (int p = 1; p <= positions; ++p) {
+            const Bowler& bowler = team.bowlers[p];
+            LaneRow& row = sheet.rows[size_t(p - 1)];
+            const bool offered = offersHandicapCell(bowler.handicap, bowler.average);
+            if (foldedName(bowler.name).empty()) {
+                emptyRows.push_back(p);
+                continue;
+            }
+            if (const Person* person = atPosition[size_t(p)]) {
+                row.origin = RowOrigin::bowled;
+                std::vector<std::string> missing;
+                for (int g = 0; g < 3; ++g) {
+                    row.games[size_t(g)] = person->games[size_t(g)].value_or(0);
+                    if (!person->games[size_t(g)]) missing.push_back(std::to_string(g + 1));
+                }
+                if (!missing.empty())
+                    result.notes.push_back(shown(bowler.name) + " (" + shown(team.name) +
+                                           ") has no score for game" + gamesWord(int(missing.size())) +
+                                           " " + joinedNames(missing) + " in the file: posted as 0, no game");
+                if (person->handicap && offered)
+                    row.handicap = person->handicap;
+                else if (person->handicap)
+                    result.notes.push_back(handicapPassedOver(*person, team));
+                continue;
+            }
+            if (const Person* sub = takeSub()) {
+                row.origin = RowOrigin::replaced;
+                row.replacedBy = sub->name;
+                continue;
+            }
+            row.origin = bowler.average > 0 ? RowOrigin::blindAbsent : RowOrigin::absentNoAverage;
+            if (rules.absent.kind == AbsentRule::Kind::refuse)
+                absentUnruled.push_back(shown(bowler.name) + " (" + shown(team.name) + ")");
+            else
+                row.games.fill(blindScore(rules, bowler.average));
+        }
+        for (int p : emptyRows) {
+            LaneRow& row = sheet.rows[size_t(p - 1)];
+            if (takeSub()) {
+                row.origin = RowOrigin::filled;
+            } else {
+                row.origin = RowOrigin::vacancy;
+                row.games.fill(-rules.vacancyScore);
+            }
+        }
+        for (const Person* person : subs) {
+            LaneSub chosen;
+            chosen.name = person->name;
+            if (person->subNumber > 0) {
+                chosen.number = person->subNumber;
+            } else {
+                ++subsAfter;
+                newSubs.push_back(shown(person->name));
+            }
+            LaneRow row;
+            row.origin = RowOrigin::sub;
+            for (int g = 0; g < 3; ++g) row.games[size_t(g)] = person->games[size_t(g)].value_or(0);
+            const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
+            const bool offered = person->subNumber == 0 ||
+                                 offersHandicapCell(listedSub.handicap, listedSub.average);
+            if (person->handicap && offered)
+                row.handicap = person->handicap;
+            else if (person->handicap)
+                result.notes.push_back(handicapPassedOver(*person, team));
+            sheet.subs.push_back(chosen);
+            sheet.rows.push_back(row);
+        }
+        result.week.sheets.push_back(std::move(sheet));
+    }
+    result.week.laneTeam = laneTeam;
+
+    if (!absentUnruled.empty())
+        faults.push_back({0, "absent with no substitute in their place: " + joinedNames(absentUnruled) +
+                                 " (--absent says what they bowl)"});
+    if (subsAfter > MAX_SUBS)
+        faults.push_back({0, "the substitute list holds " + std::to_string(listCount) + " and the file adds " +
+                                 std::to_string(newSubs.size()) + " (" + joinedNames(newSubs) +
+                                 "): more than the " + std::to_string(MAX_SUBS) + " a list has room for"});
+    std::stable_sort(faults.begin(), faults.end(), [](const InputFault& a, const InputFault& b) {
+        return (a.line == 0 ? 1 << 30 : a.line) < (b.line == 0 ? 1 << 30 : b.line);
+    });
+    return result;
+}
+
+}  // namespace tenpin
