@@ -178,6 +178,7 @@ class Unanswered : public AveragesAnswers {
 
 struct PostedWeek {
     std::vector<PostedSheet> sheets;  // lane by lane
+    WeekEnd end;                      // each lane pair's games and the standings
     int newSubsUndecided = 0;         // new subs of a keep period, their average not asked
     bool overflowed = false;          // a total did not fit its 16-bit number
 };
@@ -221,7 +222,7 @@ PostedWeek postWeek(League& league, const LaneWeek& week, const std::string& dat
         }
         posted.sheets.push_back(postTypedSheet(league, typed, overflowed));
     }
-    endWeek(league, week.laneTeam, weekSubCount, overflowed);
+    posted.end = endWeek(league, week.laneTeam, weekSubCount, overflowed);
     return posted;
 }
 
