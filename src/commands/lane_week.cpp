@@ -325,7 +325,12 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         std::vector<std::string> missing;
         for (int t = 0; t < teamCount; ++t)
             if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
-        if (!missing.empty()) faults.push_back({0, "no scores for " + joinedNames(missing)});
+        // Even a team none of whose bowlers bowled is not guessed onto a lane:
+        // a file cut short looks the same.
+        if (!missing.empty())
+            faults.push_back({0, "no scores for " + joinedNames(missing) +
+                                     ", so the file does not say which lane " +
+                                     (missing.size() == 1 ? "it bowls" : "they bowl") + " on"});
     }
 
     // The sheets, lane by lane; new substitutes are numbered in that order.
@@ -354,6 +359,18 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
                                   " substitutes; its sheet has room for " + std::to_string(positions)});
             continue;
         }
+        // A game the file lacks is an empty cell: 0, no game.
+        auto takeGames = [&](const Person& person, LaneRow& row) {
+            std::vector<std::string> missing;
+            for (int g = 0; g < 3; ++g) {
+                row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
+                if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
+            }
+            if (!missing.empty())
+                result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
+                                       ") has no score for game" + gamesWord(int(missing.size())) +
+                                       " " + joinedNames(missing) + " in the file: posted as 0, no game");
+        };
         size_t nextSub = 0;
         auto takeSub = [&]() -> const Person* { return nextSub < subs.size() ? subs[nextSub++] : nullptr; };
         // Substitutes take the absent regulars' places first, then the empty rows.
@@ -368,15 +385,7 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
             }
             if (const Person* person = atPosition[size_t(p)]) {
                 row.origin = RowOrigin::bowled;
-                std::vector<std::string> missing;
-                for (int g = 0; g < 3; ++g) {
-                    row.games[size_t(g)] = person->games[size_t(g)].value_or(0);
-                    if (!person->games[size_t(g)]) missing.push_back(std::to_string(g + 1));
-                }
-                if (!missing.empty())
-                    result.notes.push_back(shown(bowler.name) + " (" + shown(team.name) +
-                                           ") has no score for game" + gamesWord(int(missing.size())) +
-                                           " " + joinedNames(missing) + " in the file: posted as 0, no game");
+                takeGames(*person, row);
                 if (person->handicap && offered)
                     row.handicap = person->handicap;
                 else if (person->handicap)
@@ -414,7 +423,7 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
             }
             LaneRow row;
             row.origin = RowOrigin::sub;
-            for (int g = 0; g < 3; ++g) row.games[size_t(g)] = person->games[size_t(g)].value_or(0);
+            takeGames(*person, row);
             const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
             const bool offered = person->subNumber == 0 ||
                                  offersHandicapCell(listedSub.handicap, listedSub.average);

@@ -285,7 +285,9 @@ TEST(LaneWeek, ALaneWithNoTeamNamesTheTeamsMissing) {
     for (const std::string& l : fullWeek())
         if (l[0] != '3') lines.push_back(l);
     LaneWeekResult result = weekFromLaneScores(smallLeague(), rowsOf(lines), WeekRules{});
-    EXPECT_EQ(faultsOf(result), "0: lane 3 has no team\n0: no scores for GREEN\n");
+    EXPECT_EQ(faultsOf(result),
+              "0: lane 3 has no team\n"
+              "0: no scores for GREEN, so the file does not say which lane it bowls on\n");
 }
 
 TEST(LaneWeek, TheSubListHoldsThirtyAtMost) {
