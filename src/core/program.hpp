@@ -9,6 +9,7 @@
 
 #include "rules/league.hpp"
 #include "rules/standings.hpp"
+#include "rules/week_sheets.hpp"
 #include "platform/ports.hpp"
 #include "screen/screen_kit.hpp"
 
@@ -50,6 +51,9 @@ struct Program : Screen {
     std::array<StandingRow, TEAM_SLOTS> standings;
     // The file to write: Save Data and the setup completion name it; the writer writes it.
     std::string leagueFileName;
+    // The week's posted sheets: the week's opening starts it, the posting and the week's end fill it,
+    // reading a league file clears it; Save Data and the rescue file write it beside the league file.
+    WeekSheets weekSheets;
     // The file last read or written: the reader and the writer set it; the reports' files are named after it.
     std::string leagueFileInUse;
     // The sub in each slot 1..5: selection writes it; the score sheet and the posting read it.
