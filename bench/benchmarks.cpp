@@ -225,7 +225,7 @@ struct WeekReplay {
     // Plays the week once from the main menu; false when it did not go as typed.
     bool play() {
         b.p.league = loadedLeague();
-        b.p.saveState = 2;
+        b.p.saveState = SaveState::saved;
         b.p.recalcOnInput = 1;
         b.p.standingsSorted = 0;
         b.p.savedSubCount = b.p.league.subCount;

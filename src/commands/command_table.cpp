@@ -20,10 +20,12 @@ namespace {
 // Adding a command is one entry here.
 const std::vector<CommandEntry> COMMANDS = {
     {"print", "a printed report of a league file, as text or PDF",
-     "tenpin print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n",
+     "tenpin print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
+     "       tenpin print league FILE.LGD -o OUT.pdf [--paper SIZE]\n",
      "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
      "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
-     "else text), or to standard output.\n",
+     "else text), or to standard output. The league sheet is the PDF a league\n"
+     "hands out: standings, high games, rosters and substitutes under headings.\n",
      printCommand},
     {"explain", "how each average and handicap is worked out", "tenpin explain FILE.LGD [NAME]\n",
      "Shows how the average and the handicap of every bowler and substitute of\n"

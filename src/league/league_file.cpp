@@ -359,7 +359,7 @@ bool writeLeagueFile(Program& p) {
         // Going on after a failed write: the league is still unsaved.
         return false;
     }
-    p.saveState = 2;
+    p.saveState = SaveState::saved;
     p.recalcOnInput = 2;
     p.leagueFileInUse = p.leagueFileName;
     // The week's sheets go beside it; a save of no bowled week leaves them be.

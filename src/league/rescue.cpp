@@ -28,7 +28,7 @@ void keepSheetsBeside(Program& p, const std::string& rescue, bool inHome) {
 }  // namespace
 
 bool hasUnsavedChanges(const Program& p) {
-    return p.saveState != 2;
+    return p.saveState != SaveState::saved;
 }
 
 std::string writeRescueFile(Program& p) {

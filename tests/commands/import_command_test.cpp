@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "commands/command_fixture.hpp"
+#include "league/league_file.hpp"
 
 namespace tenpin::test {
 namespace {
@@ -113,6 +114,45 @@ TEST_F(ImportCommand, AFileThatDoesNotFitIsToldWholeAndNothingIsWritten) {
               "tenpin: " + bad + ":96: Pat Green bowls for ALLEYCATS and, on line 13, for STRIKERS\n"
               "tenpin: " + bad + ": absent with no substitute in their place: FAY QUINN (SPLIT "
               "HAPPENS) (--absent says what they bowl)\n");
+}
+
+TEST_F(ImportCommand, QuestionsNobodyCanAnswerAreDecidedAsTheOtherCommandsDoAndSaid) {
+    // A mixed league in its keep period: AL's sex and average are not known,
+    // and the new sub's average would be asked too.
+    League league;
+    league.leagueName = "KEEPERS";
+    league.lastTeam = 1;
+    league.bowlersPerTeam = 1;
+    league.leagueKind = 1;
+    league.handicapBase = 200;
+    league.handicapFactor = 0.9;
+    league.keepAverageOn = 2;
+    league.keepAverageGames = 9;
+    league.mixed = 2;
+    league.teams[0].name = "ONE";
+    league.teams[0].bowlers[1].name = "AL";
+    league.teams[1].name = "TWO";
+    league.teams[1].bowlers[1].name = "BO";
+    league.teams[1].bowlers[1].sex = 2;
+    league.teams[1].bowlers[1].averageMode = 1;
+    const std::string file = put("KEEP.LGD", formatLeagueFile(league));
+    const std::string csv = put("keep.csv",
+                                "lane,team,bowler,game,score\n1,ONE,AL,1,150\n2,TWO,BO,1,160\n"
+                                "2,TWO,CY,1,140\n");
+    ASSERT_EQ(run({file, csv, "-o", (dir / "NEXT.LGD").string(), "--date", "MAY 1"}), 0) << err.str();
+    EXPECT_EQ(err.str(),
+              "tenpin: " + file + ": 1 bowler or substitute had no calculate-or-keep choice yet; "
+              "their averages are calculated\n"
+              "tenpin: " + file + ": 1 bowler's sex is not known yet; the high games take them as "
+              "men's and women's, and the program asks when the file is opened\n"
+              "tenpin: " + csv + ": 1 new substitute has no calculate-or-keep choice; the average is "
+              "calculated from the games\n"
+              "tenpin: " + csv + ": AL (ONE) has no score for games 2 and 3 in the file: posted as 0, "
+              "no game\n"
+              "tenpin: " + csv + ": BO (TWO) has no score for games 2 and 3 in the file: posted as 0, "
+              "no game\n"
+              "tenpin: " + csv + ": CY (TWO) has no score for games 2 and 3 in the file: posted as 0, "
+              "no game\n");
 }
 
 TEST_F(ImportCommand, FilesThatCannotBeReadAreNamed) {

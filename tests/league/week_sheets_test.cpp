@@ -82,7 +82,7 @@ class KeptSheets : public ::testing::Test {
    protected:
     KeptSheets() {
         p.league = handicapLeague();
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
     }
     Place saveAs(const std::string& month, const std::string& day) {
         t.terminal.line(month);
@@ -108,7 +108,7 @@ TEST_F(KeptSheets, ASaveOfNoBowledWeekLeavesTheSheetsAlone) {
     p.weekSheets = aWeek(true);
     ASSERT_TRUE(readLeagueFile(p, "JAN05.LGD"));
     EXPECT_FALSE(p.weekSheets.held());
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     EXPECT_EQ(saveAs("JAN", "5"), Place::mainMenu);
     EXPECT_EQ(t.files.get("JAN05.sheets.json"), "the week as bowled");
     EXPECT_FALSE(t.files.has("START.sheets.json"));
@@ -125,7 +125,7 @@ TEST_F(KeptSheets, TheRescueFileKeepsTheSheetsPostedSoFar) {
     // Without a week held, a rescue file has no sheets beside it.
     TestProgram other;
     other.p.league = handicapLeague();
-    other.p.saveState = 1;
+    other.p.saveState = SaveState::changed;
     ASSERT_FALSE(writeRescueFile(other.p).empty());
     EXPECT_FALSE(other.files.has("RESCUE.sheets.json"));
 }
