@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/cp437.hpp"
 #include "screen/screen_kit.hpp"
@@ -275,7 +276,7 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     std::map<std::string, int> unknownTeams;  // folded name: its first line
     std::vector<std::map<int, int>> laneTeams(size_t(std::max(teamCount, 0)));  // team: first line
     std::map<std::string, std::pair<int, int>> subTeam;  // a sub's folded name: team and line
-    std::map<int, int> badLanes;                         // lane typed: first line
+    std::set<std::string> badLanes;                      // lanes as written, told once each
 
     // A name that is none of the team's bowlers: the substitute of that name
     // on the list, or a new one; false for a bowler of another team, or a
@@ -335,13 +336,10 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
         std::optional<int> lane = wholeNumber(row.lane, 999);
         if (!lane || *lane < 1 || *lane > teamCount) {
-            int typed = lane.value_or(-1);
-            if (!lane || !badLanes.count(typed)) {
-                if (lane) badLanes[typed] = row.line;
+            if (badLanes.insert(row.lane).second)
                 faults.push_back({row.line, "lane '" + shown(row.lane) +
                                                 "' is not a lane of the league (1 to " +
                                                 std::to_string(teamCount) + ")"});
-            }
         }
         if (foldedName(row.bowler).empty()) faults.push_back({row.line, "no bowler's name"});
 
