@@ -62,7 +62,7 @@ const std::vector<CommandEntry> COMMANDS = {
      convertCommand},
     {"schedule", "the season's schedule of the league's teams",
      "tenpin schedule FILE.LGD --weeks N [--start YYYY-MM-DD [--every DAYS]]\n"
-     "                [--position WEEK,...] [-o OUT] [--paper a4|letter]\n",
+     "                [--position WEEK,...] [-o OUT] [--paper SIZE]\n",
      "The season's schedule of the league file's teams: every team meets every\n"
      "other as evenly as the weeks allow, on each pair of lanes as evenly as it\n"
      "can, an odd number of teams with a BYE each week. A position round (at the\n"
