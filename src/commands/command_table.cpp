@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "commands/convert_command.hpp"
+#include "commands/awards_command.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -80,6 +81,18 @@ const std::vector<CommandEntry> COMMANDS = {
      "last season's averages. START.LGD must not exist yet; it is written in full\n"
      "or not at all.\n",
      rolloverCommand},
+    {"awards", "the season's honour scores, awards and counters",
+     "tenpin awards [DIR] [-o OUT] [--honour-game N] [--honour-series N]\n"
+     "              [--game-counts N,...] [--series-counts N,...]\n",
+     "The season's awards from the league files of DIR (the current folder by\n"
+     "default): honour scores (a 300 game, an 800 series), the achievement awards\n"
+     "of single games by the average before the night (one a category a season),\n"
+     "the game counters (200, 225, 250) and series counters (550, 600, 700), and\n"
+     "the most improved average; each line says the week, the game and the\n"
+     "average it was judged by. A week without its kept sheets gives its series\n"
+     "from the league file's totals and no single games. To OUT, or to standard\n"
+     "output.\n",
+     awardsCommand},
     {"import", "a week posted from the bowling centre's score file",
      "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
      "                     [--vacancy N]\n"
