@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The reference for tenpin's frame writer: a plain ncurses program that
-// replays the frames of the benchmark's journey on an xterm-256color of
-// 80 x 25, drawing only the cells that changed before each refresh, as a
-// curses program would. Prints, for each frame, what curses sent for it in hex.
+// replays the frames of the benchmark's journey on a terminal of 80 x 25
+// (xterm-256color unless named), drawing only the cells that changed before
+// each refresh, as a curses program would. Prints, for each frame, what curses
+// sent for it in hex; the first frame's bytes hold all that curses sent
+// before it, its clearing of the screen included, as a curses program's
+// start-up does.
 //
-// Usage: tenpin_ncurses_reference FRAMES   (the file of `tenpin_frames record`)
+// Usage: tenpin_ncurses_reference FRAMES [TYPE]   (FRAMES: of `tenpin_frames record`)
 #include <curses.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,12 +16,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.hpp"
+#include "platform/terminal_description.hpp"
 
 namespace {
 
@@ -43,8 +49,8 @@ std::vector<std::string> split(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tenpin_ncurses_reference FRAMES\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tenpin_ncurses_reference FRAMES [TYPE]\n");
         return 2;
     }
     std::ifstream frames(argv[1]);
@@ -57,8 +63,9 @@ int main(int argc, char** argv) {
     setenv("COLUMNS", "80", 1);
     FILE* out = std::tmpfile();
     FILE* in = std::fopen("/dev/null", "r");
-    if (!out || !in || newterm("xterm-256color", out, in) == nullptr) {
-        std::fprintf(stderr, "tenpin_ncurses_reference: no xterm-256color\n");
+    const char* type = argc == 3 ? argv[2] : "xterm-256color";
+    if (!out || !in || newterm(type, out, in) == nullptr) {
+        std::fprintf(stderr, "tenpin_ncurses_reference: no %s\n", type);
         return 1;
     }
     raw();
@@ -67,11 +74,35 @@ int main(int argc, char** argv) {
     start_color();
     // The screen as tenpin finds it: cleared in light grey on black.
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (short fore = 0; fore < 16; ++fore)
-        for (short back = 0; back < 8; ++back)
-            init_pair(short(1 + fore * 8 + back), short(CURSES_COLOUR[fore & 7] + (fore & 8)),
-                      CURSES_COLOUR[back]);
-    refresh();  // the first clear, before any frame
+    // Each of the program's colours as tenpin shows it on this terminal:
+    // its pen's colours (bright ones bold where the terminal has 8), bold,
+    // blink and reverse where it has none.
+    std::setlocale(LC_ALL, "C.UTF-8");
+    std::optional<TerminalDescription> described = describeTerminal(type, true);
+    if (!described) return 1;
+    const PenTable& pens = described->pens;
+    // A colour pair for each pair of colours the pens use, pair 0 for the
+    // default (light grey on black): an 8-colour terminal has 64 pairs.
+    short pairOf[128] = {};
+    std::map<std::pair<short, short>, short> pairs;
+    for (size_t index = 0; index < 128 && COLORS > 0; ++index) {
+        const Pen& pen = pens[index];
+        short f = pen.fore < 0 ? COLOR_WHITE : short(CURSES_COLOUR[pen.fore & 7] + (pen.fore & 8));
+        short b = pen.back < 0 ? COLOR_BLACK : CURSES_COLOUR[pen.back & 7];
+        if (f == COLOR_WHITE && b == COLOR_BLACK) continue;
+        auto [at, added] = pairs.try_emplace({f, b}, short(pairs.size() + 1));
+        if (added) init_pair(at->second, f, b);
+        pairOf[index] = at->second;
+    }
+    // What curses sends as it starts (its modes, at the first refresh) is
+    // not a frame's: sent here, on a refresh told to clear nothing. The
+    // clear a curses program starts with is the first frame's.
+    clearok(curscr, FALSE);
+    clearok(newscr, FALSE);
+    clearok(stdscr, FALSE);
+    wnoutrefresh(stdscr);
+    doupdate();
+    clearok(curscr, TRUE);
     fflush(out);
     struct stat st {};
     fstat(fileno(out), &st);
@@ -91,8 +122,10 @@ int main(int argc, char** argv) {
                 wchar_t wide[2] = {wchar_t(cp437ToUnicode(uint8_t(ch))), 0};
                 if (wide[0] < 32) wide[0] = ' ';
                 cchar_t cell;
-                attr_t attrs = (pen & 128) ? A_BLINK : A_NORMAL;
-                setcchar(&cell, wide, attrs, short(1 + (pen & 15) * 8 + (pen >> 4 & 7)), nullptr);
+                const Pen& shown = pens[size_t(pen)];
+                attr_t attrs = (shown.blink ? A_BLINK : A_NORMAL) | (shown.bold ? A_BOLD : A_NORMAL) |
+                               (shown.reverse ? A_REVERSE : A_NORMAL);
+                setcchar(&cell, wide, attrs, pairOf[pen & 127], nullptr);
                 mvadd_wch(row, column, &cell);
             }
         }

@@ -46,7 +46,8 @@ class Pen:
 class Emulator:
     """The part of an xterm that curses uses: enough to know every cell."""
 
-    def __init__(self):
+    def __init__(self, bce=True):
+        self.bce = bce  # erasing leaves the pen's background (else the default)
         self.pen = Pen()
         self.reset_screen()
         self.pending = b""
@@ -61,7 +62,7 @@ class Emulator:
         self.saved = (0, 0, Pen())
 
     def blank(self):
-        return (" ", None, self.pen.bg, False, False, False)
+        return (" ", None, self.pen.bg if self.bce else None, False, False, False)
 
     # --- output ---
     def feed(self, data):

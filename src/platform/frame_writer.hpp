@@ -51,6 +51,7 @@ struct TerminalStrings {
     // the terminal cannot repeat a character.
     std::function<std::string(int count)> repeatLast;
     bool wrapScrollsAtCorner = false;  // the last cell of the last line scrolls
+    bool autoMargins = false;  // a character written past the last column goes to the next line
 };
 
 // A sequence of a terminal description without its padding ("$<5>",
@@ -121,6 +122,8 @@ class FrameWriter {
     void moveTo(const ScreenCells& next, int row, int column, std::string& out);
     size_t moveCost(const ScreenCells& next, int row, int column, std::string* out) const;
     void put(const ScreenCells& next, int row, int column, std::string& out);
+    // A cell of `row` has just been written at the terminal's last column.
+    void atRightMargin(int row);
     // After the cell at (row, column) is written: the same cell repeated over
     // the cells after it that want it, where that is shorter; the last cell
     // written.
@@ -141,7 +144,7 @@ class FrameWriter {
     struct Known {
         uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
         Pen pen;
-        bool penKnown, lineDrawing, cursorKnown, rowKnown;
+        bool penKnown, lineDrawing, cursorKnown, rowKnown, wrapAhead;
         int cursorRow, cursorColumn;
     };
     void save(Known& known) const;
@@ -173,6 +176,7 @@ class FrameWriter {
     int cursorRow = 0, cursorColumn = 0;
     bool cursorKnown = false;
     bool rowKnown = false;  // the line, at least: the column may be in doubt
+    bool wrapAhead = false;  // the next character written lands at the next line's start
 };
 
 }  // namespace tenpin
