@@ -8,6 +8,9 @@
 // start-up does.
 //
 // Usage: tenpin_ncurses_reference FRAMES [TYPE]   (FRAMES: of `tenpin_frames record`)
+//        tenpin_ncurses_reference --cost REPEATS FRAMES   the full-screen changes
+//                          between the main menu and the high-game screen
+//                          REPEATS times each (for callgrind)
 #include <curses.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -49,8 +53,15 @@ std::vector<std::string> split(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --cost REPEATS: the full-screen changes only, for callgrind.
+    int repeats = 0;
+    if (argc >= 3 && std::strcmp(argv[1], "--cost") == 0) {
+        repeats = std::atoi(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: tenpin_ncurses_reference FRAMES [TYPE]\n");
+        std::fprintf(stderr, "usage: tenpin_ncurses_reference [--cost REPEATS] FRAMES [TYPE]\n");
         return 2;
     }
     std::ifstream frames(argv[1]);
@@ -108,10 +119,9 @@ int main(int argc, char** argv) {
     fstat(fileno(out), &st);
     long sent = long(st.st_size);
 
-    std::string line, previous;
-    while (std::getline(frames, line)) {
-        std::vector<std::string> f = split(line);
-        if (f.size() < 5 || f[0] != "F") continue;
+    // The cells of `cells` that differ from `previous` put into curses'
+    // window, and the window refreshed: what a curses program does for a frame.
+    auto draw = [&](const std::vector<std::string>& f, const std::string& previous) {
         const std::string& cells = f[4];
         for (int row = 0; row < 25; ++row) {
             for (int column = 0; column < 80; ++column) {
@@ -131,6 +141,35 @@ int main(int argc, char** argv) {
         }
         move(std::atoi(f[2].c_str()) - 1, std::atoi(f[3].c_str()) - 1);
         refresh();
+    };
+
+    std::vector<std::vector<std::string>> all;
+    for (std::string line; std::getline(frames, line);) {
+        std::vector<std::string> f = split(line);
+        if (f.size() >= 5 && f[0] == "F") all.push_back(std::move(f));
+    }
+    if (repeats > 0) {
+        // The full-screen changes between the main menu and the high-game
+        // screen, REPEATS times each, as `tenpin_frames cost` writes them.
+        const std::vector<std::string>* menu = nullptr;
+        const std::vector<std::string>* highGames = nullptr;
+        for (const auto& f : all) {
+            if (f[1] == "main menu to high games") highGames = &f;
+            if (f[1] == "high games to main menu") menu = &f;
+        }
+        if (!menu || !highGames) return 1;
+        draw(*menu, "");
+        for (int i = 0; i < repeats; ++i) {
+            draw(*highGames, (*menu)[4]);
+            draw(*menu, (*highGames)[4]);
+        }
+        endwin();
+        return 0;
+    }
+
+    std::string previous;
+    for (const auto& f : all) {
+        draw(f, previous);
         fflush(out);
         fstat(fileno(out), &st);
         std::string bytes(size_t(st.st_size - sent), '\0');
@@ -143,7 +182,7 @@ int main(int argc, char** argv) {
             text += DIGITS[b & 15];
         }
         std::printf("%s\n", text.c_str());
-        previous = cells;
+        previous = f[4];
     }
     endwin();
     return 0;

@@ -295,11 +295,15 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
             tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
         tryHorizontal(columnTable[size_t(column)], NONE);
         // Tabs kept for the cost: the rest is the cheapest of the others.
-        if (columnKnown && column > cursorColumn) {
+        // (Made only where they would be the cheapest so far.)
+        size_t sofar = horizontal ? horizontal->size() + horizontalSecond->size() : size_t(-1);
+        if (columnKnown && column > cursorColumn && tabbedCost(cursorColumn, column) < sofar) {
             tabbed = tabbedRight(cursorColumn, column);
             tryHorizontal(tabbed, NONE);
+            sofar = horizontal->size() + horizontalSecond->size();
         }
-        if (column > 0 && !strings.lineStart.empty()) {
+        if (column > 0 && !strings.lineStart.empty() &&
+            strings.lineStart.size() + tabbedCost(0, column) < sofar) {
             tabbedFromStart = tabbedRight(0, column);
             if (!tabbedFromStart.empty()) tryHorizontal(strings.lineStart, tabbedFromStart);
         }
@@ -351,6 +355,20 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
             break;
     }
     return best;
+}
+
+size_t FrameWriter::tabbedCost(int from, int to) const {
+    int width = strings.tabWidth;
+    const size_t none = size_t(1) << 30;
+    if (strings.nextTab.empty() || width <= 0 || to >= std::min(columns, SCREEN_COLUMNS)) return none;
+    int stop = to / width * width;
+    if (stop <= from) return none;
+    size_t cost = strings.nextTab.size() * size_t((stop - from + width - 1) / width);
+    if (to > stop) {
+        if (rightTable[size_t(to - stop)].empty()) return none;
+        cost += rightTable[size_t(to - stop)].size();
+    }
+    return cost;
 }
 
 std::string FrameWriter::tabbedRight(int from, int to) const {

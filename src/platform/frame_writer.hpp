@@ -131,6 +131,7 @@ class FrameWriter {
     // The cheapest move right from `from` to `to` on one line with tabs:
     // empty where tabs do not help.
     std::string tabbedRight(int from, int to) const;
+    size_t tabbedCost(int from, int to) const;  // its length, or a very large one
     // The pen a blank of `cell`'s background is written in: the pen at hand
     // when it shows that background, else that pen with the background changed.
     Pen blankPen(const Cell& cell) const;
