@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 
 #include "bench/largest_league.hpp"
 #include "bench/replay_terminal.hpp"
+#include "commands/import_command.hpp"
 #include "league/league_file.hpp"
 #include "output/schedule.hpp"
 #include "platform/posix_file_system.hpp"
@@ -196,6 +198,25 @@ void Schedule36Teams40Weeks(benchmark::State& state) {
 }
 BENCHMARK(Schedule36Teams40Weeks)->Unit(benchmark::kMillisecond);
 
+// A week of the largest league imported from the centre's score file, as
+// `tenpin import` does it: 540 games read, matched and posted, the week
+// ended and the new league file written.
+void ImportLargestWeek(benchmark::State& state) {
+    const std::string scores = weekScoreFile(loadedLeague(), 16);
+    FILE* f = std::fopen("SCORES.csv", "wb");
+    if (f == nullptr) throw std::runtime_error("cannot write the score file");
+    std::fwrite(scores.data(), 1, scores.size(), f);
+    std::fclose(f);
+    std::ostringstream out, err;
+    CommandIo io{out, err, false, true};
+    const std::vector<std::string> args = {FILE_NAME, "SCORES.csv", "-o", "IMPORTED.LGD",
+                                           "--date", "APR 20 1989"};
+    for (auto _ : state)
+        if (importCommand(args, io) != 0) state.SkipWithError(err.str().c_str());
+    std::filesystem::remove_all(".tenpin-backup");
+}
+BENCHMARK(ImportLargestWeek)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The league after one whole week typed through its keys, and a checked replay.
 struct WeekReplay {
     Bench b;
@@ -204,7 +225,7 @@ struct WeekReplay {
     // Plays the week once from the main menu; false when it did not go as typed.
     bool play() {
         b.p.league = loadedLeague();
-        b.p.saveState = 2;
+        b.p.saveState = SaveState::saved;
         b.p.recalcOnInput = 1;
         b.p.standingsSorted = 0;
         b.p.savedSubCount = b.p.league.subCount;

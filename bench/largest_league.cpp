@@ -176,6 +176,20 @@ std::vector<std::string> weekKeys(const League& league, int week) {
     return keys;
 }
 
+std::string weekScoreFile(const League& league, int week) {
+    Numbers n{uint32_t(week * 104729 + 7)};
+    std::string csv = "Lane Number,Team Name,Bowler Name,Game Number,Scratch,Strikes\r\n";
+    for (int game = 1; game <= 3; ++game)
+        for (int t = 0; t <= league.lastTeam; ++t)
+            for (int p = 1; p <= league.bowlersPerTeam; ++p) {
+                const Bowler& b = league.teams[t].bowlers[p];
+                csv += std::to_string(t + 1) + ",\"" + league.teams[t].name + "\",\"" + b.name + "\"," +
+                       std::to_string(game) + "," + std::to_string(gameNear(n, b.average)) + "," +
+                       std::to_string(n.next(7)) + "\r\n";
+            }
+    return csv;
+}
+
 std::vector<std::string> saveKeys(const std::string& month, int day) {
     std::vector<std::string> keys;
     typeLine(keys, "3");

@@ -20,6 +20,11 @@ League largestLeague(int weeksBowled = 15);
 // every third sheet), each accepted. `week` varies the scores.
 std::vector<std::string> weekKeys(const League& league, int week);
 
+// The centre's score file of one week of it, as `tenpin import` reads it:
+// every team's five bowlers bowl, lanes 1 to 36 in team order; 540 rows,
+// one per bowler per game, with a column the reader passes over.
+std::string weekScoreFile(const League& league, int week);
+
 // The keys that save the week from the main menu as month and day (JAN12.LGD).
 std::vector<std::string> saveKeys(const std::string& month, int day);
 

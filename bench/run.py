@@ -246,6 +246,32 @@ def season_commands(build, g):
     ]
 
 
+def import_rows(build, g):
+    """A week of the largest league (36 teams, 540 games) imported from the
+    centre's score file: in-process, and `tenpin import` as a new process."""
+    with tempfile.TemporaryDirectory(prefix="tenpin-bench-import-") as work:
+        league = os.path.join(work, "LARGEST.LGD")
+        scores = os.path.join(work, "scores.csv")
+        subprocess.run([os.path.join(build, "tenpin_make_league"), league, "15", scores],
+                       check=True)
+        times = []
+        for _ in range(5):
+            start = time.perf_counter()
+            subprocess.run([os.path.join(build, "tenpin"), "import", league, scores,
+                            "-o", os.path.join(work, "NEXT.LGD"), "--date", "APR 20 1989"],
+                           check=True)
+            times.append((time.perf_counter() - start) * 1e6)
+    target = 50_000
+    inside = g["ImportLargestWeek"]["us"]
+    process = sorted(times)[2]
+    return [
+        ("Import of a week of the largest league (540 games), in-process", us(inside), "", "",
+         "meets < 50 ms" if inside < target else "misses < 50 ms"),
+        ("`tenpin import` of it, a new process", us(process), "", "",
+         "meets < 50 ms" if process < target else "misses < 50 ms"),
+    ]
+
+
 def markdown(rows):
     lines = ["| Case | Figure | Compared with | Ratio | Target |", "|---|---|---|---|---|"]
     for r in rows:
@@ -280,6 +306,7 @@ def main():
     rows += report_rows(g, print_command(build))
     print("The commands around the season ...", file=sys.stderr)
     rows += season_commands(build, g)
+    rows += import_rows(build, g)
     print("tenpin history and publish over a season's league files ...", file=sys.stderr)
     rows += publish_bench.rows(build)[0]
     text = markdown(rows)

@@ -74,14 +74,19 @@ std::string describeError(int number) {
     }
 }
 
-bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league) {
+bool readTextForCommand(CommandIo& io, const std::string& path, std::string& bytes) {
     PosixFileSystem files;
-    std::string bytes;
     if (int e = files.readPath(path, bytes)) {
         // The reader refuses at once a file too large to be a league's.
         tell(io, path, e == err::TYPE_MISMATCH ? "far larger than a league file can be" : describeError(e));
         return false;
     }
+    return true;
+}
+
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league, std::string* fileBytes) {
+    std::string bytes;
+    if (!readTextForCommand(io, path, bytes)) return false;
     int line = 0;
     if (int e = parseLeagueFile(bytes, league, line)) {
         if (e == err::PAST_END)
@@ -91,6 +96,16 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
                                  ", before all of the league's items");
         else
             tell(io, path, "line " + std::to_string(line) + ": " + describeError(e));
+        return false;
+    }
+    if (fileBytes) *fileBytes = std::move(bytes);
+    return true;
+}
+
+bool writeLeagueFileForCommand(CommandIo& io, const std::string& path, const std::string& bytes) {
+    PosixFileSystem files;
+    if (int e = files.writePathAtomic(path, bytes)) {
+        tell(io, path, describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e));
         return false;
     }
     return true;

@@ -27,7 +27,13 @@ std::string describeError(int number);
 // program's own reader into `league`. On failure tells which file and why
 // (with the line of the file where the reader knows it) and returns false;
 // `league` is then unchanged.
-bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league);
+// `fileBytes`, when given, gets the file's bytes.
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
+                          std::string* fileBytes = nullptr);
+
+// Reads the file at `path` (as typed) whole into `bytes`; on failure tells
+// which file and why and returns false.
+bool readTextForCommand(CommandIo& io, const std::string& path, std::string& bytes);
 
 // Every command's way to write a file at `path` (as typed): a regular file
 // or a new name is replaced at once, a device or a FIFO written into, a link
@@ -42,6 +48,11 @@ bool writeOutputFiles(CommandIo& io, const std::vector<std::pair<std::string, st
 // A command's end: its standard output flushed; when that output could not
 // be written whole, one line says so and the status is 1.
 int finishCommand(CommandIo& io, int status);
+
+// Writes the league file at `path` (as typed) atomically, the file it
+// replaces kept in the backup folder beside it; on failure nothing is
+// replaced, one line tells why, and it returns false.
+bool writeLeagueFileForCommand(CommandIo& io, const std::string& path, const std::string& bytes);
 
 // Shows the UTF-8 `text`: through $PAGER (default less) when standard output
 // is a terminal, else written to it as it is.

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "commands/convert_command.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -19,10 +20,12 @@ namespace {
 // Adding a command is one entry here.
 const std::vector<CommandEntry> COMMANDS = {
     {"print", "a printed report of a league file, as text or PDF",
-     "tenpin print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n",
+     "tenpin print standing|handicap FILE.LGD [-o OUT] [--paper SIZE]\n"
+     "       tenpin print league FILE.LGD -o OUT.pdf [--paper SIZE]\n",
      "Prints the standing sheet or the games-with-handicap sheet of a league file\n"
      "as the printer would get it: to OUT (a PDF when its name ends in .pdf,\n"
-     "else text), or to standard output.\n",
+     "else text), or to standard output. The league sheet is the PDF a league\n"
+     "hands out: standings, high games, rosters and substitutes under headings.\n",
      printCommand},
     {"explain", "how each average and handicap is worked out", "tenpin explain FILE.LGD [NAME]\n",
      "Shows how the average and the handicap of every bowler and substitute of\n"
@@ -30,24 +33,36 @@ const std::vector<CommandEntry> COMMANDS = {
      "case).\n",
      explainCommand},
     {"history", "the season week by week, from DIR's league files", "tenpin history [DIR]\n",
-     "Reads every league file of DIR (the current folder by default) in the files\n"
-     "menu's order: each team's games won and pins and each bowler's average, week\n"
-     "by week, with the trend of each average and who improved most.\n",
+     "Reads every league file of DIR (the current folder by default) as one season,\n"
+     "in the order the weeks were bowled: each team's games won and pins and each\n"
+     "bowler's average, week by week, with the trend of each average and who\n"
+     "improved most. What it leaves out it says on standard error.\n",
      historyCommand},
     {"publish", "a web site of the newest week and the season", "tenpin publish [DIR] -o SITE\n",
      "Makes a web site of the league in the folder SITE from the league files of\n"
      "DIR (the current folder by default): index.html for the newest week and\n"
      "history.html for the season. SITE is replaced whole.\n",
      publishCommand},
-    {"export", "the league file as CSV files in DIR, or as JSON",
-     "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n",
+    {"export", "the league as CSV or JSON, or its final averages",
+     "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n"
+     "       tenpin export FILE.LGD --averages [-o OUT]\n",
      "Writes the league file's standings, bowlers, substitutes and high games as\n"
      "CSV files into DIR (standings.csv, bowlers.csv, subs.csv, high-games.csv), or\n"
-     "the whole league record as JSON to standard output.\n",
+     "the whole league record as JSON to standard output, or the association's\n"
+     "final averages (name, team, sex, games, pins, average of every bowler and\n"
+     "substitute) in fixed columns, or as CSV when OUT ends in .csv.\n",
      exportCommand},
+    {"convert", "a league file to its JSON, or a JSON back",
+     "tenpin convert IN -o OUT\n",
+     "Converts a league file (.LGD) into its JSON (.json), or a JSON back into the\n"
+     "league file, as the names' extensions say. A league file converted to JSON\n"
+     "and back is the same file, byte for byte. A JSON that does not fit the format\n"
+     "or the league's limits is refused with the field's path and why, and nothing\n"
+     "is written.\n",
+     convertCommand},
     {"schedule", "the season's schedule of the league's teams",
      "tenpin schedule FILE.LGD --weeks N [--start YYYY-MM-DD [--every DAYS]]\n"
-     "                [--position WEEK,...] [-o OUT] [--paper a4|letter]\n",
+     "                [--position WEEK,...] [-o OUT] [--paper SIZE]\n",
      "The season's schedule of the league file's teams: every team meets every\n"
      "other as evenly as the weeks allow, on each pair of lanes as evenly as it\n"
      "can, an odd number of teams with a BYE each week. A position round (at the\n"

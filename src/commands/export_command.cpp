@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "commands/export_command.hpp"
 
+#include <cctype>
 #include <optional>
 
 #include "commands/command_support.hpp"
 #include "commands/command_words.hpp"
+#include "output/averages_list.hpp"
 #include "output/csv_tables.hpp"
-#include "output/json_league.hpp"
+#include "commands/league_conversion.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_folder.hpp"
 #include "rules/average_rules.hpp"
@@ -19,27 +21,44 @@ struct ExportLine {
     std::string file;
     std::optional<std::string> csvDir;
     bool json = false;
+    bool averages = false;
+    std::optional<std::string> out;
     bool help = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, ExportLine& line) {
     CommandWords words;
     if (std::optional<std::string> wrong = splitCommandWords(
-            "export", {{"csv", 0, true}, {"json", 0, false}}, args, words))
+            "export", {{"csv", 0, true}, {"json", 0, false}, {"averages", 0, false}, {"output", 'o', true}},
+            args, words))
         return wrong;
     line.help = words.help;
     if (line.help) return std::nullopt;
     for (const auto& [name, value] : words.options) {
         if (name == "json") line.json = true;
+        else if (name == "averages") line.averages = true;
+        else if (name == "output") line.out = value;
         else line.csvDir = value;
     }
     const std::vector<std::string>& operands = words.operands;
-    if (operands.empty()) return "export: which league file? (export FILE.LGD --csv DIR | --json)";
+    if (operands.empty())
+        return "export: which league file? (export FILE.LGD --csv DIR | --json | --averages)";
     if (operands.size() > 1) return "export: one league file only: '" + operands[1] + "'";
-    if (line.json == line.csvDir.has_value()) return "export: give either --csv DIR or --json";
+    if (int(line.json) + int(line.csvDir.has_value()) + int(line.averages) != 1)
+        return "export: give either --csv DIR or --json (or --averages)";
+    if (line.out && !line.averages) return "export: -o is for --averages";
+    if (line.out && line.out->empty()) return "export: an empty output file name";
     if (line.csvDir && line.csvDir->empty()) return "export: --csv needs a folder";
     line.file = operands[0];
     return std::nullopt;
+}
+
+// OUT ends in ".csv", in any letter case.
+bool hasCsvExtension(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".csv";
 }
 
 }  // namespace
@@ -51,13 +70,25 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         return SHOW_HELP;
 
     League league;
-    if (!readLeagueForCommand(io, line.file, league)) return EXIT_FILE_FAILURE;
-    workOutAllAverages(league);
-
+    std::string bytes;
+    if (!readLeagueForCommand(io, line.file, league, &bytes)) return EXIT_FILE_FAILURE;
+    // The JSON holds the stored values, and what opening works out beside them.
     if (line.json) {
-        io.out << leagueJson(league, utf8ToCp437(baseName(line.file)));
+        io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
         io.out.flush();
         return io.out ? 0 : EXIT_FILE_FAILURE;
+    }
+    workOutAllAverages(league);
+
+    if (line.averages) {
+        bool csv = line.out && hasCsvExtension(*line.out);
+        std::string text = csv ? averagesCsv(league) : averagesText(league);
+        if (!line.out || *line.out == "-") {
+            io.out << text;
+            io.out.flush();
+            return io.out ? 0 : EXIT_FILE_FAILURE;
+        }
+        return writeOutputFile(io, *line.out, text) ? 0 : EXIT_FILE_FAILURE;
     }
     const std::string& dir = *line.csvDir;
     if (int e = makeFolder(dir)) {

@@ -110,6 +110,12 @@ int blindScore(const WeekRules& rules, float average) {
     return -pins;
 }
 
+std::string handicapPassedOver(const Person& person, const Team& team) {
+    return "the handicap of " + std::to_string(*person.handicap) + " for " + shown(person.name) + " (" +
+           shown(team.name) + ", line " + std::to_string(person.handicapLine) +
+           ") is passed over: the sheet takes the handicap of the average";
+}
+
 bool offersHandicapCell(float handicap, float average) {
     return !(handicap > 0 || average > 0);
 }
@@ -154,8 +160,47 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     std::vector<TeamRows> teams(size_t(std::max(teamCount, 0)));
     std::map<std::string, int> unknownTeams;             // folded name: its first line
     std::vector<std::map<int, int>> laneTeams(size_t(std::max(teamCount, 0)));  // team: first line
-    std::map<std::string, std::pair<int, int>> personTeam;  // folded name: team and line
+    std::map<std::string, std::pair<int, int>> subTeam;  // a sub's folded name: team and line
     std::map<int, int> badLanes;                          // lane typed: first line
+
+    // A name that is none of the team's bowlers: the substitute of that name
+    // on the list, or a new one; false for a bowler of another team, or a
+    // substitute who bowls for another team too.
+    auto takeAsSub = [&](const LaneScoreRow& row, int t, Person& person) {
+        for (int other = 0; other <= league.lastTeam; ++other) {
+            if (other == t) continue;
+            const int p = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
+                return league.teams[other].bowlers[i].name;
+            });
+            if (p > 0) {
+                faults.push_back({row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
+                                                " but is a bowler of " + shown(league.teams[other].name)});
+                return false;
+            }
+        }
+        const std::string key = foldedName(typedName(row.bowler));
+        auto elsewhere = subTeam.find(key);
+        if (elsewhere != subTeam.end() && elsewhere->second.first != t) {
+            faults.push_back({row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
+                                            " and, on line " + std::to_string(elsewhere->second.second) +
+                                            ", for " + shown(league.teams[elsewhere->second.first].name)});
+            return false;
+        }
+        subTeam.emplace(key, std::make_pair(t, row.line));
+        const int s = matchName(upperCase(row.bowler), 1, listCount,
+                                [&](int i) -> const std::string& { return league.subs[i].name; });
+        if (s > 0) {
+            person.subNumber = s;
+            person.name = league.subs[s].name;
+            return true;
+        }
+        person.name = upperCase(typedName(row.bowler));
+        if (person.name.size() > size_t(PERSON_NAME_WIDTH))
+            faults.push_back({row.line, "the new substitute's name " + shown(row.bowler) + " is longer than " +
+                                            std::to_string(PERSON_NAME_WIDTH) +
+                                            " characters, the room a name has"});
+        return true;
+    };
 
     for (const LaneScoreRow& row : rows) {
         std::optional<int> game = wholeNumber(row.game, 3);
@@ -208,14 +253,6 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         auto found = std::find_if(team.people.begin(), team.people.end(),
                                   [&](const Person& p) { return foldedName(p.name) == key; });
         if (found == team.people.end()) {
-            auto elsewhere = personTeam.find(key);
-            if (elsewhere != personTeam.end() && elsewhere->second.first != t) {
-                faults.push_back({row.line, shown(row.bowler) + " bowls for " +
-                                                shown(league.teams[t].name) + " and, on line " +
-                                                std::to_string(elsewhere->second.second) + ", for " +
-                                                shown(league.teams[elsewhere->second.first].name)});
-                continue;
-            }
             Person person;
             person.firstLine = row.line;
             const int position = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
@@ -224,38 +261,9 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
             if (position > 0) {
                 person.position = position;
                 person.name = league.teams[t].bowlers[position].name;
-            } else {
-                // A regular of another team is no one's substitute here.
-                for (int other = 0; other <= league.lastTeam; ++other) {
-                    if (other == t) continue;
-                    int p = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
-                        return league.teams[other].bowlers[i].name;
-                    });
-                    if (p > 0) {
-                        faults.push_back({row.line, shown(row.bowler) + " bowls for " +
-                                                        shown(league.teams[t].name) +
-                                                        " but is a bowler of " +
-                                                        shown(league.teams[other].name)});
-                        person.position = -1;
-                        break;
-                    }
-                }
-                if (person.position < 0) continue;
-                const int s = matchName(upperCase(row.bowler), 1, listCount,
-                                        [&](int i) -> const std::string& { return league.subs[i].name; });
-                if (s > 0) {
-                    person.subNumber = s;
-                    person.name = league.subs[s].name;
-                } else {
-                    person.name = upperCase(typedName(row.bowler));
-                    if (person.name.size() > size_t(PERSON_NAME_WIDTH))
-                        faults.push_back({row.line, "the new substitute's name " + shown(row.bowler) +
-                                                        " is longer than " +
-                                                        std::to_string(PERSON_NAME_WIDTH) +
-                                                        " characters, the room a name has"});
-                }
+            } else if (!takeAsSub(row, t, person)) {
+                continue;
             }
-            personTeam.emplace(key, std::make_pair(t, row.line));
             team.people.push_back(person);
             found = team.people.end() - 1;
         }
@@ -317,7 +325,12 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         std::vector<std::string> missing;
         for (int t = 0; t < teamCount; ++t)
             if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
-        if (!missing.empty()) faults.push_back({0, "no scores for " + joinedNames(missing)});
+        // Even a team none of whose bowlers bowled is not guessed onto a lane:
+        // a file cut short looks the same.
+        if (!missing.empty())
+            faults.push_back({0, "no scores for " + joinedNames(missing) +
+                                     ", so the file does not say which lane " +
+                                     (missing.size() == 1 ? "it bowls" : "they bowl") + " on"});
     }
 
     // The sheets, lane by lane; new substitutes are numbered in that order.
@@ -346,6 +359,18 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
                                   " substitutes; its sheet has room for " + std::to_string(positions)});
             continue;
         }
+        // A game the file lacks is an empty cell: 0, no game.
+        auto takeGames = [&](const Person& person, LaneRow& row) {
+            std::vector<std::string> missing;
+            for (int g = 0; g < 3; ++g) {
+                row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
+                if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
+            }
+            if (!missing.empty())
+                result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
+                                       ") has no score for game" + gamesWord(int(missing.size())) +
+                                       " " + joinedNames(missing) + " in the file: posted as 0, no game");
+        };
         size_t nextSub = 0;
         auto takeSub = [&]() -> const Person* { return nextSub < subs.size() ? subs[nextSub++] : nullptr; };
         // Substitutes take the absent regulars' places first, then the empty rows.
@@ -360,16 +385,11 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
             }
             if (const Person* person = atPosition[size_t(p)]) {
                 row.origin = RowOrigin::bowled;
-                std::vector<std::string> missing;
-                for (int g = 0; g < 3; ++g) {
-                    row.games[size_t(g)] = person->games[size_t(g)].value_or(0);
-                    if (!person->games[size_t(g)]) missing.push_back(std::to_string(g + 1));
-                }
-                if (!missing.empty())
-                    result.notes.push_back(shown(bowler.name) + " (" + shown(team.name) +
-                                           ") has no score for game" + gamesWord(int(missing.size())) +
-                                           " " + joinedNames(missing) + " in the file: posted as 0, no game");
-                if (person->handicap && offered) row.handicap = person->handicap;
+                takeGames(*person, row);
+                if (person->handicap && offered)
+                    row.handicap = person->handicap;
+                else if (person->handicap)
+                    result.notes.push_back(handicapPassedOver(*person, team));
                 continue;
             }
             if (const Person* sub = takeSub()) {
@@ -403,11 +423,14 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
             }
             LaneRow row;
             row.origin = RowOrigin::sub;
-            for (int g = 0; g < 3; ++g) row.games[size_t(g)] = person->games[size_t(g)].value_or(0);
+            takeGames(*person, row);
             const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
             const bool offered = person->subNumber == 0 ||
                                  offersHandicapCell(listedSub.handicap, listedSub.average);
-            if (person->handicap && offered) row.handicap = person->handicap;
+            if (person->handicap && offered)
+                row.handicap = person->handicap;
+            else if (person->handicap)
+                result.notes.push_back(handicapPassedOver(*person, team));
             sheet.subs.push_back(chosen);
             sheet.rows.push_back(row);
         }

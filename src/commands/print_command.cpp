@@ -7,7 +7,9 @@
 #include "commands/command_support.hpp"
 #include "commands/command_words.hpp"
 #include "commands/report_text.hpp"
+#include "output/league_sheet.hpp"
 #include "output/pdf_pages.hpp"
+#include "rules/average_rules.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/paper.hpp"
 
@@ -20,6 +22,7 @@ struct PrintRequest {
     std::string file;
     std::optional<std::string> out;
     std::optional<std::string> paper;
+    bool leagueSheet = false;  // "league": the sheet a league hands out, as a PDF
     bool help = false;
 };
 
@@ -48,6 +51,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequ
         request.report = Report::standingSheet;
     else if (operands[0] == "handicap")
         request.report = Report::handicapSheet;
+    else if (operands[0] == "league")
+        request.leagueSheet = true;
     else
         return "print: unknown report '" + operands[0] + "' (standing or handicap)";
     if (operands.size() < 2) return "print: which league file?";
@@ -58,6 +63,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequ
     if (request.out && hasExtension(*request.out, ".lgd"))
         return "print: '" + *request.out +
                "' is a league file's name; write the report to .pdf or .txt";
+    if (request.leagueSheet && (!request.out || !hasExtension(*request.out, ".pdf")))
+        return "print: the league sheet is a PDF: give -o OUT.pdf";
     return std::nullopt;
 }
 
@@ -78,6 +85,16 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
 
     League league;
     if (!readLeagueForCommand(io, request.file, league)) return EXIT_FILE_FAILURE;
+    if (request.leagueSheet) {
+        workOutAllAverages(league);
+        std::string pdf, why;
+        if (!paper) paper = systemPaper();
+        if (!leagueSheetPdf(league, *paper, pdf, why)) {
+            io.err << "tenpin: " << *request.out << ": " << why << "\n";
+            return EXIT_FILE_FAILURE;
+        }
+        return writeOutputFile(io, *request.out, pdf) ? 0 : EXIT_FILE_FAILURE;
+    }
     // The reports know the file by its name alone, as the files menu shows it.
     std::string name = baseName(request.file);
     ReportText report = printedReport(league, name, request.report);

@@ -118,8 +118,7 @@ bool showPathNotFound(Program& p) {
     bell(p);
     drawBox(p, Box{10, 30, 11, 50});
     showMessageAt(p, 11, "Path Not Found");
-    p.promptText = "Press any key to retry";
-    showEscPrompt(p);
+    showEscPrompt(p, "Press any key to retry");
     waitAnyKey(p);
     return p.lastKey == key::ESCAPE;
 }

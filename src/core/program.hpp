@@ -27,6 +27,13 @@ enum class Place {
 
 enum class ErrorHandler { general, command };
 
+// Whether the league in memory is what its file holds.
+enum class SaveState {
+    weekGivenUp = 0,  // Input Scores left at its date question: no week was bowled
+    changed = 1,      // changes no league file holds
+    saved = 2,        // as the file last read or written
+};
+
 struct Program : Screen {
     Program(Terminal& terminal, FileSystem& files, Printer& printer, Clock& clock);
 
@@ -34,35 +41,40 @@ struct Program : Screen {
 
     // Program values that dialogues of several files share: who writes them, who reads them.
 
-    // 2 saved, 1 changed, 0 week given up: Input Scores, corrections, writer; Quit reads it.
-    float saveState = 2;
-    // 2 once a league file was written (by the writer): Input Scores then runs the averages pass.
+    // Opening a league and the writer set saved; Input Scores, Edit Scores and Change Hi
+    // Game set changed, Input Scores weekGivenUp; Input Scores, Quit, the print job and
+    // the rescue file read it.
+    SaveState saveState = SaveState::saved;
+    // Opening a league sets 1, the writer 2; Input Scores reads it (2: the averages pass first).
     int16_t recalcOnInput = 1;
-    // 1 while the rows hold: sortStandings sets it; averages, Input Scores, Edit Scores clear it.
+    // sortStandings sets 1; the averages pass, Input Scores, Edit Scores and the week's end
+    // clear it; sortStandings reads it (1: the rows still hold).
     int16_t standingsSorted = 0;
-    // The week's sub count: set by the averages pass, grown by selection, stored at the week's end.
+    // The averages pass sets it to subCount, substitute selection grows it and puts it back
+    // on a restart; selection and the week's end (which stores it in subCount) read it.
     float savedSubCount = 0;
-    // The team on each lane: the pairing writes it; the score sheet and the posting read it.
+    // The pairing writes it; the score sheet, the posting, the week's end and the team
+    // list read it.
     std::array<int16_t, TEAM_SLOTS> laneTeam{};
-    // The week's last lane: Input Scores and the scoring loop set it; the scoring loop reads it.
-    int16_t lastLane = 0;
-    // sortStandings writes the rows; the standing sheet and the handicap sheet print them.
+    // sortStandings writes the rows; the standing sheet prints them while standingsSorted is 1.
     std::array<StandingRow, TEAM_SLOTS> standings;
-    // The file to write: Save Data and the setup completion name it; the writer writes it.
+    // Save Data and the setup completion name it; the writer writes it.
     std::string leagueFileName;
-    // The file last read or written: the reader and the writer set it; the reports' files are named after it.
+    // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
-    // The sub in each slot 1..5: selection writes it; the score sheet and the posting read it.
+    // Substitute selection writes the sub in each slot 1..5; the score sheet and the posting
+    // read it.
     std::array<float, MAX_BOWLERS + 1> slotSub{};
-    // The files menu's highlight, its own; left where it stood when the menu ended.
+    // The files menu's own highlight, left where it stood when the menu ended.
     int16_t menuCursor = 0;
-    // The handler in force: the files menu, start-up and the reports put it in; raiseError runs it.
+    // The place loop and the reports set general, the files menu command while it lists;
+    // raiseError reads it.
     ErrorHandler errorHandler = ErrorHandler::general;
     // raiseError's own: an error inside a handler's screen is not handled again.
     bool handlingError = false;
-    // Set by raiseError's unexpected-error screen; main then leaves its text in the terminal.
+    // The unexpected-error screen sets it; main then leaves the screen's text in the terminal.
     bool leaveScreenOnEnd = false;
-    // Set by Quit when its warning is answered yes; main then writes no rescue file.
+    // Quit sets it when its warning is answered yes; main then writes no rescue file.
     bool unsavedGivenUp = false;
 
     FileSystem& files;

@@ -89,7 +89,7 @@ void writeNumberAt(Program& p, int row, int column, const std::string& label, do
 std::optional<int> askMenuChoice(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     p.standingsSorted = 0;
     drawBox(p, Box{2, 30, 3, 50});
     centredHighlighted(p, 3, "Modify scores");

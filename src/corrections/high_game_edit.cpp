@@ -45,7 +45,7 @@ void writeEntry(Program& p, int row, const TableColumns& at, int entry) {
 void drawTable(Program& p) {
     userColours(p);
     clearScreen(p);
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     drawBox(p, Box{1, 1, 23, 79, 3});
     centredHighlighted(p, 2, "Change Hi Games Options");
     for (int i = 1; i <= ROWS_PER_HALF; ++i) {

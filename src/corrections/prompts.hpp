@@ -18,15 +18,13 @@ inline void centredHighlighted(Program& p, int row, const std::string& text) {
 }
 
 inline void escPrompt(Program& p, const std::string& text) {
-    p.promptText = text;
-    showEscPrompt(p);
+    showEscPrompt(p, text);
 }
 
 // Reads a field of `width` at the cursor, in the user's colours; false on Escape.
 inline bool readField(Program& p, int width) {
     userColours(p);
-    p.fieldWidth = int16_t(width);
-    FieldEnd end = editField(p);
+    FieldEnd end = editField(p, width);
     userColours(p);
     return end != FieldEnd::escape;
 }

@@ -147,7 +147,7 @@ int pickEntry(Program& p, const FilesMenu& menu) {
         }
         writeEntry(p, menu, p.menuCursor);
         // Another special key opens the entry under the highlight, as Enter does.
-        std::optional<int> moved = moveCursor(decodeKey(p), p.menuCursor, n);
+        std::optional<int> moved = moveCursor(decodeKey(p.fieldKey), p.menuCursor, n);
         if (!moved) return p.menuCursor;
         p.menuCursor = int16_t(*moved);
     }
@@ -220,11 +220,9 @@ Place showFilesMenu(Program& p) {
 
 Place changeDirectory(Program& p) {
     clearScreen(p);
-    p.promptText = "Enter Drive A: B: C: or Path";
-    showEscPrompt(p);
+    showEscPrompt(p, "Enter Drive A: B: C: or Path");
     writeAt(p, 10, 10, "Enter Path ");
-    p.fieldWidth = 40;
-    if (editField(p) == FieldEnd::escape) return Place::filesMenu;
+    if (editField(p, 40) == FieldEnd::escape) return Place::filesMenu;
 
     std::string answer = p.fieldText;
     std::string drive = upperCase(answer);

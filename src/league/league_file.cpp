@@ -358,7 +358,7 @@ bool writeLeagueFile(Program& p) {
         // Going on after a failed write: the league is still unsaved.
         return false;
     }
-    p.saveState = 2;
+    p.saveState = SaveState::saved;
     p.recalcOnInput = 2;
     p.leagueFileInUse = p.leagueFileName;
     return true;

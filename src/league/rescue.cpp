@@ -16,7 +16,7 @@ std::string rescueName(int n) {
 }  // namespace
 
 bool hasUnsavedChanges(const Program& p) {
-    return p.saveState != 2;
+    return p.saveState != SaveState::saved;
 }
 
 std::string writeRescueFile(Program& p) {

@@ -16,8 +16,7 @@ Place saveWeek(Program& p) {
     showMessageAt(p, 12, "Enter a three character Month  ");
 
     userColours(p);
-    p.fieldWidth = 3;
-    if (editField(p) == FieldEnd::escape || p.fieldText.size() < 3) {
+    if (editField(p, 3) == FieldEnd::escape || p.fieldText.size() < 3) {
         bell(p);
         return Place::mainMenu;
     }
@@ -25,8 +24,7 @@ Place saveWeek(Program& p) {
 
     highlightColours(p);
     showMessageAt(p, 13, "Date Bowled ");
-    p.fieldWidth = 2;
-    if (editField(p) == FieldEnd::escape) {
+    if (editField(p, 2) == FieldEnd::escape) {
         bell(p);
         return Place::mainMenu;
     }
@@ -43,8 +41,7 @@ Place showSetupComplete(Program& p) {
     drawBox(p, Box{12, 25, 14, 55});
     showMessageAt(p, 13, " Startup complete");
     showMessageAt(p, 14, " File saved as 'START.LGD'");
-    p.questionText = "Press any key";
-    askKey(p);
+    askKey(p, "Press any key");
     return Place::filesMenu;
 }
 
@@ -54,15 +51,14 @@ bool askDiscardChanges(Program& p) {
     highlightColours(p);
     writeText(p, " Warning!!! Data has not been save and will be lost, Continue anyway (y/N)  ");
     userColours(p);
-    p.fieldWidth = 1;
-    editField(p);
+    editField(p, 1);
     if (upperCase(p.fieldText) != "Y") return false;
     clearScreen(p);
     return true;
 }
 
 Place quitProgram(Program& p) {
-    if (p.saveState == 2) {
+    if (p.saveState == SaveState::saved) {
         clearScreen(p);
         return Place::endProgram;
     }

@@ -11,6 +11,7 @@
 
 #include "output/pdf_pages.hpp"
 #include "pdf/paper_library.hpp"
+#include "pdf/pdf_tables.hpp"
 #include "platform/pdf_module.hpp"
 
 namespace tenpin {
@@ -121,7 +122,7 @@ bool renderPages(const std::string& text, const PaperSize& paper, const std::str
     return true;
 }
 
-const PdfModule MODULE = {renderPages, paperNamedInLibrary, systemPaperOfLibrary};
+const PdfModule MODULE = {renderPages, paperNamedInLibrary, systemPaperOfLibrary, renderTables};
 
 }  // namespace
 

@@ -10,10 +10,32 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/paper.hpp"
 
 namespace tenpin {
+
+// A document of tables (UTF-8 texts), for the sheets a league hands out:
+// the heading on every page, each table under its title with its column
+// headings, the pages numbered "page 2 of 3" at their foot.
+struct PdfTable {
+    std::string title;
+    std::vector<std::string> headings;
+    std::vector<bool> rightAligned;  // per column: numbers line up on the right
+    std::vector<std::vector<std::string>> rows;
+    // Never split across a page (a roster): a table that does not fit the
+    // rest of a page starts the next one. Others go on over the page with
+    // their headings again.
+    bool keepTogether = false;
+};
+
+struct PdfTableDocument {
+    std::string title;                // the document's title, as a viewer shows it
+    std::string heading;              // on every page, large
+    std::vector<std::string> subheadings;  // under it, small
+    std::vector<PdfTable> tables;
+};
 
 struct PdfModule {
     // Draws `text` (UTF-8, CR LF or LF line ends, a form feed for a page
@@ -25,6 +47,9 @@ struct PdfModule {
     std::optional<PaperSize> (*paperNamed)(const std::string& name);
     // The system's paper, A4 when nothing says.
     PaperSize (*systemPaper)();
+    // Lays out and draws the tables with Pango; as renderPages.
+    bool (*renderTables)(const PdfTableDocument& document, const PaperSize& paper, std::string& pdf,
+                         std::string& failure);
 };
 
 // The module's one exported symbol.

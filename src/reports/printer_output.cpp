@@ -111,7 +111,7 @@ PrintJob printJobOf(const League& league, const std::string& leagueFile, bool un
 }
 
 PrintJob printJobOf(const Program& p, Report report) {
-    return printJobOf(p.league, p.leagueFileInUse, p.saveState != 2, report);
+    return printJobOf(p.league, p.leagueFileInUse, p.saveState != SaveState::saved, report);
 }
 
 ReportRun::ReportRun(Program& program, Report report) : p(program), savedRaise(program.raise) {

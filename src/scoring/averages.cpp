@@ -46,20 +46,16 @@ void computeSubHandicap(Program& p, int s) {
 std::optional<AverageChoice> askAverageChoice(Program& p, const std::string& name) {
     for (;;) {
         drawQuestionBox(p, name);
-        p.fieldWidth = 1;
-        p.promptText = "Calculate/Keep average(C/K)";
-        showEscPrompt(p);
-        if (editField(p) == FieldEnd::escape) return std::nullopt;
+        showEscPrompt(p, "Calculate/Keep average(C/K)");
+        if (editField(p, 1) == FieldEnd::escape) return std::nullopt;
         std::string answer = upper(p.fieldText);
         if (answer == "C") return AverageChoice{1, 0};
         if (answer == "K") break;
         bell(p);
     }
     for (;;) {
-        p.promptText = "AVERAGE";
-        showEscPrompt(p);
-        p.fieldWidth = 3;
-        if (editField(p) == FieldEnd::escape) return std::nullopt;
+        showEscPrompt(p, "AVERAGE");
+        if (editField(p, 3) == FieldEnd::escape) return std::nullopt;
         double value = readNumber(p.fieldText);
         if (value != 0) return AverageChoice{2, static_cast<float>(value)};
         bell(p);
@@ -88,10 +84,8 @@ float askSexOf(Program& p, const std::string& name) {
         userColours(p);
         clearScreen(p);
         drawQuestionBox(p, name);
-        p.promptText = "Male or Female(M-F)";
-        showEscPrompt(p);
-        p.fieldWidth = 1;
-        if (editField(p) == FieldEnd::escape) goTo(Place::filesMenu);
+        showEscPrompt(p, "Male or Female(M-F)");
+        if (editField(p, 1) == FieldEnd::escape) goTo(Place::filesMenu);
         std::string answer = upper(p.fieldText);
         if (answer == "M") return 1;
         if (answer == "F") return 2;

@@ -34,8 +34,7 @@ void endWeek(Program& p) {
 }  // namespace
 
 Place runWeekScoring(Program& p, int laneIndex) {
-    p.lastLane = p.league.lastTeam;
-    for (int lane = laneIndex; lane <= p.lastLane; ++lane) {
+    for (int lane = laneIndex; lane <= p.league.lastTeam; ++lane) {
         enterScoreSheet(p, lane);
         postTeamResults(p, lane);
     }

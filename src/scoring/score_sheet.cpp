@@ -57,7 +57,6 @@ void buildGrid(Sheet& s) {
     Program& p = s.p;
     League& league = p.league;
     clearScreen(p);
-    p.fieldMarker.clear();
     lineEnd(p);
     drawBox(p, Box{1, 1, 24, 79});
     drawSeparator(p, 2);
@@ -87,8 +86,7 @@ FieldEnd editCell(Sheet& s, int r, int cell) {
     Program& p = s.p;
     locate(p, r + FIRST_GRID_ROW, FIELD_COLUMN[cell]);
     userColours(p);
-    p.fieldWidth = 3;
-    const FieldEnd end = editField(p);
+    const FieldEnd end = editField(p, 3);
     if (end != FieldEnd::otherKey)
         showValue(p, r + FIRST_GRID_ROW, VALUE_COLUMN[cell], cellValue(s.row(r), cell));
     return end;
@@ -224,8 +222,7 @@ enum class Verdict { accepted, subsAndScores, scoresOnly };
 Verdict confirmSheet(Program& p) {
     for (;;) {
         writeAt(p, 22, 26, std::string(26, ' '));
-        p.questionText = "Is this correct (Y/n)? ";
-        askKey(p);
+        askKey(p, "Is this correct (Y/n)? ");
         if (p.fieldText == "Y") return Verdict::accepted;
         if (p.fieldText == "N") break;
         bell(p);
@@ -236,8 +233,7 @@ Verdict confirmSheet(Program& p) {
         writeAt(p, 23, 28, "  1...SUBS AND SCORES   ");
         writeAt(p, 24, 28, "  2...SCORES ONLY (1/2) ");
         userColours(p);
-        p.fieldWidth = 1;
-        editField(p);
+        editField(p, 1);
         showBlindHint(p);
         // However the field ended, an empty answer is the first choice.
         if (p.fieldText.empty() || p.fieldText == "1") return Verdict::subsAndScores;

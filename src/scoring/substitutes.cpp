@@ -37,7 +37,6 @@ void showTeamBowlers(Program& p, int t, const SubSnapshot& snapshot) {
     clearScreen(p);
     drawBox(p, Box{3, 25, league.bowlersPerTeam + 5, 55, 5});
     highlighted(p, 4, teamNameShown(league.teams[t].name));
-    p.fieldMarker.clear();
     league.subCount = snapshot.subCount;
     league.teams[t].subsThisWeek = snapshot.subsThisWeek;
     p.savedSubCount = snapshot.savedSubCount;
@@ -54,8 +53,7 @@ Outcome askSubCount(Program& p, int t) {
     League& league = p.league;
     drawBox(p, Box{22, 18, 23, 60});
     highlighted(p, 23, "How many subs? <ENTER> for no subs ");
-    p.fieldWidth = 2;
-    FieldEnd end = editField(p);
+    FieldEnd end = editField(p, 2);
     double count = readNumber(p.fieldText);
     league.teams[t].subsThisWeek = float(count);
     lineEnd(p);
@@ -83,8 +81,7 @@ Outcome addNewSub(Program& p, int k) {
     const int row = 10 + n <= LAST_SCREEN_ROW ? 10 + n : OFF_SCREEN_NEW_SUB_ROW;
     writeAt(p, row, 20, "Input new subs name ");
     userColours(p);
-    p.fieldWidth = 20;
-    FieldEnd end = editField(p);
+    FieldEnd end = editField(p, 20);
     lineEnd(p);
     if (end == FieldEnd::escape) return Outcome::restart;
     const std::string name = upperCase(p.fieldText);
@@ -117,8 +114,7 @@ Outcome chooseSlot(Program& p, int k) {
         highlightColours(p);
         writeAt(p, 23, 30, "Input sub #" + plainNumber(float(k)) + "'s number");
         userColours(p);
-        p.fieldWidth = 2;
-        if (editField(p) == FieldEnd::escape) return Outcome::restart;
+        if (editField(p, 2) == FieldEnd::escape) return Outcome::restart;
         double number = readNumber(p.fieldText);
         if (number == 0) {
             askNumber = false;

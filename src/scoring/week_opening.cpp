@@ -22,20 +22,17 @@ void writeHighlighted(Program& p, int row, int column, const std::string& text) 
 bool askDateBowled(Program& p) {
     for (;;) {
         p.standingsSorted = 0;
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
         clearScreen(p);
         if (p.recalcOnInput == 2) refreshAveragesAndHandicaps(p);
         drawBox(p, Box{9, 25, 10, 55});
         writeHighlighted(p, 10, 27, "Date Bowled ");
         userColours(p);
-        p.fieldWidth = 15;
-        editField(p);
+        editField(p, 15);
         p.league.dateBowled = p.fieldText;
 
-        p.promptText = "Is this correct (Y/n)? ";
-        showEscPrompt(p);
-        p.fieldWidth = 1;
-        if (editField(p) == FieldEnd::escape) return false;
+        showEscPrompt(p, "Is this correct (Y/n)? ");
+        if (editField(p, 1) == FieldEnd::escape) return false;
         if (p.fieldText != "N" && p.fieldText != "n") return true;
     }
 }
@@ -48,8 +45,7 @@ int askLaneTeam(Program& p, int lane) {
         writeHighlighted(p, 23, 27, "What team bowl on lane ");
         writeNumber(p, lane + 1);
         userColours(p);
-        p.fieldWidth = 2;
-        editField(p);
+        editField(p, 2);
         double team = roundHalfEven(readNumber(p.fieldText) - 1);
         bool inRange = team >= 0 && team <= p.league.lastTeam;
         bool taken = false;
@@ -69,9 +65,8 @@ void pairTeams(Program& p) {
             p.laneTeam[lane] = int16_t(askLaneTeam(p, lane));
 
         showTeamList(p, "[ Opponents ]", true);
-        p.questionText = "Is this correct (Y/n)? ";
         for (;;) {
-            askKey(p);
+            askKey(p, "Is this correct (Y/n)? ");
             locate(p, 23, 52);
             if (p.fieldText == "N") break;
             if (p.fieldText == "Y") return;
@@ -89,9 +84,9 @@ void writeTeam(Program& p, int row, int column, int team) {
 }  // namespace
 
 Place openWeek(Program& p) {
-    if (p.saveState == 1 && !askDiscardChanges(p)) return Place::mainMenu;
+    if (p.saveState == SaveState::changed && !askDiscardChanges(p)) return Place::mainMenu;
     if (!askDateBowled(p)) {
-        p.saveState = 0;
+        p.saveState = SaveState::weekGivenUp;
         return Place::mainMenu;
     }
     pairTeams(p);
@@ -101,7 +96,6 @@ Place openWeek(Program& p) {
         Sub& sub = p.league.subs[s];
         sub.game1 = sub.game2 = sub.game3 = 0;
     }
-    p.lastLane = p.league.lastTeam;
     return runWeekScoring(p, 0);
 }
 

@@ -24,33 +24,28 @@ void takeBack(Screen& s) {
     s.fieldText.pop_back();
 }
 
-FieldEnd ended(Screen& s, FieldEnd end) {
-    s.fieldMarker = fieldMarkerOf(end);
-    return end;
-}
-
 bool isTyped(int code) {
     return (code >= 1 && code <= 7) || (code >= 14 && code <= 26) || code >= 32;
 }
 
 }  // namespace
 
-FieldEnd editField(Screen& s) {
+FieldEnd editField(Screen& s, int width) {
+    s.fieldWidth = int16_t(width);
     writeText(s, std::string(std::max<int>(0, s.fieldWidth), char(SHADE_CHAR)));
     locate(s, s.model.cursorRow, s.model.cursorColumn - s.fieldWidth);
     s.fieldText.clear();
-    s.fieldMarker.clear();
     showFieldCursor(s);
 
     for (;;) {
         s.fieldKey = readKey(s);
         if (s.fieldKey == ",") s.fieldKey = "-";  // names never hold a comma
         const std::string& k = s.fieldKey;
-        if (k == key::ESCAPE || k.size() > 1) return decodeKey(s);
+        if (k == key::ESCAPE || k.size() > 1) return decodeKey(s.fieldKey);
         if (k == key::ENTER) {
             writeText(s,
                       std::string(std::max<int>(0, s.fieldWidth - int(s.fieldText.size())), ' '));
-            return ended(s, FieldEnd::enter);
+            return FieldEnd::enter;
         }
         if (s.fieldText.size() <= 1 && k == "-") s.fieldWidth = 4;
         if (k == key::BACKSPACE) {
@@ -72,9 +67,9 @@ FieldEnd editField(Screen& s) {
                 takeBack(s);
                 break;
             }
-            if (s.fieldKey == key::ESCAPE) return ended(s, FieldEnd::escape);
-            if (s.fieldKey.size() > 1) return decodeKey(s);
-            if (s.fieldKey == key::ENTER) return ended(s, FieldEnd::enter);
+            if (s.fieldKey == key::ESCAPE) return FieldEnd::escape;
+            if (s.fieldKey.size() > 1) return decodeKey(s.fieldKey);
+            if (s.fieldKey == key::ENTER) return FieldEnd::enter;
             bell(s);
         }
     }

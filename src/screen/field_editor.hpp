@@ -6,8 +6,9 @@
 
 namespace tenpin {
 
-// Edits one field of `fieldWidth` at the cursor; leaves fieldText and returns
-// how the field was left (fieldMarker holds the same as a letter).
-FieldEnd editField(Screen& s);
+// Edits one field `width` characters wide at the cursor (a leading minus
+// widens it to 4); leaves fieldText and fieldWidth, and returns how the field
+// was left.
+FieldEnd editField(Screen& s, int width);
 
 }  // namespace tenpin

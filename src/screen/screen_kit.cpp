@@ -134,25 +134,25 @@ void drawSeparator(Screen& s, int row) {
     lineEnd(s);
 }
 
-void showMessage(Screen& s) {
-    if (s.messageText.empty()) return;
-    double length = double(s.messageText.size());
-    s.messageColumn = int16_t(roundHalfEven(40 - length / 2));
-    locate(s, s.messageRow, s.messageColumn);
-    if (s.printerEcho == 0) {
-        writeText(s, s.messageText);
-    } else {
-        tabTo(s, s.messageColumn);
-        printText(s, s.messageText);
-        printLineEnd(s);
-    }
+namespace {
+
+// A message stands centred on the 80 columns, halves rounded to even.
+int messageColumnOf(const std::string& text) {
+    return int16_t(roundHalfEven(40 - double(text.size()) / 2));
+}
+
+}  // namespace
+
+void showMessageAt(Screen& s, int row, const std::string& text) {
+    s.messageRow = int16_t(row);
+    if (text.empty()) return;
+    locate(s, row, messageColumnOf(text));
+    writeText(s, text);
 }
 
 void placeCursorAsMessage(Screen& s, const std::string& text) {
-    s.messageText = text;
     if (text.empty()) return;
-    s.messageColumn = int16_t(roundHalfEven(40 - double(text.size()) / 2));
-    locate(s, s.messageRow, s.messageColumn);
+    locate(s, s.messageRow, messageColumnOf(text));
 }
 
 std::string readKey(Screen& s) {
@@ -160,76 +160,43 @@ std::string readKey(Screen& s) {
     return s.terminal.readKey();
 }
 
-void showMessageAt(Screen& s, int row, const std::string& text) {
-    s.messageRow = int16_t(row);
-    s.messageText = text;
-    showMessage(s);
-}
-
-std::string fieldMarkerOf(FieldEnd end) {
-    switch (end) {
-        case FieldEnd::enter:
-            return "N";
-        case FieldEnd::escape:
-            return "E";
-        case FieldEnd::up:
-            return "U";
-        case FieldEnd::down:
-            return "D";
-        case FieldEnd::left:
-            return "L";
-        case FieldEnd::right:
-            return "R";
-        case FieldEnd::otherKey:
-            break;
-    }
-    return "";
-}
 
 void waitAnyKey(Screen& s) {
     s.lastKey = readKey(s);
 }
 
-void waitFieldKey(Screen& s) {
+FieldEnd waitFieldKey(Screen& s) {
     s.fieldKey = readKey(s);
-    if (s.fieldKey.size() > 1) decodeKey(s);
+    return s.fieldKey.size() > 1 ? decodeKey(s.fieldKey) : FieldEnd::otherKey;
 }
 
-FieldEnd decodeKey(Screen& s) {
-    int code = s.fieldKey.empty() ? 0 : (unsigned char)s.fieldKey.back();
+FieldEnd decodeKey(const std::string& key) {
+    int code = key.empty() ? 0 : (unsigned char)key.back();
     FieldEnd end = FieldEnd::otherKey;
     if (code == 72) end = FieldEnd::up;
     if (code == 80) end = FieldEnd::down;
     if (code == 75) end = FieldEnd::left;
     if (code == 77) end = FieldEnd::right;
     if (code == 27) end = FieldEnd::escape;
-    s.fieldMarker = fieldMarkerOf(end);
     return end;
 }
 
-void showEscPrompt(Screen& s) {
+void showEscPrompt(Screen& s, const std::string& prompt) {
     drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
-    s.messageRow = 23;
-    s.messageText = "Press <ESC> to abort";
-    showMessage(s);
-    s.messageRow = 24;
-    s.messageText = s.promptText;
-    showMessage(s);
+    showMessageAt(s, 23, "Press <ESC> to abort");
+    showMessageAt(s, 24, prompt);
     userColours(s);
 }
 
-void askKey(Screen& s) {
+void askKey(Screen& s, const std::string& question) {
     drawBox(s, Box{22, 25, 24, 55});
     highlightColours(s);
-    s.messageRow = 23;
-    s.messageText = s.questionText;
-    showMessage(s);
+    showMessageAt(s, 23, question);
     userColours(s);
     waitAnyKey(s);
     s.fieldText = s.lastKey;
     for (char& c : s.fieldText) c = char(std::toupper((unsigned char)c));
-    if (s.lastKey == key::ESCAPE) s.fieldMarker = fieldMarkerOf(FieldEnd::escape);
 }
 
 // --- printer line layout ---

@@ -30,8 +30,7 @@ inline std::string special(int scanCode) {
 }
 }  // namespace key
 
-// How a field or a key wait was left; fieldMarker holds the same as a letter
-// ("N", "E", "U", "D", "L", "R", or empty for another special key).
+// How a field or a key wait was left.
 enum class FieldEnd { enter, escape, up, down, left, right, otherKey };
 
 // A double-lined frame: its top row and left column, and the rows and right
@@ -51,16 +50,15 @@ struct Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    std::string messageText;
+    // The row of the last message shown (showMessageAt).
     int16_t messageRow = 0;
-    int16_t messageColumn = 0;
     std::string lastKey;
     std::string fieldKey;
-    std::string fieldMarker;
     std::string fieldText;
-    std::string promptText;
-    std::string questionText;
+    // 1 while the standing sheet prints past its heading: the reports set and clear it,
+    // an error screen clears it meanwhile; the place loop reads it (a job left open).
     int16_t printerEcho = 0;
+    // The width the last field edited took on the screen (editField sets it).
     int16_t fieldWidth = 0;
 
     // The user's colours: they live in the league; Program points these at them.
@@ -74,7 +72,7 @@ struct Screen {
     int currentFore = 15;  // 0..31: 16 and above blink
     int currentBack = 1;
 
-    // Column of the printer's line, for reports and showMessage's printer echo.
+    // Column of the printer's line as a report is sent (printText, printLineEnd).
     int printColumn = 1;
 
     // The last box drawn, which drawSeparator crosses.
@@ -108,24 +106,26 @@ void present(Screen& s);
 void drawBox(Screen& s, const Box& box);
 // A separator line across the last box drawn, on `row` (nothing for row 0).
 void drawSeparator(Screen& s, int row);
-void showMessage(Screen& s);
-// showMessage of `text` centred on `row` (both left in messageRow/messageText).
+// `text` centred on `row` (halves of its length to even); nothing for an
+// empty text, and the row is kept in messageRow.
 void showMessageAt(Screen& s, int row, const std::string& text);
-// Where showMessage would put `text` on messageRow: the cursor goes there and
-// messageText holds it, with nothing written (its line went to the printer).
+// Where showMessageAt would start `text` on messageRow: the cursor goes there,
+// with nothing written (its line went to the printer).
 void placeCursorAsMessage(Screen& s, const std::string& text);
 void waitAnyKey(Screen& s);
-void waitFieldKey(Screen& s);
-// The letter fieldMarker holds for an ending.
-std::string fieldMarkerOf(FieldEnd end);
-// The ending that fieldKey (a special key or Escape) gives; sets fieldMarker.
-FieldEnd decodeKey(Screen& s);
-void showEscPrompt(Screen& s);
-void askKey(Screen& s);
+// Waits for a key into fieldKey; returns the ending a special key or Escape
+// gives, otherKey for any other key.
+FieldEnd waitFieldKey(Screen& s);
+// The ending that a key (a special key or Escape) gives; otherKey for the rest.
+FieldEnd decodeKey(const std::string& key);
+// The foot box: "Press <ESC> to abort" above `prompt`.
+void showEscPrompt(Screen& s, const std::string& prompt);
+// The foot box with `question`; waits for a key, left in fieldText in capitals.
+void askKey(Screen& s, const std::string& question);
 // Reads one key from the terminal (presents the screen first).
 std::string readKey(Screen& s);
 
-// --- printer line layout (printColumn kept across showMessage's echo) ---
+// --- a report's pieces to the printer, printColumn following them ---
 void printText(Screen& s, const std::string& text);
 void printLineEnd(Screen& s);
 void tabTo(Screen& s, int column);

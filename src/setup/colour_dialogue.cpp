@@ -48,10 +48,8 @@ void drawChart(Program& p) {
 
 void askForeground(Program& p, Place escapeTo) {
     for (;;) {
-        p.promptText = "Forground Color (0-15) ";
-        showEscPrompt(p);
-        p.fieldWidth = 2;
-        if (editField(p) == FieldEnd::escape) leaveColourDialogue(p, escapeTo, 15, 1);
+        showEscPrompt(p, "Forground Color (0-15) ");
+        if (editField(p, 2) == FieldEnd::escape) leaveColourDialogue(p, escapeTo, 15, 1);
         double fore = readNumber(p.fieldText);
         if (fore >= 0 && fore <= LAST_FORE) {
             p.league.foreColour = storeInt16(p, fore);
@@ -64,17 +62,14 @@ void askForeground(Program& p, Place escapeTo) {
 void refuseColours(Program& p) {
     setColours(p, 7, 0);
     showMessageAt(p, 10, " Forground and background can't be the same color");
-    p.promptText = " Press Any Key";
-    showEscPrompt(p);
+    showEscPrompt(p, " Press Any Key");
     waitAnyKey(p);
 }
 
 // False when the background was refused and the dialogue starts again.
 bool askBackground(Program& p, Place escapeTo) {
-    p.promptText = "Background Color (0-7) ";
-    showEscPrompt(p);
-    p.fieldWidth = 1;
-    if (editField(p) == FieldEnd::escape) leaveColourDialogue(p, escapeTo, 7, 0);
+    showEscPrompt(p, "Background Color (0-7) ");
+    if (editField(p, 1) == FieldEnd::escape) leaveColourDialogue(p, escapeTo, 7, 0);
     double back = readNumber(p.fieldText);
     if (back < 0 || back > LAST_BACK) {
         bell(p);
@@ -95,8 +90,7 @@ FieldEnd confirmColours(Program& p) {
     clearScreen(p);
     userColours(p);
     showMessageAt(p, 10, "This is your color combination, OKAY? (Y/n) ");
-    p.fieldWidth = 1;
-    return editField(p);
+    return editField(p, 1);
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ void blankAt(Program& p, int row, int column, int width) {
 FieldEnd askField(Program& p, int row, int column, int width) {
     locate(p, row, column);
     userColours(p);
-    p.fieldWidth = int16_t(width);
-    return editField(p);
+    return editField(p, width);
 }
 
 bool isYes(const std::string& answer) {
@@ -75,6 +74,9 @@ const SettingsField SETTINGS_FIELDS[] = {
 constexpr int LEAGUE_NAME = 1, SCRATCH = 5, HANDICAP = 6, MIXED = 8, KEEP_GAMES = 9, TEAMS = 10,
               BOWLERS = 11;
 
+// The foot of the settings form, again after the odd-teams message.
+const char* const SETTINGS_PROMPT = "Use up arrow to back up";
+
 void drawSettingsForm(Program& p) {
     userColours(p);
     clearScreen(p);
@@ -85,8 +87,7 @@ void drawSettingsForm(Program& p) {
     showMessageAt(p, 15, "Some leagues keep the bowlers average for several games");
     showMessageAt(p, 16, "and calculate them when this period is over");
     showMessageAt(p, 17, "I wish to keep the average for how many games (0-12) ");
-    p.promptText = "Use up arrow to back up";
-    showEscPrompt(p);
+    showEscPrompt(p, SETTINGS_PROMPT);
 }
 
 int upTarget(const Program& p, int field) {
@@ -101,7 +102,7 @@ void showOddTeamMessage(Program& p) {
     showMessageAt(p, 24, "  odd number of teams  ");
     waitAnyKey(p);
     userColours(p);
-    showEscPrompt(p);
+    showEscPrompt(p, SETTINGS_PROMPT);
 }
 
 enum class FormEnd { colourPage, abandoned, confirmed };
@@ -164,8 +165,7 @@ int takeSettingsAnswer(Program& p, int field) {
                 return BOWLERS;
             }
             league.bowlersPerTeam = storeInt16(p, bowlers);
-            p.questionText = CONFIRM_QUESTION;
-            askKey(p);
+            askKey(p, CONFIRM_QUESTION);
             if (p.fieldText == "N") return BOWLERS;
             league.keepAverageOn = league.keepAverageGames == 0 ? 1 : 2;
             return 0;
@@ -210,8 +210,7 @@ void drawTeamPage(Program& p) {
     clearScreen(p);
     drawBox(p, Box{1, 1, 24, 79});
     showMessageAt(p, 1, "[ Team Name ]");
-    p.promptText = "Use Up arrow to back up";
-    showEscPrompt(p);
+    showEscPrompt(p, "Use Up arrow to back up");
 }
 
 // Shows a team's name in its room, clearing what the field left there.
@@ -257,8 +256,7 @@ bool enterTeamNames(Program& p) {
                 team += 2;
             }
         }
-        p.questionText = CONFIRM_QUESTION;
-        askKey(p);
+        askKey(p, CONFIRM_QUESTION);
         if (p.fieldText != "N") return true;
     }
 }
@@ -270,8 +268,7 @@ void drawBowlerPage(Program& p, int team) {
     clearScreen(p);
     drawBox(p, Box{12, 25, 17, 55});
     showMessageAt(p, 12, "[ " + p.league.teams[std::size_t(team)].name + " ]");
-    p.promptText = "Enter Bowler";
-    showEscPrompt(p);
+    showEscPrompt(p, "Enter Bowler");
 }
 
 // False when a page was left with Escape.
@@ -314,11 +311,9 @@ bool enterBowlerNames(Program& p) {
             } else if (position < league.bowlersPerTeam) {
                 ++position;
             } else {
-                p.questionText = CONFIRM_QUESTION;
-                askKey(p);
+                askKey(p, CONFIRM_QUESTION);
                 if (p.fieldText != "N") break;
-                p.promptText = "Enter Bowler";
-                showEscPrompt(p);
+                showEscPrompt(p, "Enter Bowler");
             }
         }
     }

@@ -9,8 +9,7 @@ Place completeSetup(Program& p) {
     p.leagueFileName = "START.LGD";
     userColours(p);
     clearScreen(p);
-    p.questionText = "Printer page eject (Y/n)";
-    askKey(p);
+    askKey(p, "Printer page eject (Y/n)");
     // Only ever set to "Y": a second setup answered otherwise keeps the first answer.
     if (p.fieldText == "Y") p.league.pageEject = "Y";
     return writeLeagueFile(p) ? showSetupComplete(p) : Place::mainMenu;

@@ -40,8 +40,7 @@ int askChoice(Program& p) {
         writeAt(p, 22, 27, "[ Enter Choice (1-8) : : ]");
         userColours(p);
         locate(p, 22, 49);
-        p.fieldWidth = 1;
-        FieldEnd end = editField(p);
+        FieldEnd end = editField(p, 1);
         userColours(p);
         if (end == FieldEnd::enter && p.fieldText.size() == 1 && p.fieldText[0] >= '1' &&
             p.fieldText[0] <= '8')

@@ -66,7 +66,7 @@ void runProgram(Program& p, Place first) {
 void startProgram(Program& p, const RunOptions& options) {
     p.errorHandler = ErrorHandler::general;
     p.league = League{};
-    p.saveState = 2;
+    p.saveState = SaveState::saved;
     p.recalcOnInput = 1;
     setColours(p, 15, 1);
     clearScreen(p);

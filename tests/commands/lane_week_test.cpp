@@ -195,6 +195,29 @@ TEST(LaneWeek, TeamsAndBowlersMatchInAnyCaseAndSpacing) {
               "200/201/202= 150/151/152= 150/151/152= -120/-120/-120v");
 }
 
+TEST(LaneWeek, TwoBowlersOfOneNameOnTwoTeamsAreTwoPeople) {
+    League league = smallLeague();
+    league.teams[1].bowlers[3].name = "ANN 1";
+    std::vector<std::string> lines = fullWeek({"CAL 2"}) + games(2, "BLUE", "ANN 1", 90, 91, 92);
+    LaneWeekResult result = weekFromLaneScores(league, rowsOf(lines), WeekRules{});
+    ASSERT_EQ(faultsOf(result), "");
+    EXPECT_EQ(sheetShape(result.week.sheets[1]),
+              "150/151/152= 150/151/152= 90/91/92= -120/-120/-120v");
+}
+
+TEST(LaneWeek, AHandicapWhereTheSheetOffersNoCellIsPassedOverAndSaid) {
+    std::vector<std::string> lines = fullWeek({"ANN 1"});
+    lines.push_back("1,Red Pins,ANN 1,1,150,25");
+    lines.push_back("1,Red Pins,ANN 1,2,150");
+    lines.push_back("1,Red Pins,ANN 1,3,150");
+    LaneWeekResult result = weekFromLaneScores(smallLeague(), rowsOf(lines), WeekRules{});
+    ASSERT_EQ(faultsOf(result), "");
+    EXPECT_FALSE(result.week.sheets[0].rows[0].handicap);
+    EXPECT_EQ(result.notes, std::vector<std::string>{
+                                "the handicap of 25 for ANN 1 (Red Pins, line 35) is passed over: the "
+                                "sheet takes the handicap of the average"});
+}
+
 TEST(LaneWeek, LanesPairAsInInputScoresAndANewSubKeepsTheFilesOrder) {
     // Teams on lanes 4, 3, 2, 1; the new subs are numbered lane by lane.
     std::vector<std::string> lines;
@@ -262,7 +285,9 @@ TEST(LaneWeek, ALaneWithNoTeamNamesTheTeamsMissing) {
     for (const std::string& l : fullWeek())
         if (l[0] != '3') lines.push_back(l);
     LaneWeekResult result = weekFromLaneScores(smallLeague(), rowsOf(lines), WeekRules{});
-    EXPECT_EQ(faultsOf(result), "0: lane 3 has no team\n0: no scores for GREEN\n");
+    EXPECT_EQ(faultsOf(result),
+              "0: lane 3 has no team\n"
+              "0: no scores for GREEN, so the file does not say which lane it bowls on\n");
 }
 
 TEST(LaneWeek, TheSubListHoldsThirtyAtMost) {

@@ -40,7 +40,7 @@ TEST(OutputsAgree, TheLeagueKindIsThePrintedSheets) {
 
         League opened = league;
         workOutAllAverages(opened);
-        EXPECT_EQ(jsonOf(opened)["leagueKind"], handicap ? "handicap" : "scratch");
+        EXPECT_EQ(jsonOf(opened)["leagueKind"]["meaning"], handicap ? "handicap" : "scratch");
         EXPECT_EQ(indexPage(opened).find(">Handicap</th>") != std::string::npos, handicap);
         EXPECT_EQ(indexPage(opened).find("High handicap game") != std::string::npos, handicap);
         std::string explained = *explainAverages(league, "JAN05.LGD", "BOB ADAMS");
@@ -50,7 +50,7 @@ TEST(OutputsAgree, TheLeagueKindIsThePrintedSheets) {
 }
 
 // The page eject: only "Y" ends the standing sheet with a form feed, and only
-// "Y" is true in the JSON.
+// "Y" means a page eject in the JSON.
 TEST(OutputsAgree, PageEjectIsTheSheetsYOnly) {
     for (const char* eject : {"Y", "y", "N", "", "YES", " Y"}) {
         SCOPED_TRACE(eject);
@@ -59,7 +59,8 @@ TEST(OutputsAgree, PageEjectIsTheSheetsYOnly) {
         ReportText sheet = printedReport(league, "JAN05.LGD", Report::standingSheet);
         const bool formFeed = sheet.text.find('\f') != std::string::npos;
         EXPECT_EQ(formFeed, std::string(eject) == "Y");
-        EXPECT_EQ(jsonOf(league)["pageEject"], formFeed);
+        EXPECT_EQ(jsonOf(league)["pageEject"]["code"], eject);
+        EXPECT_EQ(jsonOf(league)["pageEject"]["meaning"] == "a page eject after the standing sheet", formFeed);
     }
 }
 
@@ -83,8 +84,8 @@ TEST(OutputsAgree, TheAverageModeIsTheAveragesPasss) {
         league.keepAverageGames = 30;
         league.teams[0].bowlers[1].averageMode = c.mode;
         league.subs[1].averageMode = c.mode;
-        EXPECT_EQ(jsonOf(league)["teams"][0]["bowlers"][0]["averageMode"], c.name);
-        EXPECT_EQ(jsonOf(league)["subs"][0]["averageMode"], c.name);
+        EXPECT_EQ(jsonOf(league)["teams"][0]["bowlers"][0]["opened"]["averageMode"], c.name);
+        EXPECT_EQ(jsonOf(league)["subs"][0]["opened"]["averageMode"], c.name);
         std::vector<CsvFile> tables = leagueCsvTables(league);
         EXPECT_NE(tables[1].bytes.find(std::string(",\"") + c.name + "\"\r\n"), std::string::npos);
         EXPECT_NE(tables[2].bytes.find(std::string(",\"") + c.name + "\"\r\n"), std::string::npos);

@@ -21,7 +21,7 @@ class EditScoresTest : public ::testing::Test {
    protected:
     void SetUp() override {
         fillFixtureLeague(p.league);
-        p.saveState = 2;
+        p.saveState = SaveState::saved;
         p.standingsSorted = 1;
         before = p.league;
         t.terminal.onRead = [this] { rowThreeAtEachKey.push_back(screenRow(p, 3)); };
@@ -64,7 +64,7 @@ class EditScoresTest : public ::testing::Test {
 
 TEST_F(EditScoresTest, MenuScreen) {
     runUntilWaiting({"7"});
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.standingsSorted, 0);
     EXPECT_EQ(textAt(p, 3, 34, 13), "Modify scores");
     EXPECT_EQ(foreAt(p, 3, 34), HIGHLIGHT_FORE);
@@ -91,7 +91,7 @@ TEST_F(EditScoresTest, MenuScreen) {
 TEST_F(EditScoresTest, ReturnToMainMenuRefreshesEscapeDoesNot) {
     t.terminal.line("5");
     EXPECT_EQ(editScores(p), Place::refreshThenMainMenu);
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.standingsSorted, 0);
 
     t.terminal.keys({key::ESCAPE});
@@ -181,7 +181,7 @@ TEST_F(EditScoresTest, EachCorrectionChangesOnlyItsField) {
     for (const FieldCase& c : FIELD_CASES) {
         SCOPED_TRACE(c.what);
         fillFixtureLeague(p.league);
-        p.saveState = 2;
+        p.saveState = SaveState::saved;
         p.standingsSorted = 1;
         rowThreeAtEachKey.clear();
         League expected = p.league;
@@ -191,7 +191,7 @@ TEST_F(EditScoresTest, EachCorrectionChangesOnlyItsField) {
         EXPECT_EQ(differences(p.league, expected), "");
         EXPECT_TRUE(menuShownAtLastKey());
         EXPECT_EQ(t.terminal.bells, 0);
-        EXPECT_EQ(p.saveState, 1);
+        EXPECT_EQ(p.saveState, SaveState::changed);
         EXPECT_EQ(p.standingsSorted, 0);
         EXPECT_TRUE(t.terminal.pending.empty());
     }
@@ -252,7 +252,7 @@ TEST_F(EditScoresTest, RefusedAndAbandonedAnswersStoreNothing) {
     for (const RefusalCase& c : REFUSALS) {
         SCOPED_TRACE(c.what);
         t.terminal.bells = 0;
-        p.saveState = 2;
+        p.saveState = SaveState::saved;
         p.standingsSorted = 1;
         rowThreeAtEachKey.clear();
 
@@ -260,7 +260,7 @@ TEST_F(EditScoresTest, RefusedAndAbandonedAnswersStoreNothing) {
         EXPECT_EQ(t.terminal.bells, c.bells);
         EXPECT_EQ(differences(p.league, before), "");
         EXPECT_TRUE(menuShownAtLastKey());
-        EXPECT_EQ(p.saveState, 1);
+        EXPECT_EQ(p.saveState, SaveState::changed);
         EXPECT_EQ(p.standingsSorted, 0);
         EXPECT_TRUE(t.terminal.pending.empty());
     }

@@ -23,7 +23,7 @@ class HighGameEditTest : public ::testing::Test {
    protected:
     void SetUp() override {
         fillFixtureLeague(p.league);
-        p.saveState = 2;
+        p.saveState = SaveState::saved;
     }
 
     void answer(const std::vector<std::string>& answers) {
@@ -50,7 +50,7 @@ TEST_F(HighGameEditTest, TableOfAnUnmixedLeague) {
     p.league.highGames[3].highGameScore = 1000;
     p.league.highGames[4].highGameScore = -5;
     showTable();
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
 
     EXPECT_EQ(textAt(p, 1, 1, 1), "╔");
     EXPECT_EQ(textAt(p, 1, 78, 1), "╗");
@@ -232,7 +232,7 @@ TEST_F(HighGameEditTest, EachAnswerChangesOnlyItsEntry) {
         SCOPED_TRACE(c.what);
         fillFixtureLeague(p.league);
         p.league.mixed = int16_t(c.mixed);
-        p.saveState = 2;
+        p.saveState = SaveState::saved;
         t.terminal.bells = 0;
         League expected = p.league;
         c.change(expected);
@@ -247,7 +247,7 @@ TEST_F(HighGameEditTest, EachAnswerChangesOnlyItsEntry) {
         EXPECT_TRUE(tableAtLastKey);
         EXPECT_EQ(differences(p.league, expected), "");
         EXPECT_EQ(t.terminal.bells, c.bells);
-        EXPECT_EQ(p.saveState, 1);
+        EXPECT_EQ(p.saveState, SaveState::changed);
         EXPECT_TRUE(t.terminal.pending.empty());
     }
 }
@@ -255,7 +255,7 @@ TEST_F(HighGameEditTest, EachAnswerChangesOnlyItsEntry) {
 TEST_F(HighGameEditTest, EscapeAtOnceStillMarksTheLeagueChanged) {
     t.terminal.keys({key::ESCAPE});
     EXPECT_EQ(changeHighGames(p), Place::mainMenu);
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
 }
 
 TEST_F(HighGameEditTest, TheTableIsDrawnAgainWithTheChange) {

@@ -121,7 +121,7 @@ TEST_F(Backups, EveryReplacedLeagueFileIsInTheBackupFolderByteForByte) {
             Program p(terminal, files, printer, clock);
             ASSERT_EQ(parseLeagueFile(before["START.LGD"], p.league), 0);
             p.league.leagueName = "THE SECOND SEASON";
-            p.saveState = 1;
+            p.saveState = SaveState::changed;
             terminal.keys({"n", "x"});
             EXPECT_EQ(completeSetup(p), Place::filesMenu);
             ASSERT_NE(bytesOf(folder / "START.LGD"), versions.back());

@@ -376,11 +376,11 @@ class LeagueFileProgram : public ::testing::Test {
 
 TEST_F(LeagueFileProgram, WriterShowsStandByAndMarksTheLeagueSaved) {
     p.league = handicapLeague();
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     p.leagueFileName = "JAN12.LGD";
     EXPECT_TRUE(writeLeagueFile(p));
     EXPECT_EQ(t.files.get("JAN12.LGD"), goldenFile("handicap_league.LGD"));
-    EXPECT_EQ(p.saveState, 2);
+    EXPECT_EQ(p.saveState, SaveState::saved);
     EXPECT_EQ(p.recalcOnInput, 2);
     // "12341346": rows 12 to 14, columns 34 to 45.
     EXPECT_EQ(textAt(p, 12, 34, 12), "╔══════════╗");
@@ -406,7 +406,7 @@ TEST_F(LeagueFileProgram, StartupFileIsWrittenLikeAnyOther) {
     p.leagueFileName = "START.LGD";
     EXPECT_TRUE(writeLeagueFile(p));
     EXPECT_EQ(t.files.get("START.LGD"), goldenFile("scratch_league.LGD"));
-    EXPECT_EQ(p.saveState, 2);
+    EXPECT_EQ(p.saveState, SaveState::saved);
 }
 
 struct WriteFailureCase {
@@ -430,14 +430,14 @@ TEST_F(LeagueFileProgram, AFailedWriteLeavesTheOldFileAndTheSaveState) {
             return op == "write" ? c.error : 0;
         };
         p.league = handicapLeague();
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
         p.leagueFileName = "JAN12.LGD";
         t.terminal.keys({"x"});
         EXPECT_EQ(jumpOf([&] { writeLeagueFile(p); }), c.place) << c.error;
         EXPECT_EQ(t.files.get("JAN12.LGD"), "last week") << c.error;
         EXPECT_NE(screenText(p).find(c.line13), std::string::npos) << c.error;
         EXPECT_NE(screenText(p).find(c.line14), std::string::npos) << c.error;
-        EXPECT_EQ(p.saveState, 1) << c.error;
+        EXPECT_EQ(p.saveState, SaveState::changed) << c.error;
         EXPECT_EQ(p.recalcOnInput, 1) << c.error;
     }
 }
@@ -445,23 +445,23 @@ TEST_F(LeagueFileProgram, AFailedWriteLeavesTheOldFileAndTheSaveState) {
 TEST_F(LeagueFileProgram, GoingOnAfterAFailedWriteKeepsTheLeagueUnsaved) {
     t.files.fail = [](const std::string& op, const std::string&) { return op == "write" ? 70 : 0; };
     p.league = handicapLeague();
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     p.leagueFileName = "START.LGD";
     t.terminal.keys({"1"});
     EXPECT_FALSE(writeLeagueFile(p));
     EXPECT_NE(screenText(p).find("It is error number  70"), std::string::npos);
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.recalcOnInput, 1);
     EXPECT_FALSE(t.files.has("START.LGD"));
 }
 
 TEST_F(LeagueFileProgram, ReaderFillsTheLeagueAndLeavesTheSaveState) {
     t.files.put("JAN05.LGD", goldenFile("handicap_league.LGD"));
-    p.saveState = 0;
+    p.saveState = SaveState::weekGivenUp;
     EXPECT_TRUE(readLeagueFile(p, "JAN05.LGD"));
     EXPECT_EQ(p.league.leagueName, "Tuesday Night Mixed");
     EXPECT_EQ(p.league.teams[0].gamesWon, 10.5f);
-    EXPECT_EQ(p.saveState, 0);
+    EXPECT_EQ(p.saveState, SaveState::weekGivenUp);
 }
 
 struct ReadFailureCase {

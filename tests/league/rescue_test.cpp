@@ -81,7 +81,7 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
         Program p(terminal, files, printer, clock);
         p.league = handicapLeague();
         p.league.teams[0].grandTotal = 2345;  // a sheet posted since the last save
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
         EXPECT_TRUE(hasUnsavedChanges(p));
 
         std::string written = writeRescueFile(p);
@@ -97,7 +97,7 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
                 EXPECT_EQ(bytesOf(root / "leagues" / name), "taken " + name);
             }
         }
-        EXPECT_EQ(p.saveState, 1) << "a rescue file is no Save Data";
+        EXPECT_EQ(p.saveState, SaveState::changed) << "a rescue file is no Save Data";
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(Rescue, NoFolderThatTakesItIsSaid) {
     CapturePrinter printer;
     FakeClock clock;
     Program p(terminal, files, printer, clock);
-    p.saveState = 1;
+    p.saveState = SaveState::changed;
     EXPECT_EQ(writeRescueFile(p), "");
     EXPECT_EQ(terminal.presents, 0) << "nothing is shown";
 }

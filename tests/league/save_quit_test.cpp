@@ -15,7 +15,7 @@ class SaveQuit : public ::testing::Test {
    protected:
     SaveQuit() {
         p.league = handicapLeague();
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
     }
 
     int filesWritten() const {
@@ -58,13 +58,13 @@ TEST_F(SaveQuit, TheFileNameIsMadeFromTheMonthAndTheDay) {
     for (const NameCase& c : cases) {
         TestProgram t;
         t.p.league = handicapLeague();
-        t.p.saveState = 1;
+        t.p.saveState = SaveState::changed;
         t.terminal.line(c.month);
         t.terminal.line(c.day);
         EXPECT_EQ(saveWeek(t.p), Place::mainMenu) << c.file;
         EXPECT_EQ(t.files.get(c.file), goldenFile("handicap_league.LGD")) << c.file;
         EXPECT_EQ(t.p.leagueFileName, c.file);
-        EXPECT_EQ(t.p.saveState, 2) << c.file;
+        EXPECT_EQ(t.p.saveState, SaveState::saved) << c.file;
         EXPECT_EQ(t.p.recalcOnInput, 2) << c.file;
         EXPECT_EQ(textAt(t.p, 13, 36, 8), "Stand by") << c.file;
     }
@@ -99,12 +99,12 @@ TEST_F(SaveQuit, AbandonedSaveSoundsTheBellAndWritesNothing) {
     };
     for (const auto& keys : cases) {
         TestProgram t;
-        t.p.saveState = 1;
+        t.p.saveState = SaveState::changed;
         for (const std::string& k : keys) t.terminal.keys({k});
         EXPECT_EQ(saveWeek(t.p), Place::mainMenu) << keys.size();
         EXPECT_EQ(t.terminal.bells, 1) << keys.size();
         EXPECT_TRUE(t.files.dirs[t.files.cwd].empty()) << keys.size();
-        EXPECT_EQ(t.p.saveState, 1) << keys.size();
+        EXPECT_EQ(t.p.saveState, SaveState::changed) << keys.size();
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(SaveQuit, ANameWithOtherCharactersIsABadFilename) {
     };
     for (const NameCase& c : cases) {
         TestProgram t;
-        t.p.saveState = 1;
+        t.p.saveState = SaveState::changed;
         t.terminal.line(c.month);
         t.terminal.line(c.day);
         t.terminal.keys({"x"});
@@ -129,7 +129,7 @@ TEST_F(SaveQuit, ANameWithOtherCharactersIsABadFilename) {
         for (int row : {11, 16, 23}) EXPECT_EQ(screenRow(t.p, row), "") << row;
         EXPECT_TRUE(t.files.dirs[t.files.cwd].empty()) << c.month << c.day;
         EXPECT_EQ(t.files.dirs.size(), 1u) << c.month << c.day;
-        EXPECT_EQ(t.p.saveState, 1) << c.month << c.day;
+        EXPECT_EQ(t.p.saveState, SaveState::changed) << c.month << c.day;
     }
 }
 
@@ -143,12 +143,12 @@ TEST_F(SaveQuit, ADiskFullSaveKeepsTheOldFileAndGoesToTheMainMenu) {
     EXPECT_EQ(t.files.get("JAN05.LGD"), "last week's league");
     EXPECT_EQ(textAt(p, 13, 34, 12), "Disk is full");
     EXPECT_EQ(textAt(p, 14, 29, 22), "Replace disk and retry");
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.recalcOnInput, 1);
 }
 
 TEST_F(SaveQuit, QuitEndsAtOnceWhenNothingIsUnsaved) {
-    p.saveState = 2;
+    p.saveState = SaveState::saved;
     EXPECT_EQ(quitProgram(p), Place::endProgram);
     EXPECT_EQ(screenText(p), std::string(25, '\n'));
     EXPECT_EQ(t.terminal.presents, 0);
@@ -169,17 +169,21 @@ TEST_F(SaveQuit, TheUnsavedDataWarningStandsOnRow24) {
 }
 
 struct QuitCase {
-    float saveState;
+    SaveState saveState;
     std::vector<std::string> keys;
     Place place;
 };
 
 TEST_F(SaveQuit, QuitEndsOnYesAndGoesBackOnAnythingElse) {
     const QuitCase cases[] = {
-        {1, {"y", key::ENTER}, Place::endProgram},  {0, {"Y", key::ENTER}, Place::endProgram},
-        {1, {"y", key::ESCAPE}, Place::endProgram}, {1, {"n", key::ENTER}, Place::mainMenu},
-        {0, {key::ENTER}, Place::mainMenu},         {1, {key::ESCAPE}, Place::mainMenu},
-        {1, {"j", key::ENTER}, Place::mainMenu},    {1, {key::UP}, Place::mainMenu},
+        {SaveState::changed, {"y", key::ENTER}, Place::endProgram},
+        {SaveState::weekGivenUp, {"Y", key::ENTER}, Place::endProgram},
+        {SaveState::changed, {"y", key::ESCAPE}, Place::endProgram},
+        {SaveState::changed, {"n", key::ENTER}, Place::mainMenu},
+        {SaveState::weekGivenUp, {key::ENTER}, Place::mainMenu},
+        {SaveState::changed, {key::ESCAPE}, Place::mainMenu},
+        {SaveState::changed, {"j", key::ENTER}, Place::mainMenu},
+        {SaveState::changed, {key::UP}, Place::mainMenu},
     };
     for (const QuitCase& c : cases) {
         TestProgram t;
@@ -234,7 +238,7 @@ TEST_F(SaveQuitAgain, ARefusedNameAsksTheMonthAgainAndTheNextNameIsSaved) {
     EXPECT_TRUE(run());
     EXPECT_EQ(t.files.get("JAN05.LGD"), goldenFile("handicap_league.LGD"));
     EXPECT_EQ(filesWritten(), 1);
-    EXPECT_EQ(p.saveState, 2);
+    EXPECT_EQ(p.saveState, SaveState::saved);
     EXPECT_EQ(screenText(p), std::string(25, '\n'));
 }
 
@@ -251,7 +255,7 @@ TEST_F(SaveQuitAgain, AFailedSaveKeepsQuitsQuestionUntilASaveSucceeds) {
     EXPECT_FALSE(run());
     EXPECT_FALSE(t.files.has("JAN05.LGD"));
     EXPECT_EQ(warnings, 2);  // the "n" and the Enter
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_NE(screenText(p).find("M A I M  M E N U"), std::string::npos);
 
     for (const std::string& k : save) t.terminal.keys({k});
@@ -280,7 +284,7 @@ TEST_F(SaveQuitAgain, SavingAsStartTwiceShowsTheCompletionEachTime) {
     EXPECT_EQ(t.terminal.bells, 0);
     EXPECT_EQ(t.files.get("START.LGD"), goldenFile("scratch_league.LGD"));
     EXPECT_EQ(filesWritten(), 1);
-    EXPECT_EQ(p.saveState, 2);
+    EXPECT_EQ(p.saveState, SaveState::saved);
 }
 
 }  // namespace

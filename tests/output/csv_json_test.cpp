@@ -134,10 +134,10 @@ TEST(JsonLeague, TheWholeRecordParsesBack) {
     nlohmann::json doc = nlohmann::json::parse(leagueJson(league, "handicap_league.LGD"));
     EXPECT_EQ(doc["leagueName"], "Tuesday Night Mixed");
     EXPECT_EQ(doc["dateBowled"], "JAN 05 1988");
-    EXPECT_EQ(doc["leagueKind"], "handicap");
+    EXPECT_EQ(doc["leagueKind"]["meaning"], "handicap");
     EXPECT_EQ(doc["handicapFactor"], 0.8);
     EXPECT_EQ(doc["handicapBase"], 200);
-    EXPECT_EQ(doc["mixed"], true);
+    EXPECT_EQ(doc["mixed"]["meaning"], "mixed");
     EXPECT_EQ(doc["keepAverageGames"], 9);
     ASSERT_EQ(doc["teams"].size(), 2u);
     EXPECT_EQ(doc["teams"][0]["gamesWon"], 10.5);
@@ -147,10 +147,10 @@ TEST(JsonLeague, TheWholeRecordParsesBack) {
             const nlohmann::json& j = doc["teams"][size_t(t)]["bowlers"][size_t(p - 1)];
             EXPECT_EQ(j["name"], b.name);
             EXPECT_EQ(j["average"].get<double>(), b.average);
-            EXPECT_EQ(j["handicap"].get<double>(), b.handicapCopy);
+            EXPECT_EQ(j["opened"]["handicap"].get<double>(), b.handicapCopy);
             EXPECT_EQ(j["totalPins"].get<double>(), b.totalPins);
         }
-    EXPECT_EQ(doc["teams"][1]["bowlers"][0]["averageMode"], "kept");
+    EXPECT_EQ(doc["teams"][1]["bowlers"][0]["opened"]["averageMode"], "kept");
     EXPECT_EQ(doc["subs"].size(), 2u);
     EXPECT_EQ(doc["subs"][1]["name"], "MARY JONES");
     ASSERT_EQ(doc["highGames"].size(), 3u);  // mixed: teams, men, women
@@ -164,7 +164,7 @@ TEST(JsonLeague, CodePage437NamesComeOutInUtf8) {
     League league = openedGolden("seventy_percent.LGD");
     nlohmann::json doc = nlohmann::json::parse(leagueJson(league, "seventy_percent.LGD"));
     EXPECT_EQ(doc["subs"][0]["name"], "\u00c5SA L\u00f6W");
-    EXPECT_EQ(doc["leagueKind"], "handicap");
+    EXPECT_EQ(doc["leagueKind"]["meaning"], "handicap");
     EXPECT_EQ(doc["highGames"].size(), 2u);  // not mixed: teams and bowlers
 }
 

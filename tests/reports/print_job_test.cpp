@@ -28,16 +28,16 @@ struct JobProgram {
 
 TEST(PrintJob, EachReportTellsThePrinterWhatItIs) {
     struct Case {
-        float saveState;
+        SaveState saveState;
         bool standing;
         std::string report, title;
         bool unsaved;
     };
     const Case cases[] = {
-        {2, true, "standing", "Standing Sheet", false},
-        {1, true, "standing", "Standing Sheet", true},
-        {0, false, "handicap", "Games With Handicap", true},
-        {2, false, "handicap", "Games With Handicap", false},
+        {SaveState::saved, true, "standing", "Standing Sheet", false},
+        {SaveState::changed, true, "standing", "Standing Sheet", true},
+        {SaveState::weekGivenUp, false, "handicap", "Games With Handicap", true},
+        {SaveState::saved, false, "handicap", "Games With Handicap", false},
     };
     for (const Case& c : cases) {
         JobProgram t;
@@ -53,7 +53,7 @@ TEST(PrintJob, EachReportTellsThePrinterWhatItIs) {
         const PrintJob& job = t.printer.begun[0];
         EXPECT_EQ(job.report, c.report);
         EXPECT_EQ(job.title, c.title);
-        EXPECT_EQ(job.unsaved, c.unsaved) << "save state " << c.saveState;
+        EXPECT_EQ(job.unsaved, c.unsaved) << "save state " << int(c.saveState);
         EXPECT_EQ(job.leagueFile, "JAN05.LGD");
         EXPECT_EQ(job.leagueName, "MONDAY NIGHT MIXED");
         EXPECT_EQ(job.dateBowled, "JAN 05 1993");

@@ -99,5 +99,21 @@ TEST(PaperText, PrintFormattedRightAlignsOrMarksTheOverflow) {
     }
 }
 
+// A message line stands where a screen message would, then ends the line;
+// past that column it starts a line of its own.
+TEST(PaperText, AMessageIsCentredAsOnTheScreen) {
+    PaperText paper;
+    paper.message("LEAGUE");
+    EXPECT_EQ(paper.bytes(), std::string(36, ' ') + "LEAGUE\r\n");
+    EXPECT_EQ(paper.column(), 1);
+    PaperText past;
+    past.text(std::string(50, 'x'));
+    past.message("AB");
+    EXPECT_EQ(past.bytes(), std::string(50, 'x') + "\r\n" + std::string(38, ' ') + "AB\r\n");
+    PaperText none;
+    none.message("");
+    EXPECT_EQ(none.bytes(), "");
+}
+
 }  // namespace
 }  // namespace tenpin

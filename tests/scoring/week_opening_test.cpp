@@ -47,7 +47,7 @@ struct WeekFixture : ::testing::Test {
             league.subs[s].game2 = 160;
             league.subs[s].game3 = 170;
         }
-        p.saveState = 2;
+        p.saveState = SaveState::saved;
         p.standingsSorted = 1;
         tp.terminal.onRead = [this] { shots.push_back(p.model); };
     }
@@ -92,9 +92,8 @@ TEST_F(WeekFixture, PairsTheLanesAndClearsTheSubstitutesGames) {
     EXPECT_EQ(league.dateBowled, "JAN 05");
     EXPECT_EQ((std::vector<int>(p.laneTeam.begin(), p.laneTeam.begin() + 4)),
               (std::vector<int>{1, 0, 3, 2}));
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.standingsSorted, 0);
-    EXPECT_EQ(p.lastLane, 3);
     EXPECT_EQ(tp.terminal.bells, 0);
     for (int s = 1; s <= 2; ++s) {
         EXPECT_EQ(league.subs[s].game1, 0);
@@ -143,7 +142,7 @@ TEST_F(WeekFixture, EscapeAtTheDateConfirmationLeavesWithSaveStateZero) {
     tp.terminal.line("JAN 05");
     tp.terminal.keys({key::ESCAPE});
     EXPECT_EQ(open(), Place::mainMenu);
-    EXPECT_EQ(p.saveState, 0);
+    EXPECT_EQ(p.saveState, SaveState::weekGivenUp);
     EXPECT_EQ(league.dateBowled, "JAN 05");
     EXPECT_EQ(league.subs[1].game1, 150) << "the games stay until the pairing is confirmed";
     EXPECT_EQ(laneQuestions(), 0);
@@ -160,7 +159,7 @@ TEST_F(WeekFixture, EscapeInTheDateFieldStillTakesTheDate) {
     tp.terminal.keys({"M", "A", "R", key::ESCAPE, key::ESCAPE});
     EXPECT_EQ(open(), Place::mainMenu);
     EXPECT_EQ(league.dateBowled, "MAR");
-    EXPECT_EQ(p.saveState, 0);
+    EXPECT_EQ(p.saveState, SaveState::weekGivenUp);
 }
 
 TEST_F(WeekFixture, NoAtTheDateConfirmationAsksTheDateAgain) {
@@ -310,7 +309,7 @@ TEST_F(WeekFixture, OpponentsQuestionTakesOnlyYOrNAndNPairsAgain) {
     EXPECT_EQ(laneQuestions(), 8);
     EXPECT_EQ((std::vector<int>(p.laneTeam.begin(), p.laneTeam.begin() + 4)),
               (std::vector<int>{3, 2, 1, 0}));
-    EXPECT_EQ(p.saveState, 1);
+    EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(league.subs[1].game1, 0);
 }
 
@@ -327,7 +326,7 @@ const WarningCase kWarnings[] = {
 TEST_F(WeekFixture, UnsavedDataWarningOnlyWhenSaveStateIsOne) {
     for (const WarningCase& c : kWarnings) {
         SetUp();
-        p.saveState = 1;
+        p.saveState = SaveState::changed;
         for (const std::string& k : c.answer) tp.terminal.keys({k});
         tp.terminal.line("FEB 02");
         tp.terminal.keys({key::ESCAPE});
@@ -335,11 +334,11 @@ TEST_F(WeekFixture, UnsavedDataWarningOnlyWhenSaveStateIsOne) {
         EXPECT_EQ(place, Place::mainMenu);
         if (c.goesOn) {
             EXPECT_EQ(league.dateBowled, "FEB 02") << c.answer.front();
-            EXPECT_EQ(p.saveState, 0) << c.answer.front();
+            EXPECT_EQ(p.saveState, SaveState::weekGivenUp) << c.answer.front();
             EXPECT_EQ(p.standingsSorted, 0) << c.answer.front();
         } else {
             EXPECT_EQ(league.dateBowled, "") << c.answer.front();
-            EXPECT_EQ(p.saveState, 1) << c.answer.front();
+            EXPECT_EQ(p.saveState, SaveState::changed) << c.answer.front();
             EXPECT_EQ(p.standingsSorted, 1) << c.answer.front();
             tp.terminal.pending.clear();
         }

@@ -31,15 +31,14 @@ class FieldEditor : public ::testing::Test {
     void edit(int width, std::initializer_list<std::string> keys) {
         t.terminal.keys(keys);
         locate(p, 10, 20);
-        p.fieldWidth = int16_t(width);
-        end = editField(p);
+        end = editField(p, width);
     }
     TestProgram t;
     Program& p = t.p;
     FieldEnd end = FieldEnd::otherKey;
 };
 
-// The ending that each letter of fieldMarker stands for.
+// The ending that each letter of the table below stands for.
 FieldEnd endOfMarker(const std::string& marker) {
     const struct {
         const char* marker;
@@ -54,7 +53,7 @@ FieldEnd endOfMarker(const std::string& marker) {
 TEST_F(FieldEditor, EnterOnEmptyFieldBlanksItsRoom) {
     edit(5, {key::ENTER});
     EXPECT_EQ(p.fieldText, "");
-    EXPECT_EQ(p.fieldMarker, "N");
+    EXPECT_EQ(end, endOfMarker("N"));
     EXPECT_EQ(textAt(p, 10, 20, 5), "     ");
     EXPECT_EQ(p.model.cursorColumn, 25);
 }
@@ -68,7 +67,7 @@ TEST_F(FieldEditor, ShowsShadeAndBlinkingBlock) {
         }
     };
     edit(3, {key::ESCAPE});
-    EXPECT_EQ(p.fieldMarker, "E");
+    EXPECT_EQ(end, endOfMarker("E"));
     EXPECT_EQ(textAt(p, 10, 20, 3), "█" + shades(2));  // the block stays until redrawn
 }
 
@@ -106,14 +105,14 @@ TEST_F(FieldEditor, IgnoredControlKeysAreSilent) {
 
 TEST_F(FieldEditor, EscapeOnFullField) {
     edit(1, {"5", key::ESCAPE});
-    EXPECT_EQ(p.fieldMarker, "E");
+    EXPECT_EQ(end, endOfMarker("E"));
     EXPECT_EQ(p.fieldText, "5");
 }
 
 TEST_F(FieldEditor, ArrowEndsFieldWithMarkerAndKeepsShade) {
     edit(3, {"7", key::UP});
     EXPECT_EQ(p.fieldText, "7");
-    EXPECT_EQ(p.fieldMarker, "U");
+    EXPECT_EQ(end, endOfMarker("U"));
     EXPECT_EQ(textAt(p, 10, 20, 3), "7" + shades(2));
     EXPECT_EQ(p.model.cursorColumn, 21);
 }
@@ -134,11 +133,9 @@ TEST_F(FieldEditor, EndMarkers) {
                           {key::ENTER, "N", FieldEnd::enter}};
     for (const auto& c : cases) {
         edit(3, {"4", c.k});
-        EXPECT_EQ(p.fieldMarker, c.marker);
         EXPECT_EQ(end, c.end);
         EXPECT_EQ(p.fieldText, "4");
         edit(1, {"4", c.k});  // also when full
-        EXPECT_EQ(p.fieldMarker, c.marker);
         EXPECT_EQ(end, c.end);
     }
 }
@@ -179,7 +176,7 @@ TEST_F(FieldEditor, BackspaceShowsTheShadeAndStepsBack) {
 
 TEST_F(FieldEditor, EscapeKeepsTheTypedTextAndTheCursorAfterIt) {
     edit(5, {"4", "2", key::ESCAPE});
-    EXPECT_EQ(p.fieldMarker, "E");
+    EXPECT_EQ(end, endOfMarker("E"));
     EXPECT_EQ(p.fieldText, "42");
     EXPECT_EQ(textAt(p, 10, 20, 5), "42" + shades(3));
     EXPECT_EQ(p.model.cursorColumn, 22);
@@ -212,7 +209,7 @@ TEST_F(FieldEditor, FullFieldRingsForEveryOtherKey) {
         t.terminal.bells = 0;
         edit(2, {"1", "2", other, key::ENTER});
         EXPECT_EQ(p.fieldText, "12");
-        EXPECT_EQ(p.fieldMarker, "N");
+        EXPECT_EQ(end, endOfMarker("N"));
         EXPECT_EQ(t.terminal.bells, 1) << int(other[0]);
     }
 }
@@ -295,13 +292,11 @@ TEST_F(FieldEditor, EveryKeyAtEveryFillLevel) {
                 t.terminal.keys({c.k});
                 if (c.e.marker == "N" && c.k != key::ENTER) t.terminal.keys({key::ENTER});
                 locate(p, 10, 20);
-                p.fieldWidth = int16_t(w);
-                const FieldEnd ended = editField(p);
+                const FieldEnd ended = editField(p, w);
                 EXPECT_TRUE(t.terminal.pending.empty()) << what;
                 EXPECT_EQ(ended, endOfMarker(c.e.marker)) << what;
                 t.terminal.pending.clear();
                 EXPECT_EQ(p.fieldText, c.e.text) << what;
-                EXPECT_EQ(p.fieldMarker, c.e.marker) << what;
                 EXPECT_EQ(t.terminal.bells, c.e.bells) << what;
                 std::string cells = test::rawRow(p, 10).substr(19, 40);
                 EXPECT_EQ(cells, c.e.cells + Z.substr(c.e.cells.size())) << what;

@@ -95,44 +95,29 @@ TEST_F(ScreenKit, MessageColumnRoundsHalvesToEven) {
     };
     const Case cases[] = {{1, 40}, {3, 38}, {5, 38}, {7, 36}, {9, 36}, {18, 31}, {20, 30}, {77, 2}};
     for (const auto& c : cases) {
-        p.messageRow = 3;
-        p.messageText = std::string(c.length, 'm');
-        showMessage(p);
-        EXPECT_EQ(p.messageColumn, c.column) << c.length;
-        EXPECT_EQ(textAt(p, 3, c.column, c.length), p.messageText);
+        clearScreen(p);
+        showMessageAt(p, 3, std::string(c.length, 'm'));
+        EXPECT_EQ(textAt(p, 3, c.column, c.length), std::string(c.length, 'm')) << c.length;
+        EXPECT_EQ(textAt(p, 3, c.column - 1, 1), " ") << c.length;
+        EXPECT_EQ(p.model.cursorColumn, c.column + c.length) << c.length;
     }
 }
 
 TEST_F(ScreenKit, EmptyMessageChangesNothing) {
     locate(p, 7, 9);
-    p.messageColumn = 12;
-    p.messageText = "";
-    p.messageRow = 3;
-    showMessage(p);
+    showMessageAt(p, 3, "");
     EXPECT_EQ(p.model.cursorRow, 7);
     EXPECT_EQ(p.model.cursorColumn, 9);
-    EXPECT_EQ(p.messageColumn, 12);
+    EXPECT_EQ(test::screenText(p), std::string(25, '\n'));
 }
 
-TEST_F(ScreenKit, MessageWithPrinterEchoGoesToPaperAndMovesTheCursor) {
-    p.printerEcho = 1;
-    p.messageRow = 5;
-    p.messageText = "LEAGUE";
-    showMessage(p);
+// A line that went to the printer puts the cursor where it would have stood.
+TEST_F(ScreenKit, APrintedMessageMovesTheCursorOnly) {
+    showMessageAt(p, 5, "");
+    placeCursorAsMessage(p, "LEAGUE");
     EXPECT_EQ(screenRow(p, 5), "");
     EXPECT_EQ(p.model.cursorRow, 5);
     EXPECT_EQ(p.model.cursorColumn, 37);
-    EXPECT_EQ(t.printer.current, std::string(36, ' ') + "LEAGUE\r\n");
-    EXPECT_EQ(p.printColumn, 1);
-}
-
-TEST_F(ScreenKit, PrinterEchoPastTheColumnEndsTheLineFirst) {
-    p.printerEcho = 1;
-    printText(p, std::string(50, 'x'));
-    p.messageRow = 5;
-    p.messageText = "AB";
-    showMessage(p);
-    EXPECT_EQ(t.printer.current, std::string(50, 'x') + "\r\n" + std::string(38, ' ') + "AB\r\n");
 }
 
 TEST_F(ScreenKit, TabTo) {
@@ -146,8 +131,7 @@ TEST_F(ScreenKit, TabTo) {
 }
 
 TEST_F(ScreenKit, EscPromptBox) {
-    p.promptText = "Enter choice (1-5)";
-    showEscPrompt(p);
+    showEscPrompt(p, "Enter choice (1-5)");
     EXPECT_EQ(textAt(p, 23, 30, 20), "Press <ESC> to abort");
     EXPECT_EQ(textAt(p, 24, 31, 18), "Enter choice (1-5)");
     EXPECT_EQ(foreAt(p, 23, 30), 15);
@@ -163,34 +147,30 @@ TEST_F(ScreenKit, AskKeyAnswers) {
     struct Case {
         std::string k;
         std::string text;
-        std::string marker;
     };
     const Case cases[] = {
-        {"y", "Y", "before"},
-        {key::ESCAPE, key::ESCAPE, "E"},
-        {key::UP, key::UP, "before"},
+        {"y", "Y"},
+        {key::ESCAPE, key::ESCAPE},
+        {key::UP, key::UP},
     };
     for (const auto& c : cases) {
-        p.fieldMarker = "before";
-        p.questionText = "Is this correct (Y/n)? ";
         t.terminal.keys({c.k});
-        askKey(p);
+        askKey(p, "Is this correct (Y/n)? ");
         EXPECT_EQ(p.lastKey, c.k);
         EXPECT_EQ(p.fieldText, c.text);
-        EXPECT_EQ(p.fieldMarker, c.marker);
         EXPECT_EQ(textAt(p, 23, 28, 23), "Is this correct (Y/n)? ");
     }
 }
 
 TEST_F(ScreenKit, WaitFieldKeyDecodesSpecialKeysOnly) {
-    p.fieldMarker = "X";
-    t.terminal.keys({"a", key::RIGHT, key::special(59)});
-    waitFieldKey(p);
-    EXPECT_EQ(p.fieldMarker, "X");
-    waitFieldKey(p);
-    EXPECT_EQ(p.fieldMarker, "R");
-    waitFieldKey(p);
-    EXPECT_EQ(p.fieldMarker, "");
+    t.terminal.keys({"a", key::RIGHT, key::special(59), key::ESCAPE});
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::otherKey);
+    EXPECT_EQ(p.fieldKey, "a");
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::right);
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::otherKey);
+    EXPECT_EQ(p.fieldKey, key::special(59));
+    // Escape alone is no special key: the caller reads it in fieldKey.
+    EXPECT_EQ(waitFieldKey(p), FieldEnd::otherKey);
 }
 
 TEST_F(ScreenKit, PresentsOnlyBeforeWaiting) {
@@ -243,28 +223,22 @@ TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
          3, 7},
         {"message",
          [](Program& p) {
-             p.messageRow = 12;
-             p.messageText = "Check Printer";
-             showMessage(p);
+             showMessageAt(p, 12, "Check Printer");
          },
          12, 47},
         {"a message of 78",
          [](Program& p) {
-             p.messageRow = 25;
-             p.messageText = std::string(78, 'm');
-             showMessage(p);
+             showMessageAt(p, 25, std::string(78, 'm'));
          },
          25, 79},
         {"escape prompt",
          [](Program& p) {
-             p.promptText = "Team Name";
-             showEscPrompt(p);
+             showEscPrompt(p, "Team Name");
          },
          24, 45},
         {"escape prompt without a prompt text",
          [](Program& p) {
-             p.promptText = "";
-             showEscPrompt(p);
+             showEscPrompt(p, "");
          },
          23, 50},
         {"text wrapped on the last row scrolls",
@@ -282,13 +256,12 @@ TEST_F(ScreenKit, CursorAndColoursAfterEachOperation) {
         EXPECT_EQ(p.currentBack, 3) << c.what;
     }
     // The question box: the cursor right after the question, in the user's colours.
-    p.questionText = "Is this correct (Y/n)? ";
     t.terminal.onRead = [&] {
         EXPECT_EQ(p.model.cursorRow, 23);
         EXPECT_EQ(p.model.cursorColumn, 51);
     };
     t.terminal.keys({"y"});
-    askKey(p);
+    askKey(p, "Is this correct (Y/n)? ");
     EXPECT_EQ(p.currentFore, 14);
     EXPECT_EQ(p.currentBack, 3);
     // The wrapped text went on on a new last row; the screen moved up.

@@ -109,13 +109,13 @@ TEST_P(PageEject, IsStoredInStartLgd) {
     TestProgram t;
     fillLeague(t.p.league);
     t.p.league.pageEject = c.before;
-    t.p.saveState = 1;
+    t.p.saveState = SaveState::changed;
     t.files.put("START.LGD", "an older league\r\n");
     t.terminal.keys({c.key, "x"});
     EXPECT_EQ(completeSetup(t.p), Place::filesMenu);
     EXPECT_EQ(t.p.league.pageEject, c.after);
     EXPECT_EQ(t.p.leagueFileName, "START.LGD");
-    EXPECT_EQ(t.p.saveState, 2);
+    EXPECT_EQ(t.p.saveState, SaveState::saved);
     EXPECT_EQ(t.files.get("START.LGD").substr(0, c.after.size() + 6), c.after + ",Pins,");
     EXPECT_EQ(textAt(t.p, 13, 32, 17), " Startup complete");
 }

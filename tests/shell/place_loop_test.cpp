@@ -15,7 +15,7 @@ TEST(Program, StartsEmptyInWhiteOnBlue) {
     TestProgram t;
     EXPECT_EQ(t.p.league.foreColour, 15);
     EXPECT_EQ(t.p.league.backColour, 1);
-    EXPECT_EQ(t.p.saveState, 2);
+    EXPECT_EQ(t.p.saveState, SaveState::saved);
     EXPECT_EQ(t.p.recalcOnInput, 1);
     EXPECT_EQ(t.p.league.teams[0].bowlers[1].game1, 0);
     EXPECT_TRUE(t.p.league.leagueName.empty());

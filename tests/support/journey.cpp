@@ -76,7 +76,7 @@ void typeWeek(Driver& d, const WeekAnswers& w) {
         }
         d.expect("Blind scores must be a negative number");
         for (const SheetRow& row : sheet.rows) {
-            if (row.handicapCell) d.key(key::ENTER);
+            if (row.handicapCell) d.line(row.handicap);
             for (int game : row.games) d.line(std::to_string(game));
         }
         d.expect("Is this correct (Y/n)? ");
