@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "commands/backup_commands.hpp"
 #include "commands/convert_command.hpp"
 #include "commands/awards_command.hpp"
 #include "commands/explain_command.hpp"
@@ -109,6 +110,16 @@ const std::vector<CommandEntry> COMMANDS = {
      "      --check            print each lane's sheet as it would be posted and\n"
      "                         write nothing\n",
      importCommand},
+    {"backups", "the backups of DIR's league files, newest first", "tenpin backups [DIR]\n",
+     "Lists the backups that saving keeps of the league files of DIR (the current\n"
+     "folder by default), in its hidden folder .tenpin-backup, newest first: the\n"
+     "league file, when it was replaced, the week it holds and its size in bytes.\n",
+     backupsCommand},
+    {"restore", "puts a backup of a league file back", "tenpin restore NAME [--at TIME]\n",
+     "Puts the newest backup of the league file NAME back, or the one made at TIME\n"
+     "(as tenpin backups shows it, or its start: 2027-01-26 picks the newest of\n"
+     "that day). The file it replaces is itself kept as a backup first.\n",
+     restoreCommand},
 };
 
 // The column where a summary starts beside its usage line.
