@@ -9,6 +9,7 @@
 
 #include "rules/league.hpp"
 #include "rules/standings.hpp"
+#include "rules/week_sheets.hpp"
 #include "platform/ports.hpp"
 #include "screen/screen_kit.hpp"
 
@@ -60,6 +61,9 @@ struct Program : Screen {
     std::array<StandingRow, TEAM_SLOTS> standings;
     // Save Data and the setup completion name it; the writer writes it.
     std::string leagueFileName;
+    // The week's opening starts it, the posting and the week's end fill it, reading a league
+    // file clears it; Save Data and the rescue file write it beside the league file.
+    WeekSheets weekSheets;
     // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
     // Substitute selection writes the sub in each slot 1..5; the score sheet and the posting
