@@ -265,12 +265,15 @@ def season_commands(build, g):
             times.append((time.perf_counter() - start) * 1e6)
     target = 50_000
     inside = g["Schedule36Teams40Weeks"]["us"]
+    sheet = g["LeagueSheetPdf"]["us"]
     process = sorted(times)[2]
     return [
         ("Schedule of 36 teams over 40 weeks, in-process", us(inside), "", "",
          "meets < 50 ms" if inside < target else "misses < 50 ms"),
         ("`tenpin schedule` of the largest league, 40 weeks, a new process", us(process), "", "",
          "meets < 50 ms" if process < target else "misses < 50 ms"),
+        ("League sheet PDF of the largest league, in-process", us(sheet), "", "",
+         "meets < 50 ms" if sheet < target else "misses < 50 ms"),
     ]
 
 
