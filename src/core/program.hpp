@@ -58,8 +58,6 @@ struct Program : Screen {
     std::array<int16_t, TEAM_SLOTS> laneTeam{};
     // sortStandings writes the rows; the standing sheet prints them while standingsSorted is 1.
     std::array<StandingRow, TEAM_SLOTS> standings;
-    // Save Data and the setup completion name it; the writer writes it.
-    std::string leagueFileName;
     // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
     // Substitute selection writes the sub in each slot 1..5; the score sheet and the posting
