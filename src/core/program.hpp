@@ -60,9 +60,6 @@ struct Program : Screen {
     std::array<StandingRow, TEAM_SLOTS> standings;
     // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
-    // Substitute selection writes the sub in each slot 1..5; the score sheet and the posting
-    // read it.
-    std::array<float, MAX_BOWLERS + 1> slotSub{};
     // The files menu's own highlight, left where it stood when the menu ended.
     int16_t menuCursor = 0;
     // The place loop and the reports set general, the files menu command while it lists;
