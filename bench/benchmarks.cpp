@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -166,6 +167,38 @@ void PlainWriteSyncRename(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));
 }
 BENCHMARK(PlainWriteSyncRename)->UseRealTime();
+
+// A save over a league file that keeps the old one as its backup (twenty kept,
+// the oldest deleted as new ones come), timed in turn with the plain save of
+// the same bytes (write, fsync, rename, directory fsync), so that both meet
+// the same disk.
+void SaveOverKeepingBackup(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string& bytes = leagueBytes();
+    PosixFileSystem files;
+    if (files.writeFileAtomic("SAVED.LGD", bytes) != 0) state.SkipWithError("save failed");
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        int fd = open(".plain.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ssize_t put = write(fd, bytes.data(), bytes.size());
+        fsync(fd);
+        close(fd);
+        std::rename(".plain.tmp", "PLAIN.OUT");
+        int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fsync(directory);
+        close(directory);
+        auto between = Clock::now();
+        if (files.writeFileAtomic("SAVED.LGD", bytes) != 0) state.SkipWithError("save failed");
+        auto end = Clock::now();
+        if (put != ssize_t(bytes.size())) state.SkipWithError("short write");
+        plainSeconds += std::chrono::duration<double>(between - start).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+    }
+    state.counters["plain_us"] =
+        benchmark::Counter(plainSeconds * 1e6, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SaveOverKeepingBackup)->UseManualTime();
 
 // --- scoring ---
 

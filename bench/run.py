@@ -73,7 +73,8 @@ def google_benchmarks(build):
             continue
         name = b["run_name"].split("/")[0]
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
-        result[name] = {"us": b["real_time"] * scale, "keys": b.get("keys")}
+        result[name] = {"us": b["real_time"] * scale, "keys": b.get("keys"),
+                        "plain_us": b.get("plain_us")}
         if b.get("error_occurred"):
             raise RuntimeError(f"{name}: {b.get('error_message')}")
     return result
@@ -136,6 +137,11 @@ def table(g, s, pty, round_trip, f, instructions):
        "PlainWriteSyncRename", "plain write + fsync + rename + directory fsync")
     row("  of which formatting the bytes", us(g["LeagueFileFormat"]["us"]),
         f"plain write without fsync: {us(g['PlainWrite']['us'])}", "")
+    kept = g["SaveOverKeepingBackup"]
+    ratio = kept["us"] / kept["plain_us"]
+    row("Save over a league file, keeping its backup (the same bytes)", us(kept["us"]),
+        f"plain write + fsync + rename + directory fsync, in turn: {us(kept['plain_us'])}", f"{ratio:.2f} x",
+        f"{'meets' if ratio <= 1.3 else 'misses'} ≤ 1.3 x")
     row("Averages pass, 180 bowlers and 30 subs", us(g["AveragesPass"]["us"]), "", "")
     row("sortStandings, 36 teams", us(g["SortStandings"]["us"]), "", "")
     row("offerHighGame, a week's 3168 results", us(g["HighGameOffers"]["us"]), "", "")

@@ -114,7 +114,7 @@ int runFullScreen(const RunOptions& options) {
     // Every end but Quit's warning answered yes (a signal, Escape at the files
     // menu, the unexpected-error screen): what no Save Data wrote goes to a
     // rescue file first.
-    bool rescuing = hasUnsavedChanges(p) && !p.unsavedGivenUp;
+    bool rescuing = rescueDue(p);
     std::string rescued = rescuing ? writeRescueFile(p) : "";
     std::string lines = p.leaveScreenOnEnd ? cp437ToUtf8(screenAsLines(p)) : "";
     terminal.reset();  // the terminal's own screen back

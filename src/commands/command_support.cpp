@@ -127,15 +127,18 @@ bool writeOutputFiles(CommandIo& io,
 }
 
 int finishCommand(CommandIo& io, int status) {
-    errno = 0;
+    // The write that failed left its reason; only a write's reasons are told.
+    int failure = errno;
     io.out.flush();
     if (io.out) return status;
-    int failure = errno;
-    if (status == 0)
-        io.err << "tenpin: standard output: "
-               << (failure ? describeError(errorNumberOf(failure, FileAction::readOrWrite))
-                           : "cannot be written")
-               << "\n";
+    if (failure != ENOSPC && failure != EDQUOT && failure != EFBIG && failure != EIO) failure = errno;
+    if (status == 0) {
+        io.err << "tenpin: standard output: ";
+        if (failure == ENOSPC || failure == EDQUOT || failure == EFBIG || failure == EIO)
+            io.err << describeError(errorNumberOf(failure, FileAction::readOrWrite)) << "\n";
+        else
+            io.err << "cannot be written whole\n";
+    }
     return EXIT_FILE_FAILURE;
 }
 

@@ -3,7 +3,9 @@
 
 #include <sstream>
 
+#include "commands/backup_commands.hpp"
 #include "commands/convert_command.hpp"
+#include "commands/awards_command.hpp"
 #include "commands/explain_command.hpp"
 #include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
@@ -62,7 +64,7 @@ const std::vector<CommandEntry> COMMANDS = {
      convertCommand},
     {"schedule", "the season's schedule of the league's teams",
      "tenpin schedule FILE.LGD --weeks N [--start YYYY-MM-DD [--every DAYS]]\n"
-     "                [--position WEEK,...] [-o OUT] [--paper a4|letter]\n",
+     "                [--position WEEK,...] [-o OUT] [--paper SIZE]\n",
      "The season's schedule of the league file's teams: every team meets every\n"
      "other as evenly as the weeks allow, on each pair of lanes as evenly as it\n"
      "can, an odd number of teams with a BYE each week. A position round (at the\n"
@@ -80,6 +82,18 @@ const std::vector<CommandEntry> COMMANDS = {
      "last season's averages. START.LGD must not exist yet; it is written in full\n"
      "or not at all.\n",
      rolloverCommand},
+    {"awards", "the season's honour scores, awards and counters",
+     "tenpin awards [DIR] [-o OUT] [--honour-game N] [--honour-series N]\n"
+     "              [--game-counts N,...] [--series-counts N,...]\n",
+     "The season's awards from the league files of DIR (the current folder by\n"
+     "default): honour scores (a 300 game, an 800 series), the achievement awards\n"
+     "of single games by the average before the night (one a category a season),\n"
+     "the game counters (200, 225, 250) and series counters (550, 600, 700), and\n"
+     "the most improved average; each line says the week, the game and the\n"
+     "average it was judged by. A week without its kept sheets gives its series\n"
+     "from the league file's totals and no single games. To OUT, or to standard\n"
+     "output.\n",
+     awardsCommand},
     {"import", "a week posted from the bowling centre's score file",
      "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
      "                     [--vacancy N]\n"
@@ -96,6 +110,16 @@ const std::vector<CommandEntry> COMMANDS = {
      "      --check            print each lane's sheet as it would be posted and\n"
      "                         write nothing\n",
      importCommand},
+    {"backups", "the backups of DIR's league files, newest first", "tenpin backups [DIR]\n",
+     "Lists the backups that saving keeps of the league files of DIR (the current\n"
+     "folder by default), in its hidden folder .tenpin-backup, newest first: the\n"
+     "league file, when it was replaced, the week it holds and its size in bytes.\n",
+     backupsCommand},
+    {"restore", "puts a backup of a league file back", "tenpin restore NAME [--at TIME]\n",
+     "Puts the newest backup of the league file NAME back, or the one made at TIME\n"
+     "(as tenpin backups shows it, or its start: 2027-01-26 picks the newest of\n"
+     "that day). The file it replaces is itself kept as a backup first.\n",
+     restoreCommand},
 };
 
 // The column where a summary starts beside its usage line.

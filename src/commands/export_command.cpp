@@ -75,8 +75,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     // The JSON holds the stored values, and what opening works out beside them.
     if (line.json) {
         io.out << leagueFileJson(league, utf8ToCp437(baseName(line.file)), bytes);
-        io.out.flush();
-        return io.out ? 0 : EXIT_FILE_FAILURE;
+        return finishCommand(io, 0);
     }
     workOutAllAverages(league);
 
@@ -85,8 +84,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
         std::string text = csv ? averagesCsv(league) : averagesText(league);
         if (!line.out || *line.out == "-") {
             io.out << text;
-            io.out.flush();
-            return io.out ? 0 : EXIT_FILE_FAILURE;
+            return finishCommand(io, 0);
         }
         return writeOutputFile(io, *line.out, text) ? 0 : EXIT_FILE_FAILURE;
     }

@@ -178,6 +178,7 @@ class Unanswered : public AveragesAnswers {
 
 struct PostedWeek {
     std::vector<PostedSheet> sheets;  // lane by lane
+    WeekEnd end;                      // each lane pair's games and the standings
     int newSubsUndecided = 0;         // new subs of a keep period, their average not asked
     bool overflowed = false;          // a total did not fit its 16-bit number
 };
@@ -221,7 +222,7 @@ PostedWeek postWeek(League& league, const LaneWeek& week, const std::string& dat
         }
         posted.sheets.push_back(postTypedSheet(league, typed, overflowed));
     }
-    endWeek(league, week.laneTeam, weekSubCount, overflowed);
+    posted.end = endWeek(league, week.laneTeam, weekSubCount, overflowed);
     return posted;
 }
 
@@ -230,10 +231,13 @@ PostedWeek postWeek(League& league, const LaneWeek& week, const std::string& dat
 std::string checkedSheets(const League& before, const League& after, const LaneWeek& week,
                           const PostedWeek& posted, const WeekRules& rules) {
     std::ostringstream text;
-    const bool handicapLeague = isHandicapLeague(after);
     for (size_t lane = 0; lane < posted.sheets.size(); ++lane) {
         const PostedSheet& sheet = posted.sheets[lane];
         const LaneSheet& typed = week.sheets[lane];
+        // A scratch league's sheet shows handicaps only where some were typed:
+        // they count in the games won all the same.
+        const bool handicapLeague =
+            isHandicapLeague(after) || sheet.totals.handicapPinsSeries != 0;
         const size_t other = lane ^ 1;
         if (lane > 0) text << "\n";
         text << "Lane " << lane + 1 << ": " << cp437ToUtf8(sheet.teamName);
@@ -266,8 +270,9 @@ std::string checkedSheets(const League& before, const League& after, const LaneW
             for (float pins : totals.handicapPins) text << number(pins, 6);
             text << number(totals.handicapPinsSeries, 7) << "\n";
             text << "  " << padRight("With handicap", 30);
-            for (int16_t pins : totals.withHandicap) text << number(pins, 6);
-            text << number(totals.seriesHandicap, 7) << "\n";
+            for (int j = 0; j < 3; ++j)
+                text << number(double(totals.scratch[size_t(j)]) + totals.handicapPins[size_t(j)], 6);
+            text << number(double(totals.seriesScratch) + totals.handicapPinsSeries, 7) << "\n";
         }
         const float won = after.teams[sheet.team].gamesWon - before.teams[sheet.team].gamesWon;
         std::string games = plainNumber(won);  // " 1.5 "

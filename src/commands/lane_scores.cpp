@@ -294,6 +294,8 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
         }
         if (usable) file.rows.push_back(std::move(row));
     }
+    if (file.rows.empty() && file.faults.empty())
+        file.faults.push_back({header.line, "a header and no scores below it"});
     return file;
 }
 

@@ -19,6 +19,10 @@ bool hasUnsavedChanges(const Program& p) {
     return p.saveState != SaveState::saved;
 }
 
+bool rescueDue(const Program& p) {
+    return hasUnsavedChanges(p) && !p.unsavedGivenUp;
+}
+
 std::string writeRescueFile(Program& p) {
     const std::string bytes = formatLeagueFile(p.league);
     // Each name is taken only when nothing has it: a file there, readable or

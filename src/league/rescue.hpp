@@ -12,6 +12,10 @@ namespace tenpin {
 // Whether the league holds changes that no Save Data has written.
 bool hasUnsavedChanges(const Program& p);
 
+// Whether the end of the program must write a rescue file first: any end
+// with unsaved changes but Quit's warning answered yes.
+bool rescueDue(const Program& p);
+
 // Writes the league as it stands to a new league file the files menu lists
 // (RESCUE.LGD, or RESCUE2.LGD ... when that name is taken) in the current
 // folder, or in the home folder when the current one cannot take it; never

@@ -17,12 +17,13 @@ const char* const STYLE = R"(
 body{margin:0;font:16px/1.45 system-ui,-apple-system,"Segoe UI",Roboto,"DejaVu Sans",sans-serif;color:var(--ink);background:var(--paper)}
 header,main,footer{max-width:72rem;margin:0 auto;padding:0 1rem}
 h1{font-size:1.6rem;margin:1rem 0 .25rem;line-height:1.2}
+h1,h2,p,li,caption,figcaption,summary,td,th.name{overflow-wrap:anywhere}
 h2{font-size:1.25rem;margin:1.75rem 0 .5rem;padding-bottom:.2rem;border-bottom:2px solid var(--rule)}
 h3{font-size:1.05rem;margin:1rem 0 .25rem}
 header p{margin:.1rem 0;color:var(--muted)}
 header p.week{color:var(--ink);font-weight:600;margin-top:.4rem}
-nav{margin:.75rem 0 0}
-nav a{display:inline-block;margin-right:1.25rem;color:var(--accent)}
+nav{margin:.25rem 0 0}
+nav a{display:inline-flex;align-items:center;min-height:44px;margin-right:1.25rem;color:var(--accent)}
 nav.team-links a{margin-right:.9rem}
 nav a[aria-current]{font-weight:700;color:var(--ink);text-decoration:none}
 .scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
@@ -31,32 +32,45 @@ caption{text-align:left;font-weight:700;padding:.25rem 0}
 th,td{padding:.3rem .6rem;border-bottom:1px solid var(--rule);text-align:left;vertical-align:top}
 thead th{border-bottom:2px solid var(--ink);font-size:.9rem;white-space:nowrap}
 .n{text-align:right;font-variant-numeric:tabular-nums}
+td.n{overflow-wrap:normal}
 tbody tr:nth-child(even){background:var(--band)}
 table.standings{min-width:min(100%,36rem)}
 .grid2{display:grid;grid-template-columns:repeat(auto-fit,minmax(min(100%,22rem),1fr));gap:0 2rem}
 .grid2.rosters{grid-template-columns:repeat(auto-fit,minmax(min(100%,31rem),1fr))}
+.grid2>*{min-width:0}
 td.name{white-space:nowrap}
 th.record{font-size:.9rem;padding-top:.6rem;color:var(--muted)}
 table.high-games{width:100%}
 table.high-games tbody tr:nth-child(even){background:none}
 .chart{display:block;width:100%;height:auto;max-width:46rem}
 .chart .grid line{stroke:var(--rule);stroke-width:1}
-.chart text{fill:var(--ink);font-size:13px;font-family:inherit}
+.chart text{fill:var(--ink);font-size:14px;font-family:inherit}
+.chart text.narrow{display:none}
+figure{container-type:inline-size}
+@container (max-width:40rem){.chart text{font-size:17px}}
+@container (max-width:30rem){.chart text{font-size:22px}.chart text.wide{display:none}.chart text.narrow{display:inline}}
+@container (max-width:22rem){.chart text{font-size:25px}}
 .chart .axis{stroke:var(--muted);fill:none;stroke-width:1.5}
+ul.legend{list-style:none;margin:.25rem 0 0;padding:0;display:flex;flex-wrap:wrap;gap:.1rem 1.25rem;font-size:.9rem}
+ul.legend li{display:inline-flex;align-items:center;gap:.4rem;overflow-wrap:anywhere}
+.swatch{flex:none}
 .spark{vertical-align:middle}
 .spark polyline{stroke:var(--accent)}
 .spark circle{fill:var(--accent)}
 figure{margin:.5rem 0 1.25rem}
 figcaption{color:var(--muted);font-size:.9rem}
 details{margin:0 0 1rem}
-summary{cursor:pointer;color:var(--accent)}
+summary{cursor:pointer;color:var(--accent);min-height:44px;padding:.75rem 0}
 footer{color:var(--muted);font-size:.85rem;margin-top:2rem;padding-bottom:1rem}
-@media (max-width:40rem){body{font-size:14px}header,main,footer{padding:0 .6rem}th,td{padding:.25rem .3rem}thead th{font-size:.8rem}h1{font-size:1.3rem}.spark{width:3.5rem}}
+@media (max-width:40rem){body{font-size:14px}header,main,footer{padding:0 .6rem}th,td{padding:.25rem .2rem}
+thead th{font-size:.8rem;white-space:normal}td.name{white-space:normal;min-width:5.5em}
+h1{font-size:1.3rem}.spark{width:2.75rem}}
 @media print{:root{--ink:#000;--paper:#fff;--muted:#333;--rule:#999;--band:#fff;--accent:#000}
 nav,summary{display:none}body{font-size:10pt}header,main,footer{max-width:none;padding:0}
 table,figure{break-inside:avoid}h2,h3{break-after:avoid}.scroll{overflow:visible}
 a{color:#000;text-decoration:none}.chart{max-width:17cm}
-.grid2{display:block;columns:2;column-gap:1cm}.grid2>*{break-inside:avoid}figure{display:inline-block;width:100%}}
+.grid2{display:block;columns:2;column-gap:1cm}.grid2>*{break-inside:avoid}figure{display:inline-block;width:100%}
+.grid2.rosters{columns:1}.grid2.rosters table{width:100%}td.name{white-space:normal}}
 )";
 
 std::string page(const std::string& title, const std::string& body) {
@@ -233,7 +247,8 @@ std::string teamFigures(const Season& season, const TeamSeason& team,
                         const std::vector<const BowlerSeason*>& bowlers) {
     std::string out = "<details><summary>Figures</summary><div class=\"scroll\"><table>\n<thead><tr>" +
                       th("Week") + th("Place", true) + th("Won", true) + th("Pins", true);
-    for (const BowlerSeason* b : bowlers) out += th(markupText(b->name), true);
+    for (const BowlerSeason* b : bowlers)
+        out += "<th scope=\"col\" class=\"n name\">" + markupText(b->name) + "</th>";
     out += "</tr></thead>\n<tbody>\n";
     for (size_t w = 0; w < season.weeks.size(); ++w) {
         out += "<tr>" + td(markupText(weekLabel(season.weeks[w]))) +
@@ -264,7 +279,7 @@ std::string teamHistory(const Season& season, const TeamSeason& team, const std:
         out += "<figure>" +
                svgLineChart(id + "-averages", name + ": averages", "Each bowler's average after each week",
                             weekLabels, averages, false) +
-               "<figcaption>Each bowler's average after each week</figcaption></figure>\n";
+               chartLegend(averages) + "<figcaption>Each bowler's average after each week</figcaption></figure>\n";
     out += "</div>\n" + teamFigures(season, team, bowlers) + "</section>\n";
     return out;
 }
@@ -309,7 +324,7 @@ std::string historyPage(const Season& season) {
         body += "<section id=\"race\">\n<h2>Games won, every team</h2>\n<figure>" +
                 svgLineChart("race-chart", "Games won, every team", "Each team's games won after each week",
                              weekLabels, won, true) +
-                "</figure>\n</section>\n";
+                chartLegend(won) + "</figure>\n</section>\n";
     }
     for (const TeamSeason& team : season.teams) body += teamHistory(season, team, weekLabels);
 
@@ -326,7 +341,7 @@ std::string historyPage(const Season& season) {
             body += "<figure>" +
                     svgLineChart(id, "Substitutes' averages", "Each substitute's average after each week",
                                  weekLabels, part, false) +
-                    "<figcaption>Substitutes' averages after each week</figcaption></figure>\n";
+                    chartLegend(part) + "<figcaption>Substitutes' averages after each week</figcaption></figure>\n";
         }
         body += "</div>\n</section>\n";
     }

@@ -18,10 +18,11 @@ const char* const COLOURS[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7",
 constexpr int COLOUR_COUNT = 7;
 const char* const DASHES[] = {"", "6 3", "2 3"};
 
-constexpr double WIDTH = 640, PLOT_LEFT = 52, PLOT_RIGHT = 600, PLOT_TOP = 16,
+// The plot leaves room for tick labels in the phone's larger type too.
+constexpr double WIDTH = 640, HEIGHT = 278, PLOT_LEFT = 64, PLOT_RIGHT = 600, PLOT_TOP = 16,
                  PLOT_BOTTOM = 236;
-constexpr double LEGEND_TOP = 268, LEGEND_ROW = 20;
-constexpr int LEGEND_COLUMNS = 3;
+// Week labels along the bottom: at most this many, and on a phone fewer.
+constexpr size_t WEEK_LABELS = 10, NARROW_WEEK_LABELS = 5;
 
 std::string fixed(double v) {
     char buffer[512];  // the largest float written out in full fits
@@ -101,9 +102,7 @@ std::string svgLineChart(const std::string& id, const std::string& title,
                          const std::string& description, const std::vector<std::string>& weekLabels,
                          const std::vector<ChartSeries>& series, bool fromZero) {
     const size_t weeks = weekLabels.size();
-    const bool legend = series.size() > 1;
-    const int legendRows = legend ? int((series.size() + LEGEND_COLUMNS - 1) / LEGEND_COLUMNS) : 0;
-    const double height = legend ? LEGEND_TOP + legendRows * LEGEND_ROW : LEGEND_TOP - 8;
+    const double height = HEIGHT;
     const Range r = rangeOf(series, fromZero);
     auto x = [&](size_t w) {
         return weeks <= 1 ? (PLOT_LEFT + PLOT_RIGHT) / 2
@@ -131,14 +130,21 @@ std::string svgLineChart(const std::string& id, const std::string& title,
                "\" text-anchor=\"end\">" + tickText(v, r.step) + "</text>";
     }
     out += "</g>";
-    // The weeks along the bottom, as many labels as fit.
-    size_t every = std::max<size_t>(1, (weeks + 9) / 10);
+    // The weeks along the bottom, as many labels as fit: a phone's larger
+    // type takes fewer (the page's style shows one set or the other).
+    auto labelled = [&](size_t w, size_t most) {
+        size_t every = std::max<size_t>(1, (weeks + most - 1) / most);
+        // The last week too, unless it would run into the label before it.
+        return w % every == 0 || (w + 1 == weeks && (w % every) * 2 > every);
+    };
     out += "<g class=\"weeks\">";
     for (size_t w = 0; w < weeks; ++w) {
-        // The last week too, unless it would run into the label before it.
-        if (w % every != 0 && !(w + 1 == weeks && (w % every) * 2 > every)) continue;
-        out += "<text class=\"tick\" x=\"" + fixed(x(w)) + "\" y=\"" + fixed(PLOT_BOTTOM + 18) +
-               "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) + "</text>";
+        const bool wide = labelled(w, WEEK_LABELS), narrow = labelled(w, NARROW_WEEK_LABELS);
+        if (!wide && !narrow) continue;
+        const char* which = wide && narrow ? "tick" : wide ? "tick wide" : "tick narrow";
+        out += "<text class=\"" + std::string(which) + "\" x=\"" + fixed(x(w)) + "\" y=\"" +
+               fixed(PLOT_BOTTOM + 30) + "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) +
+               "</text>";
     }
     out += "</g>";
     out += "<path class=\"axis\" d=\"M" + fixed(PLOT_LEFT) + " " + fixed(PLOT_TOP) + "V" +
@@ -172,22 +178,22 @@ std::string svgLineChart(const std::string& id, const std::string& title,
         out += "</g>";
     }
 
-    if (legend) {
-        out += "<g class=\"legend\">";
-        for (size_t i = 0; i < series.size(); ++i) {
-            double lx = 16 + double(i % LEGEND_COLUMNS) * (WIDTH - 16) / LEGEND_COLUMNS;
-            double ly = LEGEND_TOP + double(i / LEGEND_COLUMNS) * LEGEND_ROW;
-            const std::string dash = DASHES[(i / COLOUR_COUNT) % 3];
-            out += "<line x1=\"" + fixed(lx) + "\" y1=\"" + fixed(ly - 4) + "\" x2=\"" +
-                   fixed(lx + 24) + "\" y2=\"" + fixed(ly - 4) + "\" stroke=\"" +
-                   COLOURS[i % COLOUR_COUNT] + "\" stroke-width=\"3\"" +
-                   (dash.empty() ? std::string() : " stroke-dasharray=\"" + dash + "\"") + "/>";
-            out += "<text x=\"" + fixed(lx + 30) + "\" y=\"" + fixed(ly) + "\">" +
-                   markupText(series[i].name) + "</text>";
-        }
-        out += "</g>";
-    }
     return out + "</svg>";
+}
+
+std::string chartLegend(const std::vector<ChartSeries>& series) {
+    if (series.size() < 2) return "";
+    std::string out = "<ul class=\"legend\">";
+    for (size_t i = 0; i < series.size(); ++i) {
+        const std::string dash = DASHES[(i / COLOUR_COUNT) % 3];
+        out += "<li><svg xmlns=\"http://www.w3.org/2000/svg\" class=\"swatch\" viewBox=\"0 0 24 8\" "
+               "width=\"24\" height=\"8\" aria-hidden=\"true\"><line x1=\"0\" y1=\"4\" x2=\"24\" "
+               "y2=\"4\" stroke=\"" +
+               std::string(COLOURS[i % COLOUR_COUNT]) + "\" stroke-width=\"3\"" +
+               (dash.empty() ? std::string() : " stroke-dasharray=\"" + dash + "\"") + "/></svg>" +
+               markupText(series[i].name) + "</li>";
+    }
+    return out + "</ul>";
 }
 
 std::string svgSparkline(const WeekValues& values, const std::string& label) {

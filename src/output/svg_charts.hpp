@@ -19,13 +19,17 @@ struct ChartSeries {
 };
 
 // A line chart of `series` over the weeks named by `weekLabels` (code page
-// 437): axes with ticks, a grid, a legend when there are several series; a
-// week without a value breaks the line. `id` is unique in the page; `title`
+// 437): axes with ticks and a grid; a week without a value breaks the line. `id` is unique in the page; `title`
 // and `description` (code page 437) name the chart for readers. The y axis
 // starts at 0 when `fromZero`.
 std::string svgLineChart(const std::string& id, const std::string& title,
                          const std::string& description, const std::vector<std::string>& weekLabels,
                          const std::vector<ChartSeries>& series, bool fromZero);
+
+// The key to a chart of several series, as a list in the page's own type
+// (it reflows on a phone): each series' colour and dash, and its name. Empty
+// for one series.
+std::string chartLegend(const std::vector<ChartSeries>& series);
 
 // A small line of the values' trend (about 80 x 20), with a text for readers.
 std::string svgSparkline(const WeekValues& values, const std::string& label);

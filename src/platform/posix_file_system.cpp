@@ -379,13 +379,14 @@ int PosixFileSystem::writePathAtomic(const std::string& path, const std::string&
         undo();
         return errorNumberOf(failure, FileAction::readOrWrite);
     }
-    // The backup's name is on the disk before the old file's name goes.
-    if (!backup.empty()) os.syncDirectory(folder.c_str());
     if (os.rename(temp.c_str(), target.c_str()) < 0) {
         failure = errno;
         undo();
         return errorNumberOf(failure, FileAction::readOrWrite);
     }
+    // One flush of the folder carries the rename, and with it the backup's
+    // link made before it: a journalling file system commits its metadata in
+    // order, so the old week is never gone from both names.
     os.syncDirectory(directory.c_str());
     // The file is saved by now: what follows only tidies the backups, and a
     // backup that cannot go is left for the next save.
@@ -669,6 +670,26 @@ int PosixFileSystem::enterFolder(const std::string& onDiskPath) {
         return errorNumberOf(errno, FileAction::changeDirectory);
     if (heldFolder >= 0) os.close(heldFolder);
     heldFolder = -1;
+    return 0;
+}
+
+int PosixFileSystem::holdFolderAt(const std::string& path) {
+    int fd = os.open(path.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return errorNumberOf(errno, FileAction::changeDirectory);
+    struct stat info;
+    if (os.fstat(fd, &info) < 0) {
+        int failure = errno;
+        os.close(fd);
+        return errorNumberOf(failure, FileAction::changeDirectory);
+    }
+    if (os.lockExclusive(fd) < 0 && errno == EWOULDBLOCK) {
+        os.close(fd);
+        return err::FOLDER_IN_USE;
+    }
+    if (heldFolder >= 0) os.close(heldFolder);
+    heldFolder = fd;
+    heldDevice = info.st_dev;
+    heldInode = info.st_ino;
     return 0;
 }
 

@@ -127,6 +127,9 @@ class PosixFileSystem : public FileSystem {
     // repeated hour of the end of summer time would put out of order.
     int listBackups(const std::string& directory, const std::string& leagueName,
                     std::vector<BackupFile>& backups);
+    // Takes the folder at `path` for this program as holdFolder does, without
+    // entering it (a command that replaces a league file there).
+    int holdFolderAt(const std::string& path);
     // $HOME, or the home directory of the user's account (the system's bytes).
     std::string homeDirectory();
 

@@ -84,6 +84,7 @@ const FaultCase FAULTS[] = {
      ",THURSDAY NIGHT MIXED,MARGE COOPER,,,\r\n 0  0  3 \r\n",
      {"1: not a score file: the first line names none of the columns lane, team, bowler, game "
       "and score"}},
+    {"a header alone", "Lane,Team,Bowler,Game,Score\r\n\r\n", {"1: a header and no scores below it"}},
     {"a column missing",
      "lane,team,name,game\n1,A,B,1\n",
      {"1: no score column (named score or scratch)"}},

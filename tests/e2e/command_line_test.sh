@@ -55,6 +55,7 @@ done <<EOF
 --p x|2||tenpin: option '--p' is ambiguous; possibilities: '--print-to' '--paper'\n$hint
 --paper|2||tenpin: option '--paper' requires an argument\n$hint
 --paper b55|2||tenpin: unknown paper 'b55'\n$hint
+--paper A5 ../leagues|1||tenpin: needs a terminal: standard input or output is not one
 --print-to ''|2||tenpin: option '--print-to' needs a folder\n$hint
 ../leagues extra|2||tenpin: unexpected argument 'extra'\n$hint
 no-such-folder|1||tenpin: no-such-folder: No such file or directory

@@ -2,6 +2,7 @@
 #include "league/rescue.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "league/league_file.hpp"
 #include "league/league_fixtures.hpp"
 #include "platform/posix_file_system.hpp"
+#include "shell/place_loop.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin::test {
@@ -61,6 +63,11 @@ const RescueCase RESCUES[] = {
     {"a rescue file there", {"RESCUE.LGD"}, false, "leagues/RESCUE2.LGD"},
     {"two there", {"RESCUE.LGD", "RESCUE2.LGD"}, false, "leagues/RESCUE3.LGD"},
     {"the folder removed meanwhile", {}, true, "home/RESCUE.LGD"},
+    // Never opened, never written through: a link that leads nowhere, a FIFO,
+    // a file that cannot be read.
+    {"a link to nowhere there", {"@RESCUE.LGD"}, false, "leagues/RESCUE2.LGD"},
+    {"a FIFO there", {"|RESCUE.LGD"}, false, "leagues/RESCUE2.LGD"},
+    {"an unreadable rescue file there", {"!RESCUE.LGD"}, false, "leagues/RESCUE2.LGD"},
 };
 
 TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
@@ -71,7 +78,19 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
         fs::remove_all(root / "leagues");
         fs::create_directories(root / "leagues");
         fs::current_path(root / "leagues");
-        for (const std::string& name : c.taken) std::ofstream(name) << "taken " << name;
+        for (const std::string& taken : c.taken) {
+            const std::string name = taken[0] == '@' || taken[0] == '|' || taken[0] == '!'
+                                         ? taken.substr(1)
+                                         : taken;
+            if (taken[0] == '@') {
+                fs::create_symlink(root / "elsewhere" / name, name);
+            } else if (taken[0] == '|') {
+                ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+            } else {
+                std::ofstream(name) << "taken " << name;
+                if (taken[0] == '!') ASSERT_EQ(::chmod(name.c_str(), 0), 0);
+            }
+        }
         if (c.folderGone) fs::remove_all(root / "leagues");
 
         FakeTerminal terminal;
@@ -93,9 +112,15 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
         ASSERT_EQ(parseLeagueFile(bytes, readBack), 0);
         EXPECT_EQ(readBack.teams[0].grandTotal, 2345);
         for (const std::string& name : c.taken) {
-            if (!c.folderGone) {
+            if (!c.folderGone && name[0] != '@' && name[0] != '|' && name[0] != '!') {
                 EXPECT_EQ(bytesOf(root / "leagues" / name), "taken " + name);
             }
+        }
+        EXPECT_FALSE(fs::exists(root / "elsewhere" / "RESCUE.LGD")) << "nothing through a link";
+        if (fs::exists("RESCUE.LGD") && !fs::is_fifo("RESCUE.LGD") && !fs::is_symlink("RESCUE.LGD") &&
+            c.written != "leagues/RESCUE.LGD") {
+            fs::permissions("RESCUE.LGD", fs::perms::owner_read);
+            EXPECT_EQ(bytesOf("RESCUE.LGD"), "taken RESCUE.LGD") << "never written over";
         }
         EXPECT_EQ(p.saveState, SaveState::changed) << "a rescue file is no Save Data";
     }
@@ -113,6 +138,75 @@ TEST_F(Rescue, NoFolderThatTakesItIsSaid) {
     p.saveState = SaveState::changed;
     EXPECT_EQ(writeRescueFile(p), "");
     EXPECT_EQ(terminal.presents, 0) << "nothing is shown";
+}
+
+
+// Every end of the program with unsaved changes writes the rescue file,
+// but Quit's warning answered yes.
+struct EndCase {
+    const char* name;
+    SaveState saveState;
+    Place start;
+    std::vector<std::string> keys;
+    bool rescued;
+};
+const EndCase ENDS[] = {
+    {"Quit, the warning answered yes", SaveState::changed, Place::mainMenu, {"7", key::ENTER, "y", key::ENTER},
+     false},
+    {"Quit, the warning answered no, then a hang-up", SaveState::changed, Place::mainMenu,
+     {"7", key::ENTER, "n", key::ENTER}, true},
+    {"Escape from the files menu", SaveState::changed, Place::filesMenu, {key::ESCAPE}, true},
+    {"Escape from the files menu, nothing unsaved", SaveState::saved, Place::filesMenu,
+     {key::ESCAPE}, false},
+    {"a week given up at the date, then a hang-up", SaveState::saved, Place::mainMenu,
+     {"1", key::ENTER, "J", "A", "N", " ", "1", "2", key::ENTER, key::ESCAPE}, true},
+};
+
+TEST(RescueAtTheEnd, EveryEndWithUnsavedChangesButQuitsYes) {
+    for (const EndCase& c : ENDS) {
+        SCOPED_TRACE(c.name);
+        TestProgram t;
+        t.p.league = handicapLeague();
+        t.p.league.dateBowled = "JAN 05";
+        t.p.saveState = c.saveState;
+        t.p.recalcOnInput = 1;
+        for (const std::string& k : c.keys) t.terminal.keys({k});
+        try {
+            runProgram(t.p, c.start);
+        } catch (const OutOfKeys&) {
+            // The keys ran out where the program waits: a hang-up comes there.
+        }
+        EXPECT_EQ(rescueDue(t.p), c.rescued);
+        if (!c.rescued) continue;
+        EXPECT_EQ(writeRescueFile(t.p), "/home/secretary/leagues/RESCUE.LGD");
+        League rescued;
+        ASSERT_EQ(parseLeagueFile(t.files.get("RESCUE.LGD"), rescued), 0);
+        EXPECT_EQ(formatLeagueFile(rescued), formatLeagueFile(t.p.league));
+    }
+    // The week given up at the date is the league as it stood, its new date too.
+    TestProgram t;
+    t.p.league = handicapLeague();
+    t.p.saveState = SaveState::saved;
+    t.terminal.keys({"1", key::ENTER, "J", "A", "N", " ", "1", "2", key::ENTER, key::ESCAPE});
+    EXPECT_THROW(runProgram(t.p, Place::mainMenu), OutOfKeys);
+    EXPECT_EQ(t.p.saveState, SaveState::weekGivenUp);
+    ASSERT_TRUE(rescueDue(t.p));
+    writeRescueFile(t.p);
+    League rescued;
+    ASSERT_EQ(parseLeagueFile(t.files.get("RESCUE.LGD"), rescued), 0);
+    EXPECT_EQ(rescued.dateBowled, "JAN 12");
+}
+
+// A name already there is never written over, whatever it is.
+TEST(RescueAtTheEnd, ANameAlreadyThereIsPassedOver) {
+    TestProgram t;
+    t.p.league = handicapLeague();
+    t.p.saveState = SaveState::changed;
+    t.files.put("RESCUE.LGD", "an older rescue");
+    t.files.put("RESCUE2.LGD", "");
+    EXPECT_EQ(writeRescueFile(t.p), "/home/secretary/leagues/RESCUE3.LGD");
+    EXPECT_EQ(t.files.get("RESCUE.LGD"), "an older rescue");
+    EXPECT_EQ(t.files.get("RESCUE2.LGD"), "");
 }
 
 }  // namespace

@@ -68,7 +68,10 @@ TEST(HistoryText, ASeasonInWhichNobodyImproved) {
     EXPECT_NE(text.find("\nMOST IMPROVED: nobody's average has risen yet\n"), std::string::npos) << text;
     std::string history = sitePages(season)[1].bytes;
     EXPECT_NE(history.find("<p>Nobody's average has risen yet.</p>"), std::string::npos);
-    EXPECT_EQ(history.find("<li>"), std::string::npos);
+    size_t section = history.find("<section id=\"most-improved\">");
+    ASSERT_NE(section, std::string::npos);
+    std::string improved = history.substr(section, history.find("</section>", section) - section);
+    EXPECT_EQ(improved.find("<li>"), std::string::npos) << improved;
 }
 
 }  // namespace
