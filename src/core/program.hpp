@@ -41,7 +41,7 @@ struct Program : Screen {
 
     // Program values that dialogues of several files share: who writes them, who reads them.
 
-    // Opening, writer, Input Scores, corrections set it; Input Scores, Quit, rescue, print job read.
+    // Opening, writer, Input Scores, the edits set it; Input Scores, Quit, rescue, print job read.
     SaveState saveState = SaveState::saved;
     // Opening a league sets 1, the writer 2; Input Scores reads it (2: averages pass first).
     int16_t recalcOnInput = 1;
