@@ -34,6 +34,7 @@ run: build
 	@if [ ! -d leagues ]; then \
 	    mkdir -p leagues && \
 	    for f in START JAN05 JAN12 JAN19; do cp examples/demo/$$f.LGD leagues/; done && \
+	    cp examples/demo/*.sheets.json leagues/ && \
 	    touch -d '22 days ago' leagues/START.LGD && \
 	    touch -d '15 days ago' leagues/JAN05.LGD && \
 	    touch -d '8 days ago' leagues/JAN12.LGD && \
@@ -43,7 +44,7 @@ run: build
 
 # Makes the demo league again by typing it into the program.
 demo: build
-	@rm -f examples/demo/*.LGD
+	@rm -f examples/demo/*.LGD examples/demo/*.sheets.json
 	@mkdir -p examples/demo
 	@build/tenpin_make_demo examples/demo
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The frames of the benchmark journey and what tenpin's frame writer sends
-// for them on an xterm-256color in a UTF-8 locale.
+// for them on a terminal type (xterm-256color unless named) in a UTF-8 locale.
 //
-// Usage: tenpin_frames record OUT    the frames file (read by ncurses_reference
-//                                    and floor.py)
+// Usage: tenpin_frames record OUT [TYPE]  the frames file (read by
+//                                    ncurses_reference and floor.py)
 //        tenpin_frames cost REPEATS  writes the full-screen changes between the
 //                                    main menu and the high-game screen REPEATS
 //                                    times each (for callgrind)
@@ -11,15 +11,18 @@
 //                                    a line in hex
 //
 // The frames file, one record a line, fields split by tabs:
+//   T  the terminal type, and what its description offers the floor, as JSON
 //   G  256 glyphs: the UTF-8 each code page 437 byte is sent as, in hex, by commas
 //   P  256 pens: the bytes that set each pen (`penIndex`) from the normal one, in hex
 //   F  kind, cursor row, cursor column (from 1), the 2000 cells (two hex digits
 //      of the byte, two of `penIndex`), the writer's bytes in hex
+// The writer starts as the program does: nothing known of the screen.
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -45,29 +48,47 @@ std::string hex(const std::string& bytes) {
     return out;
 }
 
-TerminalDescription xterm() {
+TerminalDescription describe(const std::string& type) {
     std::setlocale(LC_ALL, "C.UTF-8");
-    auto d = describeTerminal("xterm-256color", true);
+    auto d = describeTerminal(type, true);
     if (!d) {
-        std::fprintf(stderr, "tenpin_frames: terminfo has no xterm-256color\n");
+        std::fprintf(stderr, "tenpin_frames: terminfo has no %s\n", type.c_str());
         std::exit(1);
     }
     return *d;
+}
+
+// The lengths of a counted sequence for 1 to 80, as JSON (null: none).
+std::string lengths(const std::function<std::string(int)>& counted) {
+    if (!counted) return "null";
+    std::string out = "[0";
+    for (int n = 1; n <= SCREEN_COLUMNS; ++n) out += "," + std::to_string(counted(n).size());
+    return out + "]";
+}
+
+std::string length(const std::string& sequence) {
+    return sequence.empty() ? "null" : std::to_string(sequence.size());
+}
+
+// What the floor may use: the erasing sequences (where they leave the pen's
+// background, or on a terminal without colours), and the repeat.
+std::string offers(const TerminalDescription& d) {
+    const TerminalStrings& t = d.strings;
+    return "{\"colours\":" + std::string(d.colours ? "true" : "false") +
+           ",\"rep\":" + lengths(t.repeatLast) + ",\"ech\":" + lengths(t.eraseCharacters) +
+           ",\"el\":" + length(t.clearToLineEnd) + ",\"el1\":" + length(t.clearToLineStart) +
+           ",\"ed\":" + length(t.clearToScreenEnd) + "}";
 }
 
 FrameWriter writerFor(const TerminalDescription& d) {
     return FrameWriter(d.strings, d.glyphs, d.pens);
 }
 
-// The screen as the terminal shows it once cleared: blank, light grey on black.
-void startCleared(FrameWriter& w) {
-    w.cleared();
-}
-
-int record(const char* path) {
-    TerminalDescription d = xterm();
+int record(const char* path, const std::string& type) {
+    TerminalDescription d = describe(type);
     std::vector<bench::RecordedFrame> frames = bench::recordJourney();
     std::ofstream out(path, std::ios::binary);
+    out << "T\t" << type << "\t" << offers(d) << "\n";
     out << "G";
     for (size_t i = 0; i < 256; ++i) out << (i ? "," : "\t") << hex(d.glyphs[i].bytes);
     out << "\nP";
@@ -83,7 +104,7 @@ int record(const char* path) {
     }
     out << "\n";
     FrameWriter w = writerFor(d);
-    startCleared(w);
+    w.forget();  // as the program starts: curses draws nothing first
     for (const bench::RecordedFrame& f : frames) {
         std::string cells;
         cells.reserve(4 * SCREEN_ROWS * SCREEN_COLUMNS);
@@ -98,7 +119,7 @@ int record(const char* path) {
 }
 
 int cost(int repeats) {
-    TerminalDescription d = xterm();
+    TerminalDescription d = describe("xterm-256color");
     std::vector<bench::RecordedFrame> frames = bench::recordJourney();
     const ScreenCells* menu = nullptr;
     const ScreenCells* highGames = nullptr;
@@ -132,9 +153,10 @@ int weekKeys() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "record") == 0) return record(argv[2]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "record") == 0)
+        return record(argv[2], argc == 4 ? argv[3] : "xterm-256color");
     if (argc == 3 && std::strcmp(argv[1], "cost") == 0) return cost(std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], "week-keys") == 0) return weekKeys();
-    std::fprintf(stderr, "usage: tenpin_frames record OUT | cost REPEATS | week-keys\n");
+    std::fprintf(stderr, "usage: tenpin_frames record OUT [TYPE] | cost REPEATS | week-keys\n");
     return 2;
 }

@@ -46,7 +46,8 @@ class Pen:
 class Emulator:
     """The part of an xterm that curses uses: enough to know every cell."""
 
-    def __init__(self):
+    def __init__(self, bce=True):
+        self.bce = bce  # erasing leaves the pen's background (else the default)
         self.pen = Pen()
         self.reset_screen()
         self.pending = b""
@@ -61,7 +62,7 @@ class Emulator:
         self.saved = (0, 0, Pen())
 
     def blank(self):
-        return (" ", None, self.pen.bg, False, False, False)
+        return (" ", None, self.pen.bg if self.bce else None, False, False, False)
 
     # --- output ---
     def feed(self, data):
@@ -591,6 +592,67 @@ def run(binary, make_league, latency_keys=2000, keep_latencies=False):
     result["round_trip"] = {"keys": len(lat), "p50_ms": percentile(lat, 50) * 1000,
                             "p99_ms": percentile(lat, 99) * 1000}
     return result
+
+
+def full_screen_latency(binary, make_league, rounds=300):
+    """Key to screen of a full-screen change (the main menu to the high-game
+    screen, Enter), each beside a key echoed by `cat` in the same run: the
+    two latencies, key for key, and the program's processor time per change."""
+    directory = make_directory(make_league)
+    echo = echo_session()
+    session = Session([binary], directory)
+    changes, echoes, cpu = [], [], 0
+    try:
+        session.wait_for("JAN05.LGD", 60)
+        session.send(b"\r")
+        session.wait_for("M A I M  M E N U", 30)
+        for _ in range(rounds):
+            session.send(b"6")
+            _, latency = echo.send(b"x")
+            if latency is not None:
+                echoes.append(latency)
+            before = session.cpu_ns()
+            out, latency = session.send(b"\r")
+            cpu += session.cpu_ns() - before
+            if latency is None or b"Change Hi Games" not in out:
+                raise RuntimeError("the high-game screen did not come")
+            changes.append(latency)
+            session.send(b"\x1b")
+            session.wait_for("M A I M  M E N U", 5)
+    finally:
+        session.close()
+        echo.close()
+        shutil.rmtree(directory, ignore_errors=True)
+    return {"changes": changes, "echoes": echoes, "cpu_us": cpu / 1000 / rounds}
+
+
+def memory_after_pdfs(binary, make_league):
+    """Peak memory of the full-screen program with the largest league loaded,
+    after printing both sheets to PDF files (--print-to): the PDF module is
+    loaded for the first."""
+    directory = make_directory(make_league)
+    printed = os.path.join(directory, "printed")
+    os.mkdir(printed)
+    session = Session([binary, "--print-to", printed], directory)
+    try:
+        session.wait_for("JAN05.LGD", 60)
+        session.send(b"\r")
+        session.wait_for("M A I M  M E N U", 30)
+        before = session.peak_memory_kib()
+        for choice in (b"2", b"5"):
+            session.send(choice)
+            session.send(b"\r")
+            session.wait_for("ESC to abort", 10)
+            session.send(b" ")
+            session.wait_for("M A I M  M E N U", 30)
+        after = session.peak_memory_kib()
+        pdfs = sorted(f for f in os.listdir(printed) if f.endswith(".pdf"))
+    finally:
+        session.close()
+        shutil.rmtree(directory, ignore_errors=True)
+    if len(pdfs) != 2:
+        raise RuntimeError(f"the two sheets were not printed to PDF: {pdfs}")
+    return {"before_kib": before, "after_kib": after}
 
 
 def echo_session():

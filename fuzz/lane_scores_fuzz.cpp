@@ -25,7 +25,8 @@ void check(bool ok) {
 
 const League& demoLeague() {
     static const League league = [] {
-        std::ifstream in(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/JAN19.LGD", std::ios::binary);
+        std::ifstream in(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/JAN19.LGD",
+                         std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         League l;

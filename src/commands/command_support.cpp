@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/week_sheets_file.hpp"
 #include "league/league_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_file.hpp"
@@ -105,6 +106,18 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
 bool writeLeagueFileForCommand(CommandIo& io, const std::string& path, const std::string& bytes) {
     PosixFileSystem files;
     if (int e = files.writePathAtomic(path, bytes)) {
+        tell(io, path, describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e));
+        return false;
+    }
+    return true;
+}
+
+bool writeWeekSheetsBeside(CommandIo& io, const std::string& leaguePath, const WeekSheets& week,
+                           const League& league) {
+    if (!week.held()) return true;
+    const std::string path = sheetsFileName(leaguePath);
+    PosixFileSystem files;
+    if (int e = files.writePathAtomic(path, weekSheetsJson(week, league, utf8ToCp437(baseName(leaguePath))))) {
         tell(io, path, describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e));
         return false;
     }

@@ -11,6 +11,7 @@
 
 #include "commands/command_io.hpp"
 #include "rules/league.hpp"
+#include "rules/week_sheets.hpp"
 
 namespace tenpin {
 
@@ -53,6 +54,12 @@ int finishCommand(CommandIo& io, int status);
 // replaces kept in the backup folder beside it; on failure nothing is
 // replaced, one line tells why, and it returns false.
 bool writeLeagueFileForCommand(CommandIo& io, const std::string& path, const std::string& bytes);
+
+// Writes the week's sheets file (NAME.sheets.json) beside the league file
+// at `leaguePath` (as typed) atomically, when `week` holds a bowled week;
+// on failure one line tells why and it returns false.
+bool writeWeekSheetsBeside(CommandIo& io, const std::string& leaguePath, const WeekSheets& week,
+                           const League& league);
 
 // Shows the UTF-8 `text`: through $PAGER (default less) when standard output
 // is a terminal, else written to it as it is.

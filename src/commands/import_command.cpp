@@ -42,11 +42,13 @@ bool endsWithLgd(const std::string& name) {
 
 std::optional<std::string> parse(const std::vector<std::string>& args, ImportRequest& request) {
     CommandWords words;
-    if (std::optional<std::string> wrong = splitCommandWords(
-            "import",
-            {{"output", 'o', true}, {"date", 0, true}, {"absent", 0, true}, {"vacancy", 0, true},
-             {"check", 0, false}},
-            args, words))
+    if (std::optional<std::string> wrong = splitCommandWords("import",
+                                                             {{"output", 'o', true},
+                                                              {"date", 0, true},
+                                                              {"absent", 0, true},
+                                                              {"vacancy", 0, true},
+                                                              {"check", 0, false}},
+                                                             args, words))
         return wrong;
     request.help = words.help;
     if (request.help) return std::nullopt;
@@ -71,9 +73,11 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ImportReq
         }
     }
     const std::vector<std::string>& operands = words.operands;
-    if (operands.empty()) return "import: which league file? (import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT)";
+    if (operands.empty())
+        return "import: which league file? (import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT)";
     if (operands.size() < 2) return "import: which score file? (import LAST.LGD SCORES.csv ...)";
-    if (operands.size() > 2) return "import: one league file and one score file only ('" + operands[2] + "')";
+    if (operands.size() > 2)
+        return "import: one league file and one score file only ('" + operands[2] + "')";
     request.league = operands[0];
     request.scores = operands[1];
     if (request.check) return std::nullopt;
@@ -236,15 +240,15 @@ std::string checkedSheets(const League& before, const League& after, const LaneW
         const LaneSheet& typed = week.sheets[lane];
         // A scratch league's sheet shows handicaps only where some were typed:
         // they count in the games won all the same.
-        const bool handicapLeague =
-            isHandicapLeague(after) || sheet.totals.handicapPinsSeries != 0;
+        const bool handicapLeague = isHandicapLeague(after) || sheet.totals.handicapPinsSeries != 0;
         const size_t other = lane ^ 1;
         if (lane > 0) text << "\n";
         text << "Lane " << lane + 1 << ": " << cp437ToUtf8(sheet.teamName);
         if (other < week.laneTeam.size())
             text << ", against " << cp437ToUtf8(after.teams[week.laneTeam[other]].name)
                  << " on lane " << other + 1;
-        text << "\n" << std::string(24, ' ') << (handicapLeague ? "Handicap" : "        ")
+        text << "\n"
+             << std::string(24, ' ') << (handicapLeague ? "Handicap" : "        ")
              << "   1st   2nd   3rd  Total\n";
         for (size_t r = 0; r < sheet.rows.size(); ++r) {
             const PostedRow& row = sheet.rows[r];
@@ -254,7 +258,8 @@ std::string checkedSheets(const League& before, const League& after, const LaneW
             text << "  " << padRight(cp437ToUtf8(nameShown(row.name)), 22)
                  << (handicapLeague ? number(row.handicap, 8) : std::string(8, ' '));
             for (int j = 0; j < 3; ++j)
-                text << number(row.blind[size_t(j)] ? -row.games[size_t(j)] : row.games[size_t(j)], 6);
+                text << number(row.blind[size_t(j)] ? -row.games[size_t(j)] : row.games[size_t(j)],
+                               6);
             text << number(row.series, 7);
             std::string origin = originText(cells, sub, rules);
             if (sub && sub->number == 0) origin += ", number " + std::to_string(row.subEntry);
@@ -271,7 +276,8 @@ std::string checkedSheets(const League& before, const League& after, const LaneW
             text << number(totals.handicapPinsSeries, 7) << "\n";
             text << "  " << padRight("With handicap", 30);
             for (int j = 0; j < 3; ++j)
-                text << number(double(totals.scratch[size_t(j)]) + totals.handicapPins[size_t(j)], 6);
+                text << number(double(totals.scratch[size_t(j)]) + totals.handicapPins[size_t(j)],
+                               6);
             text << number(double(totals.seriesScratch) + totals.handicapPinsSeries, 7) << "\n";
         }
         const float won = after.teams[sheet.team].gamesWon - before.teams[sheet.team].gamesWon;
@@ -286,7 +292,8 @@ void tellNotes(CommandIo& io, const std::string& path, const std::vector<std::st
 }
 
 std::string people(int count) {
-    return std::to_string(count) + (count == 1 ? " bowler or substitute" : " bowlers or substitutes");
+    return std::to_string(count) +
+           (count == 1 ? " bowler or substitute" : " bowlers or substitutes");
 }
 
 }  // namespace

@@ -18,10 +18,9 @@ struct ColumnName {
 };
 // The header's names, folded as columnKey folds them.
 constexpr ColumnName COLUMN_NAMES[] = {
-    {"lane", LANE},     {"lane number", LANE},     {"team", TEAM},
-    {"team name", TEAM}, {"bowler", BOWLER},        {"bowler name", BOWLER},
-    {"name", BOWLER},   {"game", GAME},            {"game number", GAME},
-    {"score", SCORE},   {"scratch", SCORE},        {"handicap", HANDICAP},
+    {"lane", LANE},        {"lane number", LANE},   {"team", TEAM},     {"team name", TEAM},
+    {"bowler", BOWLER},    {"bowler name", BOWLER}, {"name", BOWLER},   {"game", GAME},
+    {"game number", GAME}, {"score", SCORE},        {"scratch", SCORE}, {"handicap", HANDICAP},
 };
 // What a missing column is called in the fault.
 constexpr const char* COLUMN_WORD[] = {"lane", "team", "bowler", "game", "score", "handicap"};
@@ -79,7 +78,7 @@ bool isUtf8(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const int extra = c < 0x80            ? 0
+        const int extra = c < 0x80           ? 0
                           : (c >> 5) == 0x6  ? 1
                           : (c >> 4) == 0xE  ? 2
                           : (c >> 3) == 0x1E ? 3
@@ -131,7 +130,8 @@ std::vector<Record> splitRecords(const std::string& text, char separator,
                     inQuotes = false;
                 }
             } else {
-                if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
+                if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+                    ++line;
                 field += c;
             }
             continue;
@@ -153,8 +153,7 @@ std::vector<Record> splitRecords(const std::string& text, char separator,
             if (!isBlank(c)) fieldStarted = true;
         }
     }
-    if (inQuotes)
-        faults.push_back({quoteLine, "a field opened with a quote (\") is never closed"});
+    if (inQuotes) faults.push_back({quoteLine, "a field opened with a quote (\") is never closed"});
     if (!field.empty() || !record.fields.empty() || record.quoted) endRecord(line);
     return records;
 }
@@ -201,8 +200,8 @@ char chooseSeparator(const std::string& text) {
     int best = -1;
     char chosen = ',';
     for (char separator : {',', ';'}) {
-        std::vector<Record> records = splitRecords(text.substr(0, text.find_first_of("\r\n")),
-                                                   separator, ignored);
+        std::vector<Record> records =
+            splitRecords(text.substr(0, text.find_first_of("\r\n")), separator, ignored);
         int found = records.empty() ? 0 : columnsFound(records.front());
         if (found > best) {
             best = found;
@@ -259,9 +258,10 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
             continue;
         }
         if (int(record.fields.size()) < needed) {
-            file.faults.push_back({record.line, std::to_string(record.fields.size()) +
-                                                    (record.fields.size() == 1 ? " field" : " fields") +
-                                                    ", too few for the columns the header names"});
+            file.faults.push_back(
+                {record.line, std::to_string(record.fields.size()) +
+                                  (record.fields.size() == 1 ? " field" : " fields") +
+                                  ", too few for the columns the header names"});
             continue;
         }
         auto cell = [&](Column column) -> std::string {
@@ -271,10 +271,10 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
         LaneScoreRow row;
         row.line = record.line;
         bool usable = true;
-        std::string* into[] = {&row.lane, &row.team, &row.bowler, &row.game, &row.score,
-                               &row.handicap};
-        constexpr const char* WHAT[] = {"lane", "team name", "bowler's name",
-                                        "game number", "score", "handicap"};
+        std::string* into[] = {&row.lane, &row.team,  &row.bowler,
+                               &row.game, &row.score, &row.handicap};
+        constexpr const char* WHAT[] = {"lane",        "team name", "bowler's name",
+                                        "game number", "score",     "handicap"};
         for (int c = 0; c < COLUMN_COUNT; ++c) {
             const std::string utf8 = cell(Column(c));
             if (holdsControl(utf8)) {

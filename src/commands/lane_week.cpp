@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/cp437.hpp"
 #include "screen/screen_kit.hpp"
@@ -23,7 +24,8 @@ std::optional<int> wholeNumber(const std::string& text, int highest) {
         if (fraction.empty() || fraction.find_first_not_of('0') != std::string::npos)
             return std::nullopt;
     }
-    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     int value = std::stoi(digits);
     if (value > highest) return std::nullopt;
@@ -71,7 +73,7 @@ std::string joinedNames(const std::vector<std::string>& names) {
 
 // A person of the file within one team: a regular position, or a substitute.
 struct Person {
-    int position = 0;  // 1..bowlersPerTeam; 0 for a substitute
+    int position = 0;   // 1..bowlersPerTeam; 0 for a substitute
     int subNumber = 0;  // a substitute of the list; 0 for a new one
     std::string name;   // as stored (a new substitute: as it will be stored)
     int firstLine = 0;
@@ -82,7 +84,7 @@ struct Person {
 };
 
 struct TeamRows {
-    std::map<int, int> lanes;  // the lanes given (from 0), each with its first line
+    std::map<int, int> lanes;    // the lanes given (from 0), each with its first line
     std::vector<Person> people;  // in the order they first appear
 };
 
@@ -111,13 +113,126 @@ int blindScore(const WeekRules& rules, float average) {
 }
 
 std::string handicapPassedOver(const Person& person, const Team& team) {
-    return "the handicap of " + std::to_string(*person.handicap) + " for " + shown(person.name) + " (" +
-           shown(team.name) + ", line " + std::to_string(person.handicapLine) +
+    return "the handicap of " + std::to_string(*person.handicap) + " for " + shown(person.name) +
+           " (" + shown(team.name) + ", line " + std::to_string(person.handicapLine) +
            ") is passed over: the sheet takes the handicap of the average";
 }
 
 bool offersHandicapCell(float handicap, float average) {
     return !(handicap > 0 || average > 0);
+}
+
+// What the sheets found beyond their rows: absent bowlers with no rule to
+// bowl by, and the new substitutes in the order they join the list.
+struct SheetFindings {
+    LaneWeekResult& result;
+    std::vector<std::string> unruled;
+    std::vector<std::string> newSubs;
+};
+
+// The sheet of team t as the secretary types it from the team's rows of the
+// file; none when it has more substitutes than rows for them.
+std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& rowsOf,
+                                 const WeekRules& rules, SheetFindings& findings) {
+    const int positions = league.bowlersPerTeam;
+    LaneWeekResult& result = findings.result;
+    std::vector<InputFault>& faults = result.faults;
+    const Team& team = league.teams[t];
+    LaneSheet sheet;
+    sheet.team = t;
+    sheet.rows.resize(size_t(positions));
+    std::vector<const Person*> subs;
+    std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
+    for (const Person& person : rowsOf.people) {
+        if (person.position > 0)
+            atPosition[size_t(person.position)] = &person;
+        else
+            subs.push_back(&person);
+    }
+    if (int(subs.size()) > positions) {
+        faults.push_back({subs[size_t(positions)]->firstLine,
+                          shown(team.name) + " has " + std::to_string(subs.size()) +
+                              " substitutes; its sheet has room for " + std::to_string(positions)});
+        return std::nullopt;
+    }
+    // A game the file lacks is an empty cell: 0, no game.
+    auto takeGames = [&](const Person& person, LaneRow& row) {
+        std::vector<std::string> missing;
+        for (int g = 0; g < 3; ++g) {
+            row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
+            if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
+        }
+        if (!missing.empty())
+            result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
+                                   ") has no score for game" + gamesWord(int(missing.size())) +
+                                   " " + joinedNames(missing) +
+                                   " in the file: posted as 0, no game");
+    };
+    size_t nextSub = 0;
+    auto takeSub = [&]() -> const Person* {
+        return nextSub < subs.size() ? subs[nextSub++] : nullptr;
+    };
+    // Substitutes take the absent regulars' places first, then the empty rows.
+    std::vector<int> emptyRows;
+    for (int p = 1; p <= positions; ++p) {
+        const Bowler& bowler = team.bowlers[p];
+        LaneRow& row = sheet.rows[size_t(p - 1)];
+        const bool offered = offersHandicapCell(bowler.handicap, bowler.average);
+        if (foldedName(bowler.name).empty()) {
+            emptyRows.push_back(p);
+            continue;
+        }
+        if (const Person* person = atPosition[size_t(p)]) {
+            row.origin = RowOrigin::bowled;
+            takeGames(*person, row);
+            if (person->handicap && offered)
+                row.handicap = person->handicap;
+            else if (person->handicap)
+                result.notes.push_back(handicapPassedOver(*person, team));
+            continue;
+        }
+        if (const Person* sub = takeSub()) {
+            row.origin = RowOrigin::replaced;
+            row.replacedBy = sub->name;
+            continue;
+        }
+        row.origin = bowler.average > 0 ? RowOrigin::blindAbsent : RowOrigin::absentNoAverage;
+        if (rules.absent.kind == AbsentRule::Kind::refuse)
+            findings.unruled.push_back(shown(bowler.name) + " (" + shown(team.name) + ")");
+        else
+            row.games.fill(blindScore(rules, bowler.average));
+    }
+    for (int p : emptyRows) {
+        LaneRow& row = sheet.rows[size_t(p - 1)];
+        if (takeSub()) {
+            row.origin = RowOrigin::filled;
+        } else {
+            row.origin = RowOrigin::vacancy;
+            row.games.fill(-rules.vacancyScore);
+        }
+    }
+    for (const Person* person : subs) {
+        LaneSub chosen;
+        chosen.name = person->name;
+        if (person->subNumber > 0) {
+            chosen.number = person->subNumber;
+        } else {
+            findings.newSubs.push_back(shown(person->name));
+        }
+        LaneRow row;
+        row.origin = RowOrigin::sub;
+        takeGames(*person, row);
+        const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
+        const bool offered =
+            person->subNumber == 0 || offersHandicapCell(listedSub.handicap, listedSub.average);
+        if (person->handicap && offered)
+            row.handicap = person->handicap;
+        else if (person->handicap)
+            result.notes.push_back(handicapPassedOver(*person, team));
+        sheet.subs.push_back(chosen);
+        sheet.rows.push_back(row);
+    }
+    return sheet;
 }
 
 }  // namespace
@@ -158,10 +273,10 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     const int positions = league.bowlersPerTeam;
     const int listCount = subsInUse(league);
     std::vector<TeamRows> teams(size_t(std::max(teamCount, 0)));
-    std::map<std::string, int> unknownTeams;             // folded name: its first line
+    std::map<std::string, int> unknownTeams;  // folded name: its first line
     std::vector<std::map<int, int>> laneTeams(size_t(std::max(teamCount, 0)));  // team: first line
     std::map<std::string, std::pair<int, int>> subTeam;  // a sub's folded name: team and line
-    std::map<int, int> badLanes;                          // lane typed: first line
+    std::set<std::string> badLanes;                      // lanes as written, told once each
 
     // A name that is none of the team's bowlers: the substitute of that name
     // on the list, or a new one; false for a bowler of another team, or a
@@ -173,17 +288,19 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
                 return league.teams[other].bowlers[i].name;
             });
             if (p > 0) {
-                faults.push_back({row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
-                                                " but is a bowler of " + shown(league.teams[other].name)});
+                faults.push_back(
+                    {row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
+                                   " but is a bowler of " + shown(league.teams[other].name)});
                 return false;
             }
         }
         const std::string key = foldedName(typedName(row.bowler));
         auto elsewhere = subTeam.find(key);
         if (elsewhere != subTeam.end() && elsewhere->second.first != t) {
-            faults.push_back({row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
-                                            " and, on line " + std::to_string(elsewhere->second.second) +
-                                            ", for " + shown(league.teams[elsewhere->second.first].name)});
+            faults.push_back({row.line, shown(row.bowler) + " bowls for " +
+                                            shown(league.teams[t].name) + " and, on line " +
+                                            std::to_string(elsewhere->second.second) + ", for " +
+                                            shown(league.teams[elsewhere->second.first].name)});
             return false;
         }
         subTeam.emplace(key, std::make_pair(t, row.line));
@@ -196,8 +313,8 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
         person.name = upperCase(typedName(row.bowler));
         if (person.name.size() > size_t(PERSON_NAME_WIDTH))
-            faults.push_back({row.line, "the new substitute's name " + shown(row.bowler) + " is longer than " +
-                                            std::to_string(PERSON_NAME_WIDTH) +
+            faults.push_back({row.line, "the new substitute's name " + shown(row.bowler) +
+                                            " is longer than " + std::to_string(PERSON_NAME_WIDTH) +
                                             " characters, the room a name has"});
         return true;
     };
@@ -208,8 +325,8 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
             faults.push_back({row.line, "game number '" + shown(row.game) + "' is not 1, 2 or 3"});
         std::optional<int> score = wholeNumber(row.score, HIGHEST_SCORE);
         if (!score)
-            faults.push_back({row.line, "score '" + shown(row.score) +
-                                            "' is not a whole number from 0 to 300"});
+            faults.push_back(
+                {row.line, "score '" + shown(row.score) + "' is not a whole number from 0 to 300"});
         std::optional<int> handicap;
         if (!row.handicap.empty()) {
             handicap = wholeNumber(row.handicap, HIGHEST_SCORE);
@@ -219,15 +336,12 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
         std::optional<int> lane = wholeNumber(row.lane, 999);
         if (!lane || *lane < 1 || *lane > teamCount) {
-            int typed = lane.value_or(-1);
-            if (!lane || !badLanes.count(typed)) {
-                if (lane) badLanes[typed] = row.line;
-                faults.push_back({row.line, "lane '" + shown(row.lane) + "' is not a lane of the league (1 to " +
+            if (badLanes.insert(row.lane).second)
+                faults.push_back({row.line, "lane '" + shown(row.lane) +
+                                                "' is not a lane of the league (1 to " +
                                                 std::to_string(teamCount) + ")"});
-            }
         }
-        if (foldedName(row.bowler).empty())
-            faults.push_back({row.line, "no bowler's name"});
+        if (foldedName(row.bowler).empty()) faults.push_back({row.line, "no bowler's name"});
 
         const int t = matchName(row.team, 0, league.lastTeam,
                                 [&](int i) -> const std::string& { return league.teams[i].name; });
@@ -255,9 +369,9 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         if (found == team.people.end()) {
             Person person;
             person.firstLine = row.line;
-            const int position = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
-                return league.teams[t].bowlers[i].name;
-            });
+            const int position = matchName(
+                row.bowler, 1, positions,
+                [&](int i) -> const std::string& { return league.teams[t].bowlers[i].name; });
             if (position > 0) {
                 person.position = position;
                 person.name = league.teams[t].bowlers[position].name;
@@ -271,8 +385,9 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         if (game && *game >= 1) {
             const int g = *game - 1;
             if (person.games[size_t(g)]) {
-                faults.push_back({row.line, "a second score for " + shown(person.name) + "'s game " +
-                                                std::to_string(*game) + " (the first is on line " +
+                faults.push_back({row.line, "a second score for " + shown(person.name) +
+                                                "'s game " + std::to_string(*game) +
+                                                " (the first is on line " +
                                                 std::to_string(person.gameLine[size_t(g)]) + ")"});
             } else if (score) {
                 person.games[size_t(g)] = *score;
@@ -303,10 +418,11 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     for (int t = 0; t < teamCount; ++t) {
         auto order = byLine(teams[size_t(t)].lanes);
         for (size_t k = 1; k < order.size(); ++k)
-            faults.push_back({order[k].second, "team " + shown(league.teams[t].name) +
-                                                   " is on two lanes: " + std::to_string(order[0].first + 1) +
-                                                   " (line " + std::to_string(order[0].second) + ") and " +
-                                                   std::to_string(order[k].first + 1)});
+            faults.push_back(
+                {order[k].second, "team " + shown(league.teams[t].name) +
+                                      " is on two lanes: " + std::to_string(order[0].first + 1) +
+                                      " (line " + std::to_string(order[0].second) + ") and " +
+                                      std::to_string(order[k].first + 1)});
     }
     for (int l = 0; l < teamCount; ++l) {
         auto order = byLine(laneTeams[size_t(l)]);
@@ -316,10 +432,11 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
         laneTeam[size_t(l)] = order[0].first;
         for (size_t k = 1; k < order.size(); ++k)
-            faults.push_back({order[k].second, "lane " + std::to_string(l + 1) + " has two teams: " +
-                                                   shown(league.teams[order[0].first].name) + " (line " +
-                                                   std::to_string(order[0].second) + ") and " +
-                                                   shown(league.teams[order[k].first].name)});
+            faults.push_back({order[k].second,
+                              "lane " + std::to_string(l + 1) +
+                                  " has two teams: " + shown(league.teams[order[0].first].name) +
+                                  " (line " + std::to_string(order[0].second) + ") and " +
+                                  shown(league.teams[order[k].first].name)});
     }
     {
         std::vector<std::string> missing;
@@ -334,117 +451,25 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     }
 
     // The sheets, lane by lane; new substitutes are numbered in that order.
-    int subsAfter = listCount;
-    std::vector<std::string> newSubs;
-    std::vector<std::string> absentUnruled;
+    SheetFindings absentees{result, {}, {}};
     for (int l = 0; l < teamCount; ++l) {
         const int t = laneTeam[size_t(l)];
         if (t < 0) continue;
-        const Team& team = league.teams[t];
-        TeamRows& rowsOf = teams[size_t(t)];
-        LaneSheet sheet;
-        sheet.team = t;
-        sheet.rows.resize(size_t(positions));
-        std::vector<const Person*> subs;
-        std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
-        for (const Person& person : rowsOf.people) {
-            if (person.position > 0)
-                atPosition[size_t(person.position)] = &person;
-            else
-                subs.push_back(&person);
-        }
-        if (int(subs.size()) > positions) {
-            faults.push_back({subs[size_t(positions)]->firstLine,
-                              shown(team.name) + " has " + std::to_string(subs.size()) +
-                                  " substitutes; its sheet has room for " + std::to_string(positions)});
-            continue;
-        }
-        // A game the file lacks is an empty cell: 0, no game.
-        auto takeGames = [&](const Person& person, LaneRow& row) {
-            std::vector<std::string> missing;
-            for (int g = 0; g < 3; ++g) {
-                row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
-                if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
-            }
-            if (!missing.empty())
-                result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
-                                       ") has no score for game" + gamesWord(int(missing.size())) +
-                                       " " + joinedNames(missing) + " in the file: posted as 0, no game");
-        };
-        size_t nextSub = 0;
-        auto takeSub = [&]() -> const Person* { return nextSub < subs.size() ? subs[nextSub++] : nullptr; };
-        // Substitutes take the absent regulars' places first, then the empty rows.
-        std::vector<int> emptyRows;
-        for (int p = 1; p <= positions; ++p) {
-            const Bowler& bowler = team.bowlers[p];
-            LaneRow& row = sheet.rows[size_t(p - 1)];
-            const bool offered = offersHandicapCell(bowler.handicap, bowler.average);
-            if (foldedName(bowler.name).empty()) {
-                emptyRows.push_back(p);
-                continue;
-            }
-            if (const Person* person = atPosition[size_t(p)]) {
-                row.origin = RowOrigin::bowled;
-                takeGames(*person, row);
-                if (person->handicap && offered)
-                    row.handicap = person->handicap;
-                else if (person->handicap)
-                    result.notes.push_back(handicapPassedOver(*person, team));
-                continue;
-            }
-            if (const Person* sub = takeSub()) {
-                row.origin = RowOrigin::replaced;
-                row.replacedBy = sub->name;
-                continue;
-            }
-            row.origin = bowler.average > 0 ? RowOrigin::blindAbsent : RowOrigin::absentNoAverage;
-            if (rules.absent.kind == AbsentRule::Kind::refuse)
-                absentUnruled.push_back(shown(bowler.name) + " (" + shown(team.name) + ")");
-            else
-                row.games.fill(blindScore(rules, bowler.average));
-        }
-        for (int p : emptyRows) {
-            LaneRow& row = sheet.rows[size_t(p - 1)];
-            if (takeSub()) {
-                row.origin = RowOrigin::filled;
-            } else {
-                row.origin = RowOrigin::vacancy;
-                row.games.fill(-rules.vacancyScore);
-            }
-        }
-        for (const Person* person : subs) {
-            LaneSub chosen;
-            chosen.name = person->name;
-            if (person->subNumber > 0) {
-                chosen.number = person->subNumber;
-            } else {
-                ++subsAfter;
-                newSubs.push_back(shown(person->name));
-            }
-            LaneRow row;
-            row.origin = RowOrigin::sub;
-            takeGames(*person, row);
-            const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
-            const bool offered = person->subNumber == 0 ||
-                                 offersHandicapCell(listedSub.handicap, listedSub.average);
-            if (person->handicap && offered)
-                row.handicap = person->handicap;
-            else if (person->handicap)
-                result.notes.push_back(handicapPassedOver(*person, team));
-            sheet.subs.push_back(chosen);
-            sheet.rows.push_back(row);
-        }
-        result.week.sheets.push_back(std::move(sheet));
+        if (std::optional<LaneSheet> sheet = sheetOf(league, t, teams[size_t(t)], rules, absentees))
+            result.week.sheets.push_back(std::move(*sheet));
     }
     result.week.laneTeam = laneTeam;
 
-    if (!absentUnruled.empty())
-        faults.push_back({0, "absent with no substitute in their place: " + joinedNames(absentUnruled) +
-                                 " (--absent says what they bowl)"});
-    if (subsAfter > MAX_SUBS)
-        faults.push_back({0, "the substitute list holds " + std::to_string(listCount) + " and the file adds " +
-                                 std::to_string(newSubs.size()) + " (" + joinedNames(newSubs) +
-                                 "): more than the " + std::to_string(MAX_SUBS) + " a list has room for"});
+    if (!absentees.unruled.empty())
+        faults.push_back(
+            {0, "absent with no substitute in their place: " + joinedNames(absentees.unruled) +
+                    " (--absent says what they bowl)"});
+    const std::vector<std::string>& newSubs = absentees.newSubs;
+    if (listCount + int(newSubs.size()) > MAX_SUBS)
+        faults.push_back({0, "the substitute list holds " + std::to_string(listCount) +
+                                 " and the file adds " + std::to_string(newSubs.size()) + " (" +
+                                 joinedNames(newSubs) + "): more than the " +
+                                 std::to_string(MAX_SUBS) + " a list has room for"});
     std::stable_sort(faults.begin(), faults.end(), [](const InputFault& a, const InputFault& b) {
         return (a.line == 0 ? 1 << 30 : a.line) < (b.line == 0 ? 1 << 30 : b.line);
     });

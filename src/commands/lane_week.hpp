@@ -36,13 +36,13 @@ struct WeekRules {
 
 // Why a sheet row holds what it holds.
 enum class RowOrigin {
-    bowled,      // the bowler's own games from the file (a missing game is 0)
-    replaced,    // absent, a substitute in his place: three games of 0
-    blindAbsent, // absent: blind scores by the absentee rule
+    bowled,           // the bowler's own games from the file (a missing game is 0)
+    replaced,         // absent, a substitute in his place: three games of 0
+    blindAbsent,      // absent: blind scores by the absentee rule
     absentNoAverage,  // absent with no average: blind scores of the vacancy score
-    vacancy,     // an empty row of a team with fewer bowlers than rows: blind scores
-    filled,      // an empty row a substitute bowls in: nothing typed
-    sub,         // a substitute's row
+    vacancy,          // an empty row of a team with fewer bowlers than rows: blind scores
+    filled,           // an empty row a substitute bowls in: nothing typed
+    sub,              // a substitute's row
 };
 
 // A row of a sheet as typed: the handicap cell (when the sheet offers it
@@ -62,18 +62,19 @@ struct LaneSub {
 
 struct LaneSheet {
     int team = 0;
-    std::vector<LaneSub> subs;   // in the order they take the sub rows
-    std::vector<LaneRow> rows;   // the regular positions, then the subs
+    std::vector<LaneSub> subs;  // in the order they take the sub rows
+    std::vector<LaneRow> rows;  // the regular positions, then the subs
 };
 
 struct LaneWeek {
-    std::vector<int> laneTeam;       // lane by lane (from 0), the team's index
+    std::vector<int> laneTeam;      // lane by lane (from 0), the team's index
     std::vector<LaneSheet> sheets;  // lane by lane
 };
 
 struct LaneWeekResult {
     LaneWeek week;
-    std::vector<InputFault> faults;  // every fault found, in the file's order; the week is no use then
+    std::vector<InputFault>
+        faults;  // every fault found, in the file's order; the week is no use then
     std::vector<std::string> notes;  // UTF-8: what was decided that the file did not say
 };
 

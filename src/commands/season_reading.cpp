@@ -4,12 +4,36 @@
 #include <map>
 
 #include "commands/command_support.hpp"
+#include "core/week_sheets_file.hpp"
 #include "league/files_menu.hpp"
 #include "platform/cp437.hpp"
 #include "platform/posix_file_system.hpp"
 #include "rules/average_rules.hpp"
 
 namespace tenpin {
+
+namespace {
+
+// The week's kept sheets beside the league file `name` (the system's bytes),
+// when the folder has them and they are that week's.
+std::optional<WeekSheets> readSheetsBeside(CommandIo& io, const std::string& prefix, const std::string& name,
+                                           const std::map<std::string, int64_t>& listed, const League& league) {
+    const std::string sheets = sheetsFileName(name);
+    if (!listed.contains(sheets)) return std::nullopt;
+    const std::string path = prefix + sheets;
+    std::string bytes, why;
+    PosixFileSystem files;
+    if (int e = files.readPath(path, bytes)) {
+        why = describeError(e);
+    } else if (std::optional<WeekSheets> week = weekSheetsFromJson(bytes, why)) {
+        if (week->dateBowled == league.dateBowled) return week;
+        why = "the sheets of " + cp437ToUtf8(week->dateBowled) + ", not of the week the league file holds";
+    }
+    io.err << "tenpin: " << path << ": " << why << "; the week is read without it\n";
+    return std::nullopt;
+}
+
+}  // namespace
 
 bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
     PosixFileSystem files;
@@ -31,6 +55,7 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
         week.modifiedNanos = times[name];
         if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
         workOutAllAverages(week.league);
+        week.sheets = readSheetsBeside(io, prefix, name, times, week.league);
         paths[week.fileName] = prefix + name;
         weeks.push_back(std::move(week));
     }

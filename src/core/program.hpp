@@ -9,6 +9,7 @@
 
 #include "rules/league.hpp"
 #include "rules/standings.hpp"
+#include "rules/week_sheets.hpp"
 #include "platform/ports.hpp"
 #include "screen/screen_kit.hpp"
 
@@ -53,6 +54,8 @@ struct Program : Screen {
     std::array<int16_t, TEAM_SLOTS> laneTeam{};
     // sortStandings writes the rows; the standing sheet prints them while standingsSorted is 1.
     std::array<StandingRow, TEAM_SLOTS> standings;
+    // Input Scores starts it, posting and week end fill it, the reader clears; writer, rescue read.
+    WeekSheets weekSheets;
     // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
     // The files menu's own highlight, left where it stood when the menu ended.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/error_recovery.hpp"
+#include "core/week_sheets_file.hpp"
 #include "screen/numbers.hpp"
 
 namespace tenpin {
@@ -361,6 +362,11 @@ bool writeLeagueFile(Program& p, const std::string& name) {
     p.saveState = SaveState::saved;
     p.recalcOnInput = 2;
     p.leagueFileInUse = name;
+    // The week's sheets go beside it; a save of no bowled week leaves them be.
+    if (int e = writeWeekSheets(p.files, name, p.weekSheets, p.league)) {
+        raiseError(p, e);
+        return false;
+    }
     return true;
 }
 
@@ -375,6 +381,7 @@ bool readLeagueFile(Program& p, const std::string& name) {
         return false;
     }
     p.leagueFileInUse = name;
+    p.weekSheets = {};  // the file holds season totals, no week's sheets
     return true;
 }
 

@@ -63,7 +63,7 @@ details{margin:0 0 1rem}
 summary{cursor:pointer;color:var(--accent);min-height:44px;padding:.75rem 0}
 footer{color:var(--muted);font-size:.85rem;margin-top:2rem;padding-bottom:1rem}
 @media (max-width:40rem){body{font-size:14px}header,main,footer{padding:0 .6rem}th,td{padding:.25rem .2rem}
-thead th{font-size:.8rem;white-space:normal}td.name{white-space:normal;min-width:5.5em}
+thead th{font-size:.8rem;white-space:normal}td.name{white-space:normal;min-width:4.5em}
 h1{font-size:1.3rem}.spark{width:2.75rem}}
 @media print{:root{--ink:#000;--paper:#fff;--muted:#333;--rule:#999;--band:#fff;--accent:#000}
 nav,summary{display:none}body{font-size:10pt}header,main,footer{max-width:none;padding:0}

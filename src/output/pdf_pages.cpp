@@ -10,17 +10,26 @@ namespace tenpin {
 
 bool renderPdfPages(const std::string& text, const PdfSetup& setup, std::string& pdf,
                     std::string& failure) {
-    const PdfModule* module = pdfModule(failure);
-    return module && module->renderPages(text, setup.paper, setup.title, pdf, failure);
+    return makeApart(
+        [&](const PdfModule& module, std::string& document, std::string& why) {
+            return module.renderPages(text, setup.paper, setup.title, document, why);
+        },
+        pdf, failure);
 }
 
 bool PdfPageRenderer::render(const std::string& text, const std::string& title,
                              std::string& document, std::string& failure) {
-    if (!paper) {
-        std::optional<PaperSize> named = paperNamed(paperName);
-        paper = named ? *named : systemPaper();
-    }
-    return renderPdfPages(text, {*paper, title}, document, failure);
+    if (paper) return renderPdfPages(text, {*paper, title}, document, failure);
+    // The paper is looked up with the pages, apart: the program never
+    // loads libpaper either.
+    return makeApart(
+        [&](const PdfModule& module, std::string& made, std::string& why) {
+            std::optional<PaperSize> named =
+                paperName.empty() ? std::nullopt : module.paperNamed(paperName);
+            return module.renderPages(text, named ? *named : module.systemPaper(), title, made,
+                                      why);
+        },
+        document, failure);
 }
 
 }  // namespace tenpin

@@ -21,7 +21,8 @@ struct PdfSetup {
 // (pageLayout); a
 // new page starts at each form feed and when a page is full, and a page left
 // with nothing on it is not made. The font is embedded. Returns true with the
-// document in `pdf`, or false with the reason in `failure`.
+// document in `pdf`, or false with the reason in `failure`. The pages are
+// made by the PDF module in a process of its own (see platform/pdf_module.hpp).
 bool renderPdfPages(const std::string& text, const PdfSetup& setup, std::string& pdf,
                     std::string& failure);
 
@@ -46,8 +47,8 @@ class PdfPageRenderer : public PageRenderer {
    public:
     explicit PdfPageRenderer(PaperSize size) : paper(std::move(size)) {}
     // On the paper libpaper knows by `name`, or the system's paper when the
-    // name is empty or unknown: looked up at the first report, so that a run
-    // that makes no PDF never loads the PDF module.
+    // name is empty or unknown: looked up with each report's pages, in the
+    // process that makes them, so that the program never loads libpaper.
     explicit PdfPageRenderer(std::string name) : paperName(std::move(name)) {}
     bool render(const std::string& text, const std::string& title, std::string& document,
                 std::string& failure) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules/league.hpp"
+#include "rules/week_sheets.hpp"
 
 namespace tenpin {
 
@@ -23,6 +24,9 @@ struct SeasonWeek {
     // Weeks bowled between the week before this one and this one that no
     // file of the folder holds (0: none missing).
     int weeksMissingBefore = 0;
+    // The week's sheets as posted, from NAME.sheets.json beside the file;
+    // none where the folder holds none for it (a week saved before they were kept).
+    std::optional<WeekSheets> sheets;
 };
 
 // The name of the week's file before ".LGD": JAN19, START.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/cp437.hpp"
+#include "platform/output_file.hpp"
 
 namespace tenpin {
 
@@ -46,16 +47,14 @@ std::string withUnixLineEnds(const std::string& text) {
     return out;
 }
 
-FilePrinter::FilePrinter(FileSystem& fileSystem, const std::string& folderName,
+FilePrinter::FilePrinter(PosixFileSystem& fileSystem, const std::string& folderName,
                          PageRenderer& pageRenderer)
     : files(fileSystem), renderer(pageRenderer) {
     std::error_code ignored;
     std::string absolute =
         std::filesystem::absolute(folderName, ignored).lexically_normal().string();
     while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
-    std::string name = utf8ToCp437(absolute);
-    // A folder whose name the program cannot hold can never be written.
-    if (!folderName.empty() && cp437ToUtf8(name) == absolute) folder = name;
+    if (!folderName.empty()) folder = absolute;
 }
 
 void FilePrinter::beginJob(const PrintJob& begun) {
@@ -80,12 +79,14 @@ int FilePrinter::endJob() {
     std::string pdf;
     if (!renderer.render(text, reportTitle(current), pdf, failure)) return err::PRINTER;
     text = withUnixLineEnds(text);
-    const std::string stem = folder + (folder == "/" ? "" : "/") + reportFileStem(current);
-    for (const auto& [name, bytes] : {std::pair{stem + ".pdf", &pdf}, {stem + ".txt", &text}}) {
-        if (int e = files.writeFileAtomic(name, *bytes)) {
-            failure = cp437ToUtf8(name) + " cannot be written (error " + std::to_string(e) + ")";
-            return err::PRINTER;
-        }
+    // The folder is the system's; the report's name comes from the league
+    // file's, which the program holds in code page 437.
+    const std::string stem =
+        folder + (folder == "/" ? "" : "/") + cp437ToUtf8(reportFileStem(current));
+    std::string failedPath;
+    if (int e = writeOutputFiles(files, {{stem + ".pdf", pdf}, {stem + ".txt", text}}, failedPath)) {
+        failure = failedPath + " cannot be written (error " + std::to_string(e) + ")";
+        return err::PRINTER;
     }
     return 0;
 }

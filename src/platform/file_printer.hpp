@@ -6,6 +6,7 @@
 
 #include "platform/page_renderer.hpp"
 #include "platform/ports.hpp"
+#include "platform/posix_file_system.hpp"
 
 namespace tenpin {
 
@@ -19,14 +20,16 @@ std::string reportTitle(const PrintJob& job);
 // line end) a LF alone; form feeds stay.
 std::string withUnixLineEnds(const std::string& text);
 
-// Writes each finished report into a folder as STEM.pdf and STEM.txt, each
-// replaced at once (the text is exactly what the spooler would get). A
-// folder that cannot be written, or pages that cannot be made, is error 24.
+// Writes each finished report into a folder as STEM.pdf and STEM.txt, the
+// pair replaced at once as every output is (the text is exactly what the
+// spooler would get). A folder that cannot be written, or pages that cannot
+// be made, is error 24.
 class FilePrinter : public Printer {
    public:
-    // `folder` as the user gave it (UTF-8); a relative one is taken from the
-    // current directory now, so that a later change of directory keeps it.
-    FilePrinter(FileSystem& files, const std::string& folder, PageRenderer& renderer);
+    // `folder` as the user gave it (the system's bytes); a relative one is
+    // taken from the current directory now, so that a later change of
+    // directory keeps it.
+    FilePrinter(PosixFileSystem& files, const std::string& folder, PageRenderer& renderer);
 
     void beginJob(const PrintJob& job) override;
     int send(const std::string& bytes) override;
@@ -37,8 +40,8 @@ class FilePrinter : public Printer {
     const std::string& lastFailure() const { return failure; }
 
    private:
-    FileSystem& files;
-    std::string folder;  // code page 437, absolute; empty when it cannot be named
+    PosixFileSystem& files;
+    std::string folder;  // the system's bytes, absolute; empty when none was given
     PageRenderer& renderer;
     PrintJob current;
     std::string job;

@@ -139,6 +139,7 @@ void FrameWriter::forget() {
     shownValid = false;
     penKnown = false;
     cursorKnown = rowKnown = false;
+    wrapAhead = false;
     lineDrawing = false;
 }
 
@@ -151,6 +152,7 @@ void FrameWriter::cleared() {
     lineDrawing = false;
     cursorRow = cursorColumn = 0;
     cursorKnown = rowKnown = true;
+    wrapAhead = false;
 }
 
 uint32_t FrameWriter::blankLookOf(const Pen& p) const {
@@ -293,11 +295,15 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
             tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
         tryHorizontal(columnTable[size_t(column)], NONE);
         // Tabs kept for the cost: the rest is the cheapest of the others.
-        if (columnKnown && column > cursorColumn) {
+        // (Made only where they would be the cheapest so far.)
+        size_t sofar = horizontal ? horizontal->size() + horizontalSecond->size() : size_t(-1);
+        if (columnKnown && column > cursorColumn && tabbedCost(cursorColumn, column) < sofar) {
             tabbed = tabbedRight(cursorColumn, column);
             tryHorizontal(tabbed, NONE);
+            sofar = horizontal->size() + horizontalSecond->size();
         }
-        if (column > 0 && !strings.lineStart.empty()) {
+        if (column > 0 && !strings.lineStart.empty() &&
+            strings.lineStart.size() + tabbedCost(0, column) < sofar) {
             tabbedFromStart = tabbedRight(0, column);
             if (!tabbedFromStart.empty()) tryHorizontal(strings.lineStart, tabbedFromStart);
         }
@@ -351,6 +357,20 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
     return best;
 }
 
+size_t FrameWriter::tabbedCost(int from, int to) const {
+    int width = strings.tabWidth;
+    const size_t none = size_t(1) << 30;
+    if (strings.nextTab.empty() || width <= 0 || to >= std::min(columns, SCREEN_COLUMNS)) return none;
+    int stop = to / width * width;
+    if (stop <= from) return none;
+    size_t cost = strings.nextTab.size() * size_t((stop - from + width - 1) / width);
+    if (to > stop) {
+        if (rightTable[size_t(to - stop)].empty()) return none;
+        cost += rightTable[size_t(to - stop)].size();
+    }
+    return cost;
+}
+
 std::string FrameWriter::tabbedRight(int from, int to) const {
     int width = strings.tabWidth;
     if (strings.nextTab.empty() || width <= 0 || to >= std::min(columns, SCREEN_COLUMNS)) return {};
@@ -388,10 +408,7 @@ int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
     out += repeatTable[size_t(best - column)];
     for (int c = column + 1; c <= best; ++c) shown[row][c] = look;
     cursorColumn = best + 1;
-    if (cursorColumn >= columns) {
-        cursorKnown = false;
-        rowKnown = !strings.wrapScrollsAtCorner;
-    }
+    if (cursorColumn >= columns) atRightMargin(row);
     return best;
 }
 
@@ -400,6 +417,16 @@ void FrameWriter::moveTo(const ScreenCells& next, int row, int column, std::stri
     cursorRow = row;
     cursorColumn = column;
     cursorKnown = rowKnown = true;
+    wrapAhead = false;
+}
+
+void FrameWriter::atRightMargin(int row) {
+    // The terminal's cursor waits to wrap (or has wrapped): its column
+    // depends on the terminal, but with automatic margins the next
+    // character written lands at the start of the next line.
+    cursorKnown = false;
+    rowKnown = !strings.wrapScrollsAtCorner;  // else it has gone down already
+    wrapAhead = strings.autoMargins && row + 1 < rows;
 }
 
 void FrameWriter::put(const ScreenCells& next, int row, int column, std::string& out) {
@@ -409,16 +436,13 @@ void FrameWriter::put(const ScreenCells& next, int row, int column, std::string&
     out += glyph.bytes;
     shown[row][column] = wanted[row][column];
     cursorColumn = column + 1;
-    // At the right margin the terminal's cursor waits to wrap: its column
-    // depends on the terminal.
-    if (cursorColumn >= columns) {
-        cursorKnown = false;
-        rowKnown = !strings.wrapScrollsAtCorner;  // else it has gone down already
-    }
+    if (cursorColumn >= columns) atRightMargin(row);
 }
 
-bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& column,
-                                 std::string& out) {
+bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std::string& out) {
+    // Where erasing starts may move back over blanks already shown: the
+    // caller's column changes only when something is erased.
+    int column = at;
     uint32_t look = wanted[row][column];
     if (look & 0x200) return false;  // a reversed blank is not what erasing leaves
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
@@ -487,7 +511,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& column,
                 usePen(blankPen(next.cells[row][column]), false, out);
                 out += toStart;
                 for (int c = 0; c <= lastChanged; ++c) shown[row][c] = look;
-                column = lastChanged;
+                at = lastChanged;
                 return true;
             }
         }
@@ -513,7 +537,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& column,
             break;
     }
     for (int c = column; c < end; ++c) shown[row][c] = look;
-    column = end - 1;
+    at = end - 1;
     return true;
 }
 
@@ -523,6 +547,7 @@ void FrameWriter::save(Known& known) const {
     known.penKnown = penKnown;
     known.lineDrawing = lineDrawing;
     known.cursorKnown = cursorKnown;
+    known.wrapAhead = wrapAhead;
     known.rowKnown = rowKnown;
     known.cursorRow = cursorRow;
     known.cursorColumn = cursorColumn;
@@ -534,6 +559,7 @@ void FrameWriter::restore(const Known& known) {
     penKnown = known.penKnown;
     lineDrawing = known.lineDrawing;
     cursorKnown = known.cursorKnown;
+    wrapAhead = known.wrapAhead;
     rowKnown = known.rowKnown;
     cursorRow = known.cursorRow;
     cursorColumn = known.cursorColumn;
@@ -565,7 +591,19 @@ void FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, std:
                 shown[row][column] = wanted[row][column];
                 continue;
             }
-            moveTo(next, row, column, out);
+            const Cell& cell = next.cells[row][column];
+            const Pen& needs = blankGlyph[cell.ch] ? blankPen(cell) : pens[penIndex(cell)];
+            if (wrapAhead && row == cursorRow + 1 && column == 0 && penKnown && pen == needs &&
+                lineDrawing == glyphs[cell.ch].lineDrawing) {
+                // Written at the last column, the line before wraps to here
+                // with the next character, where nothing comes between them.
+                cursorRow = row;
+                cursorColumn = 0;
+                cursorKnown = rowKnown = true;
+                wrapAhead = false;
+            } else {
+                moveTo(next, row, column, out);
+            }
             put(next, row, column, out);
             column = repeatIfCheaper(next, row, column, out);
         }

@@ -51,6 +51,7 @@ struct TerminalStrings {
     // the terminal cannot repeat a character.
     std::function<std::string(int count)> repeatLast;
     bool wrapScrollsAtCorner = false;  // the last cell of the last line scrolls
+    bool autoMargins = false;  // a character written past the last column goes to the next line
 };
 
 // A sequence of a terminal description without its padding ("$<5>",
@@ -121,6 +122,8 @@ class FrameWriter {
     void moveTo(const ScreenCells& next, int row, int column, std::string& out);
     size_t moveCost(const ScreenCells& next, int row, int column, std::string* out) const;
     void put(const ScreenCells& next, int row, int column, std::string& out);
+    // A cell of `row` has just been written at the terminal's last column.
+    void atRightMargin(int row);
     // After the cell at (row, column) is written: the same cell repeated over
     // the cells after it that want it, where that is shorter; the last cell
     // written.
@@ -128,6 +131,7 @@ class FrameWriter {
     // The cheapest move right from `from` to `to` on one line with tabs:
     // empty where tabs do not help.
     std::string tabbedRight(int from, int to) const;
+    size_t tabbedCost(int from, int to) const;  // its length, or a very large one
     // The pen a blank of `cell`'s background is written in: the pen at hand
     // when it shows that background, else that pen with the background changed.
     Pen blankPen(const Cell& cell) const;
@@ -141,7 +145,7 @@ class FrameWriter {
     struct Known {
         uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
         Pen pen;
-        bool penKnown, lineDrawing, cursorKnown, rowKnown;
+        bool penKnown, lineDrawing, cursorKnown, rowKnown, wrapAhead;
         int cursorRow, cursorColumn;
     };
     void save(Known& known) const;
@@ -173,6 +177,7 @@ class FrameWriter {
     int cursorRow = 0, cursorColumn = 0;
     bool cursorKnown = false;
     bool rowKnown = false;  // the line, at least: the column may be in doubt
+    bool wrapAhead = false;  // the next character written lands at the next line's start
 };
 
 }  // namespace tenpin

@@ -83,6 +83,12 @@ int writeOutputFile(const std::string& path, const std::string& bytes) {
 int writeOutputFiles(const std::vector<std::pair<std::string, std::string>>& files,
                      std::string& failedPath) {
     PosixFileSystem fileSystem;
+    return writeOutputFiles(fileSystem, files, failedPath);
+}
+
+int writeOutputFiles(PosixFileSystem& fileSystem,
+                     const std::vector<std::pair<std::string, std::string>>& files,
+                     std::string& failedPath) {
     struct Output {
         const std::string* path = nullptr;
         const std::string* bytes = nullptr;

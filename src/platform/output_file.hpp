@@ -26,4 +26,10 @@ int writeOutputFile(const std::string& path, const std::string& bytes);
 int writeOutputFiles(const std::vector<std::pair<std::string, std::string>>& files,
                      std::string& failedPath);
 
+class PosixFileSystem;
+// The same through `fileSystem`'s calls.
+int writeOutputFiles(PosixFileSystem& fileSystem,
+                     const std::vector<std::pair<std::string, std::string>>& files,
+                     std::string& failedPath);
+
 }  // namespace tenpin

@@ -2,7 +2,13 @@
 #include "platform/pdf_module.hpp"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <vector>
@@ -71,6 +77,74 @@ const PdfModule* pdfModule(std::string& failure) {
     static const LoadedModule loaded;
     if (loaded.module == nullptr) failure = loaded.failure;
     return loaded.module;
+}
+
+namespace {
+
+bool runHere(const PdfWork& work, std::string& document, std::string& failure) {
+    const PdfModule* module = pdfModule(failure);
+    return module && work(*module, document, failure);
+}
+
+void writeAll(int fd, const char* bytes, size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= size_t(n);
+    }
+}
+
+}  // namespace
+
+bool makeApart(const PdfWork& work, std::string& document, std::string& failure) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return runHere(work, document, failure);
+    pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return runHere(work, document, failure);
+    }
+    if (child == 0) {
+        // The program's handlers would give the terminal back: not this
+        // process's to do. It ends without the program's exit handlers.
+        for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+        close(pipeEnds[0]);
+        std::string made, why;
+        bool ok = runHere(work, made, why);
+        const std::string& answer = ok ? made : why;
+        writeAll(pipeEnds[1], ok ? "1" : "0", 1);
+        writeAll(pipeEnds[1], answer.data(), answer.size());
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        answer.append(buffer, size_t(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (answer.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        failure = WIFSIGNALED(status)
+                      ? std::string("the PDF could not be made: its process ended by signal ") +
+                            std::to_string(WTERMSIG(status))
+                      : std::string("the PDF could not be made");
+        return false;
+    }
+    if (answer[0] != '1') {
+        failure = answer.substr(1);
+        return false;
+    }
+    document = answer.substr(1);
+    return true;
 }
 
 // libpaper lives in the module too: a paper is looked up only when a PDF is

@@ -7,6 +7,7 @@
 // a member here, its body in src/pdf/, and a forwarder on the program's side.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,5 +60,13 @@ using PdfModuleEntry = const PdfModule* (*)();
 // the private library folder of the installed program. Null with the reason
 // in `failure` when it cannot be loaded.
 const PdfModule* pdfModule(std::string& failure);
+
+// Runs `work` with the module in a process of its own, so that cairo,
+// fontconfig and the pages never take the program's memory: true with what
+// it made in `document`, or false with the reason in `failure`. (In the
+// program's own process where no process can be started.)
+using PdfWork = std::function<bool(const PdfModule& module, std::string& document,
+                                   std::string& failure)>;
+bool makeApart(const PdfWork& work, std::string& document, std::string& failure);
 
 }  // namespace tenpin

@@ -202,6 +202,7 @@ TerminalDescription describeCurrentTerminal(bool unicode) {
     std::string cup = terminalSequence("cup");
     t.moveTo = [cup](int row, int column) { return std::string(tiparm(cup.c_str(), row, column)); };
     t.wrapScrollsAtCorner = flag("am") && !flag("xenl");
+    t.autoMargins = flag("am");
 
     std::string acsc = terminalSequence("acsc");
     for (int byte = 0; byte < 256; ++byte) {

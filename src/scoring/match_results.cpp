@@ -26,7 +26,9 @@ void endWeek(Program& p) {
     userColours(p);
     present(p);  // while the week is worked out
     std::vector<int> lanes(p.laneTeam.begin(), p.laneTeam.end());
-    endWeek(p.league, lanes, p.savedSubCount, raisingOverflow(p));
+    WeekEnd end = endWeek(p.league, lanes, p.savedSubCount, raisingOverflow(p));
+    p.weekSheets.pairs = std::move(end.pairs);
+    p.weekSheets.ended = true;
     p.standingsSorted = 0;
     sortStandings(p);
 }
@@ -44,7 +46,7 @@ Place runWeekScoring(Program& p, int laneIndex) {
 void postTeamResults(Program& p, int laneIndex, const std::vector<int>& subs) {
     const int t = p.laneTeam[laneIndex];
     clearScreen(p);
-    postSheet(p.league, t, subs);
+    p.weekSheets.sheets.push_back(postSheet(p.league, t, subs));
 }
 
 void offerHighGame(Program& p, int g, float score, const std::string& name) {

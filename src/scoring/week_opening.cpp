@@ -85,11 +85,14 @@ void writeTeam(Program& p, int row, int column, int team) {
 
 Place openWeek(Program& p) {
     if (p.saveState == SaveState::changed && !askDiscardChanges(p)) return Place::mainMenu;
+    p.weekSheets = {};
     if (!askDateBowled(p)) {
         p.saveState = SaveState::weekGivenUp;
         return Place::mainMenu;
     }
     pairTeams(p);
+    p.weekSheets.dateBowled = p.league.dateBowled;
+    p.weekSheets.lanes.assign(p.laneTeam.begin(), p.laneTeam.begin() + p.league.lastTeam + 1);
 
     clearScreen(p);
     for (int s = 1; s <= subsInUse(p.league); ++s) {

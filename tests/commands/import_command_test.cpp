@@ -44,12 +44,15 @@ TEST_F(ImportCommand, AWrongCommandLineIsAUsageError) {
         {{"A.LGD"}, "import: which score file? (import LAST.LGD SCORES.csv ...)"},
         {{"A.LGD", "s.csv", "t.csv", "-o", "B.LGD"},
          "import: one league file and one score file only ('t.csv')"},
-        {{"A.LGD", "s.csv", "--date", date}, "import: where to? (-o NEW.LGD, or --check to look only)"},
+        {{"A.LGD", "s.csv", "--date", date},
+         "import: where to? (-o NEW.LGD, or --check to look only)"},
         {{"A.LGD", "s.csv", "-o", "B.txt", "--date", date},
          "import: 'B.txt' is no league file's name (NAME.LGD)"},
-        {{"A.LGD", "s.csv", "-o", "B.LGD"}, "import: the date bowled? (--date TEXT, as on the sheets)"},
+        {{"A.LGD", "s.csv", "-o", "B.LGD"},
+         "import: the date bowled? (--date TEXT, as on the sheets)"},
         {{"A.LGD", "s.csv", "-o", "B.LGD", "--date", "SATURDAY JAN 26 2027"},
-         "import: --date 'SATURDAY JAN 26 2027' is longer than the 15 characters of the Date Bowled "
+         "import: --date 'SATURDAY JAN 26 2027' is longer than the 15 characters of the Date "
+         "Bowled "
          "field"},
         {{"A.LGD", "s.csv", "-o", "B.LGD", "--date", date, "--absent", "avg"},
          "import: --absent 'avg' is not a rule (average, average-N or N, N from 0 to 300)"},
@@ -62,7 +65,8 @@ TEST_F(ImportCommand, AWrongCommandLineIsAUsageError) {
     for (const UsageCase& c : cases) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(run(c.args), 2);
-        EXPECT_EQ(err.str(), "tenpin: " + c.error + "\nTry 'tenpin --help' for more information.\n");
+        EXPECT_EQ(err.str(),
+                  "tenpin: " + c.error + "\nTry 'tenpin --help' for more information.\n");
     }
 }
 
@@ -89,10 +93,13 @@ TEST_F(ImportCommand, CheckPrintsTheSheetsAndWritesNothing) {
     ASSERT_EQ(run({last, scores, "--check", "--absent", "average-10"}), 0) << err.str();
     EXPECT_EQ(names(), before);
     const std::string sheets = out.str();
-    EXPECT_EQ(sheets.substr(0, sheets.find('\n')), "Lane 1: ALLEYCATS, against GUTTER GANG on lane 2");
+    EXPECT_EQ(sheets.substr(0, sheets.find('\n')),
+              "Lane 1: ALLEYCATS, against GUTTER GANG on lane 2");
     for (const char* line :
-         {"  SUE BLAKE                    0     0     0     0      0  absent, MIKE OLSEN in the place\n",
-          "  FAY QUINN                   77  -124  -124  -124    372  absent: blind, the average less 10\n",
+         {"  SUE BLAKE                    0     0     0     0      0  absent, MIKE OLSEN in the "
+          "place\n",
+          "  FAY QUINN                   77  -124  -124  -124    372  absent: blind, the average "
+          "less 10\n",
           "  PAT GREEN                    0   140   151   162    453  new substitute, number 3\n",
           "  With handicap                    792   790   826   2408\n  Games won: 0\n"})
         EXPECT_NE(sheets.find(line), std::string::npos) << line;
@@ -107,13 +114,21 @@ TEST_F(ImportCommand, AFileThatDoesNotFitIsToldWholeAndNothingIsWritten) {
     const std::vector<std::string> before = names();
     EXPECT_EQ(run({last, bad, "-o", next, "--date", "JAN 26"}), 1);
     EXPECT_EQ(names(), before);
-    EXPECT_EQ(err.str(),
-              "tenpin: " + bad + ":95: lane '9' is not a lane of the league (1 to 8)\n"
-              "tenpin: " + bad + ":95: team 'Bowl Moles' is not in the league\n"
-              "tenpin: " + bad + ":96: score '301' is not a whole number from 0 to 300\n"
-              "tenpin: " + bad + ":96: Pat Green bowls for ALLEYCATS and, on line 13, for STRIKERS\n"
-              "tenpin: " + bad + ": absent with no substitute in their place: FAY QUINN (SPLIT "
-              "HAPPENS) (--absent says what they bowl)\n");
+    EXPECT_EQ(err.str(), "tenpin: " + bad +
+                             ":95: lane '9' is not a lane of the league (1 to 8)\n"
+                             "tenpin: " +
+                             bad +
+                             ":95: team 'Bowl Moles' is not in the league\n"
+                             "tenpin: " +
+                             bad +
+                             ":96: score '301' is not a whole number from 0 to 300\n"
+                             "tenpin: " +
+                             bad +
+                             ":96: Pat Green bowls for ALLEYCATS and, on line 13, for STRIKERS\n"
+                             "tenpin: " +
+                             bad +
+                             ": absent with no substitute in their place: FAY QUINN (SPLIT "
+                             "HAPPENS) (--absent says what they bowl)\n");
 }
 
 TEST_F(ImportCommand, QuestionsNobodyCanAnswerAreDecidedAsTheOtherCommandsDoAndSaid) {
@@ -139,20 +154,31 @@ TEST_F(ImportCommand, QuestionsNobodyCanAnswerAreDecidedAsTheOtherCommandsDoAndS
     const std::string csv = put("keep.csv",
                                 "lane,team,bowler,game,score\n1,ONE,AL,1,150\n2,TWO,BO,1,160\n"
                                 "2,TWO,CY,1,140\n");
-    ASSERT_EQ(run({file, csv, "-o", (dir / "NEXT.LGD").string(), "--date", "MAY 1"}), 0) << err.str();
-    EXPECT_EQ(err.str(),
-              "tenpin: " + file + ": 1 bowler or substitute had no calculate-or-keep choice yet; "
-              "their averages are calculated\n"
-              "tenpin: " + file + ": 1 bowler's sex is not known yet; the high games take them as "
-              "men's and women's, and the program asks when the file is opened\n"
-              "tenpin: " + csv + ": 1 new substitute has no calculate-or-keep choice; the average is "
-              "calculated from the games\n"
-              "tenpin: " + csv + ": AL (ONE) has no score for games 2 and 3 in the file: posted as 0, "
-              "no game\n"
-              "tenpin: " + csv + ": BO (TWO) has no score for games 2 and 3 in the file: posted as 0, "
-              "no game\n"
-              "tenpin: " + csv + ": CY (TWO) has no score for games 2 and 3 in the file: posted as 0, "
-              "no game\n");
+    ASSERT_EQ(run({file, csv, "-o", (dir / "NEXT.LGD").string(), "--date", "MAY 1"}), 0)
+        << err.str();
+    EXPECT_EQ(err.str(), "tenpin: " + file +
+                             ": 1 bowler or substitute had no calculate-or-keep choice yet; "
+                             "their averages are calculated\n"
+                             "tenpin: " +
+                             file +
+                             ": 1 bowler's sex is not known yet; the high games take them as "
+                             "men's and women's, and the program asks when the file is opened\n"
+                             "tenpin: " +
+                             csv +
+                             ": 1 new substitute has no calculate-or-keep choice; the average is "
+                             "calculated from the games\n"
+                             "tenpin: " +
+                             csv +
+                             ": AL (ONE) has no score for games 2 and 3 in the file: posted as 0, "
+                             "no game\n"
+                             "tenpin: " +
+                             csv +
+                             ": BO (TWO) has no score for games 2 and 3 in the file: posted as 0, "
+                             "no game\n"
+                             "tenpin: " +
+                             csv +
+                             ": CY (TWO) has no score for games 2 and 3 in the file: posted as 0, "
+                             "no game\n");
 }
 
 TEST_F(ImportCommand, FilesThatCannotBeReadAreNamed) {

@@ -59,8 +59,8 @@ std::vector<LaneScoreRow> rowsOf(const std::vector<std::string>& lines) {
 }
 
 // Three games of `bowler` of the team on `lane`.
-std::vector<std::string> games(int lane, const std::string& team, const std::string& bowler,
-                               int g1, int g2, int g3) {
+std::vector<std::string> games(int lane, const std::string& team, const std::string& bowler, int g1,
+                               int g2, int g3) {
     std::string head = std::to_string(lane) + "," + team + "," + bowler + ",";
     return {head + "1," + std::to_string(g1), head + "2," + std::to_string(g2),
             head + "3," + std::to_string(g3)};
@@ -74,7 +74,8 @@ std::vector<std::string> fullWeek(const std::vector<std::string>& missing = {}) 
         for (const char* who : {"ANN", "BEN", "CAL"}) {
             std::string name = std::string(who) + " " + std::to_string(t + 1);
             if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
-            for (const std::string& l : games(t + 1, teams[t], name, 150, 151, 152)) lines.push_back(l);
+            for (const std::string& l : games(t + 1, teams[t], name, 150, 151, 152))
+                lines.push_back(l);
         }
     return lines;
 }
@@ -95,12 +96,24 @@ std::string sheetShape(const LaneSheet& sheet) {
         shape += std::to_string(row.games[0]) + "/" + std::to_string(row.games[1]) + "/" +
                  std::to_string(row.games[2]);
         switch (row.origin) {
-            case RowOrigin::bowled: shape += "="; break;
-            case RowOrigin::replaced: shape += "r(" + row.replacedBy + ")"; break;
-            case RowOrigin::blindAbsent: shape += "b"; break;
-            case RowOrigin::absentNoAverage: shape += "n"; break;
-            case RowOrigin::vacancy: shape += "v"; break;
-            case RowOrigin::filled: shape += "f"; break;
+            case RowOrigin::bowled:
+                shape += "=";
+                break;
+            case RowOrigin::replaced:
+                shape += "r(" + row.replacedBy + ")";
+                break;
+            case RowOrigin::blindAbsent:
+                shape += "b";
+                break;
+            case RowOrigin::absentNoAverage:
+                shape += "n";
+                break;
+            case RowOrigin::vacancy:
+                shape += "v";
+                break;
+            case RowOrigin::filled:
+                shape += "f";
+                break;
             case RowOrigin::sub: {
                 const LaneSub& s = sheet.subs[sub++];
                 shape += "s" + (s.number ? std::to_string(s.number) : "new:" + s.name);
@@ -114,7 +127,8 @@ std::string sheetShape(const LaneSheet& sheet) {
 
 std::string faultsOf(const LaneWeekResult& result) {
     std::string text;
-    for (const InputFault& f : result.faults) text += std::to_string(f.line) + ": " + f.reason + "\n";
+    for (const InputFault& f : result.faults)
+        text += std::to_string(f.line) + ": " + f.reason + "\n";
     return text;
 }
 
@@ -124,41 +138,89 @@ struct AbsentCase {
     std::vector<std::string> extra;    // more rows
     const char* absent;                // the --absent rule, or empty
     int vacancy;
-    std::string sheet;                 // team 1's sheet
+    std::string sheet;  // team 1's sheet
 };
 
 const AbsentCase ABSENTEES[] = {
-    {"everyone bowls; the empty row takes the vacancy score", {}, {}, "", 120,
+    {"everyone bowls; the empty row takes the vacancy score",
+     {},
+     {},
+     "",
+     120,
      "150/151/152= 150/151/152= 150/151/152= -120/-120/-120v"},
-    {"--vacancy sets it", {}, {}, "", 100,
+    {"--vacancy sets it",
+     {},
+     {},
+     "",
+     100,
      "150/151/152= 150/151/152= 150/151/152= -100/-100/-100v"},
-    {"--vacancy 0 leaves the empty row without games", {}, {}, "", 0,
+    {"--vacancy 0 leaves the empty row without games",
+     {},
+     {},
+     "",
+     0,
      "150/151/152= 150/151/152= 150/151/152= 0/0/0v"},
-    {"average", {"BEN 1"}, {}, "average", 120,
+    {"average",
+     {"BEN 1"},
+     {},
+     "average",
+     120,
      "150/151/152= -160/-160/-160b 150/151/152= -120/-120/-120v"},
-    {"average less 10", {"BEN 1"}, {}, "average-10", 120,
+    {"average less 10",
+     {"BEN 1"},
+     {},
+     "average-10",
+     120,
      "150/151/152= -150/-150/-150b 150/151/152= -120/-120/-120v"},
-    {"a fixed score", {"BEN 1"}, {}, "140", 120,
+    {"a fixed score",
+     {"BEN 1"},
+     {},
+     "140",
+     120,
      "150/151/152= -140/-140/-140b 150/151/152= -120/-120/-120v"},
-    {"an average less more than itself is no blind", {"ANN 1"}, {}, "average-200", 120,
+    {"an average less more than itself is no blind",
+     {"ANN 1"},
+     {},
+     "average-200",
+     120,
      "0/0/0b 150/151/152= 150/151/152= -120/-120/-120v"},
-    {"no average: the vacancy score", {"CAL 1"}, {}, "average-10", 110,
+    {"no average: the vacancy score",
+     {"CAL 1"},
+     {},
+     "average-10",
+     110,
      "150/151/152= 150/151/152= -110/-110/-110n -110/-110/-110v"},
-    {"a sub from the list in an absent bowler's place", {"BEN 1"},
-     games(1, "Red Pins", "sue", 130, 0, 145), "", 120,
+    {"a sub from the list in an absent bowler's place",
+     {"BEN 1"},
+     games(1, "Red Pins", "sue", 130, 0, 145),
+     "",
+     120,
      "150/151/152= 0/0/0r(SUE) 150/151/152= -120/-120/-120v 130/0/145s1"},
-    {"a sub takes the first absent row; the other takes the rule", {"BEN 1", "ANN 1"},
-     games(1, "Red Pins", "Pat Green", 130, 140, 145), "average", 120,
+    {"a sub takes the first absent row; the other takes the rule",
+     {"BEN 1", "ANN 1"},
+     games(1, "Red Pins", "Pat Green", 130, 140, 145),
+     "average",
+     120,
      "0/0/0r(PAT GREEN) -160/-160/-160b 150/151/152= -120/-120/-120v 130/140/145snew:PAT GREEN"},
     {"subs beyond the absent fill the empty row; the first to appear takes the first place",
-     {"CAL 1"}, games(1, "Red Pins", "VIC", 100, 101, 102) + games(1, "Red Pins", "SUE", 90, 91, 92),
-     "", 120, "150/151/152= 150/151/152= 0/0/0r(VIC) 0/0/0f 100/101/102s2 90/91/92s1"},
-    {"a sub with everyone there bowls in the empty row", {}, games(1, "Red Pins", "SUE", 90, 91, 92),
-     "", 120, "150/151/152= 150/151/152= 150/151/152= 0/0/0f 90/91/92s1"},
+     {"CAL 1"},
+     games(1, "Red Pins", "VIC", 100, 101, 102) + games(1, "Red Pins", "SUE", 90, 91, 92),
+     "",
+     120,
+     "150/151/152= 150/151/152= 0/0/0r(VIC) 0/0/0f 100/101/102s2 90/91/92s1"},
+    {"a sub with everyone there bowls in the empty row",
+     {},
+     games(1, "Red Pins", "SUE", 90, 91, 92),
+     "",
+     120,
+     "150/151/152= 150/151/152= 150/151/152= 0/0/0f 90/91/92s1"},
     {"the handicap column only where the sheet offers the cell",
-     {}, std::vector<std::string>{"1,Red Pins,VIC,1,100,35", "1,Red Pins,VIC,2,100,35"} +
-             std::vector<std::string>{"1,Red Pins,SUE,1,100,20"},
-     "", 120, "150/151/152= 150/151/152= 150/151/152= 0/0/0f 100/100/0s2h35 100/0/0s1"},
+     {},
+     std::vector<std::string>{"1,Red Pins,VIC,1,100,35", "1,Red Pins,VIC,2,100,35"} +
+         std::vector<std::string>{"1,Red Pins,SUE,1,100,20"},
+     "",
+     120,
+     "150/151/152= 150/151/152= 150/151/152= 0/0/0f 100/100/0s2h35 100/0/0s1"},
 };
 
 TEST(LaneWeek, AbsenteesAndVacanciesFollowTheRules) {
@@ -168,7 +230,8 @@ TEST(LaneWeek, AbsenteesAndVacanciesFollowTheRules) {
         WeekRules rules;
         if (*c.absent) rules.absent = *absentRuleNamed(c.absent);
         rules.vacancyScore = c.vacancy;
-        LaneWeekResult result = weekFromLaneScores(league, rowsOf(fullWeek(c.missing) + c.extra), rules);
+        LaneWeekResult result =
+            weekFromLaneScores(league, rowsOf(fullWeek(c.missing) + c.extra), rules);
         ASSERT_EQ(faultsOf(result), "");
         ASSERT_EQ(result.week.sheets.size(), 4u);
         EXPECT_EQ(sheetShape(result.week.sheets[0]), c.sheet);
@@ -213,9 +276,10 @@ TEST(LaneWeek, AHandicapWhereTheSheetOffersNoCellIsPassedOverAndSaid) {
     LaneWeekResult result = weekFromLaneScores(smallLeague(), rowsOf(lines), WeekRules{});
     ASSERT_EQ(faultsOf(result), "");
     EXPECT_FALSE(result.week.sheets[0].rows[0].handicap);
-    EXPECT_EQ(result.notes, std::vector<std::string>{
-                                "the handicap of 25 for ANN 1 (Red Pins, line 35) is passed over: the "
-                                "sheet takes the handicap of the average"});
+    EXPECT_EQ(result.notes,
+              std::vector<std::string>{
+                  "the handicap of 25 for ANN 1 (Red Pins, line 35) is passed over: the "
+                  "sheet takes the handicap of the average"});
 }
 
 TEST(LaneWeek, LanesPairAsInInputScoresAndANewSubKeepsTheFilesOrder) {
@@ -240,15 +304,21 @@ struct BadCase {
 };
 
 const BadCase BAD[] = {
-    {"a team not in the league", {"1,Red Sox,ANN 1,1,100"}, "2: team 'Red Sox' is not in the league\n"},
-    {"a team on two lanes", {"2,Red Pins,ZED,1,100"},
+    {"a team not in the league",
+     {"1,Red Sox,ANN 1,1,100"},
+     "2: team 'Red Sox' is not in the league\n"},
+    {"a team on two lanes",
+     {"2,Red Pins,ZED,1,100"},
      "3: team Red Pins is on two lanes: 2 (line 2) and 1\n"
      "12: lane 2 has two teams: Red Pins (line 2) and BLUE\n"},
-    {"a lane out of the league's", {"9,Red Pins,ZED,1,100"},
+    {"a lane out of the league's",
+     {"9,Red Pins,ZED,1,100"},
      "2: lane '9' is not a lane of the league (1 to 4)\n"},
-    {"a game number out of 1 to 3", {"1,Red Pins,ANN 1,4,100", "1,Red Pins,ANN 1,0,100"},
+    {"a game number out of 1 to 3",
+     {"1,Red Pins,ANN 1,4,100", "1,Red Pins,ANN 1,0,100"},
      "2: game number '4' is not 1, 2 or 3\n3: game number '0' is not 1, 2 or 3\n"},
-    {"a second score for one game", {"1,Red Pins,ZED,2,100", "1,Red Pins,ZED,2,100"},
+    {"a second score for one game",
+     {"1,Red Pins,ZED,2,100", "1,Red Pins,ZED,2,100"},
      "3: a second score for ZED's game 2 (the first is on line 2)\n"},
     {"scores that are no whole number from 0 to 300",
      {"1,Red Pins,DAN,1,301", "1,Red Pins,DAN,2,-5", "1,Red Pins,DAN,3,12.5", "1,Red Pins,EVE,1,x"},
@@ -256,18 +326,23 @@ const BadCase BAD[] = {
      "3: score '-5' is not a whole number from 0 to 300\n"
      "4: score '12.5' is not a whole number from 0 to 300\n"
      "5: score 'x' is not a whole number from 0 to 300\n"},
-    {"a bowler in two teams", {"1,Red Pins,ZED,1,100", "2,BLUE,ZED,1,100"},
+    {"a bowler in two teams",
+     {"1,Red Pins,ZED,1,100", "2,BLUE,ZED,1,100"},
      "3: ZED bowls for BLUE and, on line 2, for Red Pins\n"},
-    {"a bowler of another team", {"1,Red Pins,BEN 2,1,100"},
+    {"a bowler of another team",
+     {"1,Red Pins,BEN 2,1,100"},
      "2: BEN 2 bowls for Red Pins but is a bowler of BLUE\n"},
     {"more subs than a sheet has rows for",
      {"1,Red Pins,S1,1,100", "1,Red Pins,S2,1,100", "1,Red Pins,S3,1,100", "1,Red Pins,S4,1,100",
       "1,Red Pins,S5,1,100"},
      "6: Red Pins has 5 substitutes; its sheet has room for 4\n"},
-    {"a new sub's name longer than a name's room", {"1,Red Pins,BARTHOLOMEW HENDRICKSON,1,100"},
-     "2: the new substitute's name BARTHOLOMEW HENDRICKSON is longer than 20 characters, the room a "
+    {"a new sub's name longer than a name's room",
+     {"1,Red Pins,BARTHOLOMEW HENDRICKSON,1,100"},
+     "2: the new substitute's name BARTHOLOMEW HENDRICKSON is longer than 20 characters, the room "
+     "a "
      "name has\n"},
-    {"two handicaps for one bowler", {"1,Red Pins,ZED,1,100,30", "1,Red Pins,ZED,2,100,31"},
+    {"two handicaps for one bowler",
+     {"1,Red Pins,ZED,1,100,30", "1,Red Pins,ZED,2,100,31"},
      "3: handicap 31 for ZED, and 30 on line 2\n"},
 };
 
@@ -295,12 +370,14 @@ TEST(LaneWeek, TheSubListHoldsThirtyAtMost) {
     league.subCount = 27;
     for (int s = 3; s <= 27; ++s) league.subs[s].name = "LISTED " + std::to_string(s);
     std::vector<std::string> lines = fullWeek({"ANN 1", "ANN 2"});
-    lines = lines + games(1, "Red Pins", "NEW A", 1, 2, 3) + games(1, "Red Pins", "NEW B", 1, 2, 3) +
-            games(2, "BLUE", "NEW C", 1, 2, 3) + games(2, "BLUE", "NEW D", 1, 2, 3);
+    lines = lines + games(1, "Red Pins", "NEW A", 1, 2, 3) +
+            games(1, "Red Pins", "NEW B", 1, 2, 3) + games(2, "BLUE", "NEW C", 1, 2, 3) +
+            games(2, "BLUE", "NEW D", 1, 2, 3);
     LaneWeekResult result = weekFromLaneScores(league, rowsOf(lines), WeekRules{});
-    EXPECT_EQ(faultsOf(result),
-              "0: the substitute list holds 27 and the file adds 4 (NEW A, NEW B, NEW C and NEW D): "
-              "more than the 30 a list has room for\n");
+    EXPECT_EQ(
+        faultsOf(result),
+        "0: the substitute list holds 27 and the file adds 4 (NEW A, NEW B, NEW C and NEW D): "
+        "more than the 30 a list has room for\n");
 }
 
 TEST(LaneWeek, AbsentRulesAreReadAsWritten) {

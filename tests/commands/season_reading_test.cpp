@@ -234,5 +234,40 @@ TEST_F(SeasonReading, ASwapBetweenTheListAndATeamFollowsThePeople) {
     EXPECT_EQ(personAt(season, 0, 1)->name, "DANA REYES");
 }
 
+TEST_F(SeasonReading, TheWeeksKeptSheetsComeWithTheirWeeks) {
+    demo();
+    for (const char* w : {"JAN05", "JAN12"}) {
+        std::string name = std::string(w) + ".sheets.json";
+        put(name, fileBytes(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/" + name));
+    }
+    // Another week's sheets under JAN19's name: named, and JAN19 read without them.
+    put("JAN19.sheets.json", fileBytes(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/JAN12.sheets.json"));
+    Season season = read();
+    EXPECT_EQ(err.str(), "tenpin: " + path("JAN19.sheets.json") +
+                             ": the sheets of JAN 12 2027, not of the week the league file holds; the week is "
+                             "read without it\n");
+    ASSERT_EQ(season.weeks.size(), 4u);
+    EXPECT_FALSE(season.weeks[0].sheets);
+    EXPECT_FALSE(season.weeks[3].sheets);
+    // Each team's games won that week, as its sheet says, is what its season total grew by.
+    for (size_t w : {1u, 2u}) {
+        ASSERT_TRUE(season.weeks[w].sheets);
+        const WeekSheets& sheets = *season.weeks[w].sheets;
+        EXPECT_TRUE(sheets.ended);
+        ASSERT_EQ(sheets.sheets.size(), 8u);
+        for (const PairResult& pair : sheets.pairs) {
+            float first = 0, second = 0;
+            for (GameWinner g : pair.games) {
+                first += g == GameWinner::firstTeam ? 1 : g == GameWinner::tie ? 0.5f : 0;
+                second += g == GameWinner::secondTeam ? 1 : g == GameWinner::tie ? 0.5f : 0;
+            }
+            const League& now = season.weeks[w].league;
+            const League& before = season.weeks[w - 1].league;
+            EXPECT_EQ(now.teams[pair.firstTeam].gamesWon - before.teams[pair.firstTeam].gamesWon, first);
+            EXPECT_EQ(now.teams[pair.secondTeam].gamesWon - before.teams[pair.secondTeam].gamesWon, second);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tenpin

@@ -21,7 +21,8 @@ TEST(DemoLeague, IsWhatTypingItInMakes) {
     std::filesystem::path folder = pattern;
     ASSERT_EQ(test::makeDemoLeague(folder), "");
     std::filesystem::path committed = std::filesystem::path(TENPIN_SOURCE_DIR) / "examples/demo";
-    for (const char* name : {"START.LGD", "JAN05.LGD", "JAN12.LGD", "JAN19.LGD"}) {
+    for (const char* name : {"START.LGD", "JAN05.LGD", "JAN12.LGD", "JAN19.LGD", "JAN05.sheets.json",
+                             "JAN12.sheets.json", "JAN19.sheets.json"}) {
         EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
         EXPECT_EQ(bytesOf(folder / name), bytesOf(committed / name))
             << name << " differs: run `make demo` and look at the change";

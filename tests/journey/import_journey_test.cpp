@@ -35,7 +35,8 @@ struct PlanLane {
 };
 
 std::filesystem::path newFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tenpin-import-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tenpin-import-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     return pattern;
 }
@@ -52,7 +53,8 @@ void writeAll(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 // The league file saved after typing the week into the program over LAST.LGD.
-std::string typedWeek(const League& league, const std::vector<PlanLane>& lanes, std::string& problem) {
+std::string typedWeek(const League& league, const std::vector<PlanLane>& lanes,
+                      std::string& problem) {
     const std::filesystem::path folder = newFolder(), home = std::filesystem::current_path();
     writeAll(folder / "LAST.LGD", formatLeagueFile(league));
     WeekAnswers week;
@@ -90,8 +92,8 @@ std::string scoreFile(const League& league, const std::vector<PlanLane>& lanes) 
         for (size_t l = 0; l < lanes.size(); ++l)
             for (const PlanRow& row : lanes[l].rows)
                 if (row.inFile)
-                    csv += std::to_string(l + 1) + ",\"" + league.teams[lanes[l].team - 1].name + "\",\"" +
-                           row.name + "\"," + std::to_string(g + 1) + "," +
+                    csv += std::to_string(l + 1) + ",\"" + league.teams[lanes[l].team - 1].name +
+                           "\",\"" + row.name + "\"," + std::to_string(g + 1) + "," +
                            std::to_string(row.games[size_t(g)]) + "," + row.handicap + "\r\n";
     return csv;
 }
@@ -102,8 +104,12 @@ std::string importedWeek(const League& league, const std::vector<PlanLane>& lane
     const std::filesystem::path folder = newFolder();
     writeAll(folder / "LAST.LGD", formatLeagueFile(league));
     writeAll(folder / "scores.csv", scoreFile(league, lanes));
-    std::vector<std::string> args = {(folder / "LAST.LGD").string(), (folder / "scores.csv").string(),
-                                     "-o", (folder / "MAR03.LGD").string(), "--date", "MAR 3"};
+    std::vector<std::string> args = {(folder / "LAST.LGD").string(),
+                                     (folder / "scores.csv").string(),
+                                     "-o",
+                                     (folder / "MAR03.LGD").string(),
+                                     "--date",
+                                     "MAR 3"};
     args.insert(args.end(), options.begin(), options.end());
     std::ostringstream out, err;
     CommandIo io{out, err, false, true};
@@ -184,21 +190,24 @@ const WeekCase WEEKS[] = {
         absent("", -130, true), sub(1, "SUE", 150, 140, 130)}},
       {3,
        {bowls("ANN 3", 155, 165, 175), bowls("BEN 3", 160, 150, 140),
-        bowls("CAL 3", 100, 110, 120, true), absent("", 0, true), sub(0, "NEW GUY", 120, 110, 100, true)}},
+        bowls("CAL 3", 100, 110, 120, true), absent("", 0, true),
+        sub(0, "NEW GUY", 120, 110, 100, true)}},
       {4,
-       {bowls("ANN 4", 150, 150, 150), bowls("BEN 4", 160, 160, 160), bowls("CAL 4", 90, 0, 95, true),
-        absent("", -130, true)}}}},
+       {bowls("ANN 4", 150, 150, 150), bowls("BEN 4", 160, 160, 160),
+        bowls("CAL 4", 90, 0, 95, true), absent("", -130, true)}}}},
     {"lanes in another order, a fixed blind score, typed handicaps and two new subs",
      {"--absent", "135"},
      {{4,
-       {bowls("ANN 4", 150, 150, 150), absent("BEN 4", -135), bowls("CAL 4", 90, 100, 95, true, "40"),
-        absent("", -120, true)}},
+       {bowls("ANN 4", 150, 150, 150), absent("BEN 4", -135),
+        bowls("CAL 4", 90, 100, 95, true, "40"), absent("", -120, true)}},
       {2,
-       {bowls("ANN 2", 201, 0, 188), bowls("BEN 2", 170, 180, 190), bowls("CAL 2", 130, 120, 110, true),
-        absent("", 0, true), sub(0, "ZOE", 140, 150, 160, true, "30")}},
+       {bowls("ANN 2", 201, 0, 188), bowls("BEN 2", 170, 180, 190),
+        bowls("CAL 2", 130, 120, 110, true), absent("", 0, true),
+        sub(0, "ZOE", 140, 150, 160, true, "30")}},
       {1,
        {absent("ANN 1", 0), absent("BEN 1", 0), bowls("CAL 1", 140, 130, 120, true),
-        absent("", -120, true), sub(2, "VIC", 110, 120, 130, true, "55"), sub(0, "AMOS", 99, 98, 97, true)}},
+        absent("", -120, true), sub(2, "VIC", 110, 120, 130, true, "55"),
+        sub(0, "AMOS", 99, 98, 97, true)}},
       {3,
        {bowls("ANN 3", 300, 299, 298), bowls("BEN 3", 0, 0, 0), bowls("CAL 3", 100, 110, 120, true),
         absent("", 0, true), sub(1, "SUE", 150, 150, 150)}}}},

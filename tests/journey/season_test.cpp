@@ -310,9 +310,12 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
     // Both reports of every week were printed.
     EXPECT_EQ(jobs.size(), size_t(2 * WEEKS));
 
-    // Every saved file reads back and writes again to the same bytes.
+    // Every saved league file reads back and writes again to the same bytes;
+    // each bowled week has its sheets file beside it.
     std::vector<DirEntry> entries;
     ASSERT_EQ(files.listDirectory(entries), 0);
+    auto sheets = std::erase_if(entries, [](const DirEntry& e) { return e.name.ends_with(".sheets.json"); });
+    EXPECT_EQ(sheets, size_t(WEEKS));
     EXPECT_EQ(entries.size(), size_t(WEEKS + 1));
     for (const DirEntry& entry : entries) {
         std::string bytes;

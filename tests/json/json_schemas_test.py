@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Every JSON the program writes fits its schema in doc/: the league's JSON
 of every golden league, demo week and readable fuzz seed (as export and as
-convert write it, a hand-made form of each too), and the season's JSON of
-the demo folder.
+convert write it, a hand-made form of each too), the week's sheets kept
+beside the demo weeks, and the season's JSON of the demo folder.
 
 Usage: json_schemas_test.py TENPIN SOURCE_DIR
 """
@@ -62,6 +62,15 @@ def main() -> int:
                     faults.append(f"convert {path.name}{form}: back again is not the same bytes")
         if checked < 20:
             faults.append(f"only {checked} league files were read")
+
+        # The week's sheets the demo keeps beside its weeks (what typing the
+        # demo in makes, as the demo test holds them).
+        sheets = validator(source, "sheets.schema.json")
+        kept = sorted((source / "examples" / "demo").glob("*.sheets.json"))
+        if len(kept) != 3:
+            faults.append(f"the demo keeps {len(kept)} sheets files, not 3")
+        for path in kept:
+            faults += check(sheets, path.name, path.read_text(encoding="utf-8"))
     finally:
         shutil.rmtree(work)
     for fault in faults:

@@ -196,3 +196,35 @@ TEST_F(FilePrinterTest, PagesThatCannotBeMadeArePrinterNotOnline) {
 
 }  // namespace
 }  // namespace tenpin
+
+namespace tenpin {
+namespace {
+
+// The folder is the system's own name, whatever its characters; a report
+// never lands on a league file a link leads to, nor changes a FIFO's kind.
+TEST_F(FilePrinterTest, TheFolderIsTheSystemsNameAndTheReportsOutputsAsEveryOutput) {
+    const fs::path folder = dir / "\xc5\x81\xc3\xb3" "d\xc5\xba";
+    fs::create_directory(folder);
+    FilePrinter printer(files, folder.string(), renderer);
+    printer.beginJob(job("JAN19.LGD", false));
+    printer.send("SHEET\r\n");
+    ASSERT_EQ(printer.endJob(), 0) << printer.lastFailure();
+    EXPECT_TRUE(fs::is_regular_file(folder / "JAN19-standing.pdf"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "JAN19-standing.txt"));
+
+    std::ofstream(folder / "JAN19.LGD") << "the league";
+    fs::create_symlink("JAN19.LGD", folder / "JAN19-handicap.txt");
+    printer.beginJob(job("JAN19.LGD", false, "handicap"));
+    printer.send("SHEET\r\n");
+    EXPECT_EQ(printer.endJob(), err::PRINTER);
+    EXPECT_NE(printer.lastFailure().find("JAN19-handicap.txt"), std::string::npos)
+        << printer.lastFailure();
+    std::ifstream in(folder / "JAN19.LGD");
+    std::string league;
+    std::getline(in, league);
+    EXPECT_EQ(league, "the league");
+    EXPECT_FALSE(fs::exists(folder / "JAN19-handicap.pdf")) << "the pair goes in together";
+}
+
+}  // namespace
+}  // namespace tenpin

@@ -38,6 +38,7 @@ class TinyTerminal {
     ShownCell cells[SCREEN_ROWS][SCREEN_COLUMNS];
     int row = 0, column = 0;
     bool wrapPending = false;
+    bool lateWrap = true;  // xenl; without it the cursor wraps as the last column is written
     Rendition pen;
     bool lineDrawing = false;  // the line-drawing set is in use
     bool g0LineDrawing = false, shiftedOut = false;
@@ -80,10 +81,16 @@ class TinyTerminal {
         }
         cells[row][column] = ShownCell{glyph, lineDrawing, pen};
         last = glyph;
-        if (column == SCREEN_COLUMNS - 1)
-            wrapPending = true;
-        else
+        if (column < SCREEN_COLUMNS - 1) {
             ++column;
+        } else if (lateWrap) {
+            wrapPending = true;
+        } else {
+            // As TERM=ansi wraps: at once, scrolling from the last line.
+            column = 0;
+            EXPECT_LT(row, SCREEN_ROWS - 1) << "the screen scrolls";
+            row = std::min(row + 1, SCREEN_ROWS - 1);
+        }
     }
 
     void erase(int r, int from, int to) {
@@ -257,6 +264,7 @@ class Frames {
 struct TerminalCase {
     const char* type;
     bool unicode;
+    bool lateWrap = true;  // false: the terminal wraps as TERM=ansi does (no xenl)
 };
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.type; }
 const TerminalCase TERMINALS[] = {
@@ -270,6 +278,8 @@ void expectShows(const TinyTerminal& t, const ScreenCells& s, const TerminalDesc
     int wrong = 0;
     for (int r = 0; r < SCREEN_ROWS; ++r) {
         for (int c = 0; c < SCREEN_COLUMNS; ++c) {
+            // Where writing the corner scrolls, the corner is left as it is.
+            if (!t.lateWrap && r == SCREEN_ROWS - 1 && c == SCREEN_COLUMNS - 1) continue;
             const Cell& cell = s.cells[r][c];
             const Glyph& glyph = d.glyphs[cell.ch];
             const Rendition& want = renditions[penIndex(cell)];
@@ -292,6 +302,7 @@ TEST_P(FrameWriterOnTerminals, TheTerminalShowsEachFrameExactly) {
     std::setlocale(LC_ALL, "C.UTF-8");
     auto d = describeTerminal(GetParam().type, GetParam().unicode);
     ASSERT_TRUE(d.has_value()) << "terminfo has no " << GetParam().type;
+    if (!GetParam().lateWrap) d->strings.wrapScrollsAtCorner = true;
     std::array<Rendition, 256> renditions;
     for (size_t i = 0; i < renditions.size(); ++i) renditions[i] = renditionOf(*d, d->pens[i]);
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -299,6 +310,7 @@ TEST_P(FrameWriterOnTerminals, TheTerminalShowsEachFrameExactly) {
         FrameWriter w(d->strings, d->glyphs, d->pens);
         TinyTerminal t;
         t.utf8 = GetParam().unicode;
+        t.lateWrap = GetParam().lateWrap;
         if (seed % 2) {
             w.cleared();  // as the program starts
         } else {
@@ -331,6 +343,10 @@ INSTANTIATE_TEST_SUITE_P(Terminals, FrameWriterOnTerminals, testing::ValuesIn(TE
                                  if (std::isalnum((unsigned char)*c)) name += *c;
                              return name;
                          });
+// A terminal that wraps as TERM=ansi does: at once, as its last column is
+// written, and scrolling when that is the last line's.
+INSTANTIATE_TEST_SUITE_P(WrappingAsAnsi, FrameWriterOnTerminals,
+                         testing::Values(TerminalCase{"xterm-256color", true, false}));
 
 }  // namespace
 }  // namespace tenpin
