@@ -10,6 +10,8 @@ import time
 
 RUNS = 9
 TARGET_MS = 200
+# The awards and the league sheet, whole processes each.
+SEASON_COMMAND_TARGET_MS = 50
 
 
 def _median_ms(command, cwd):
@@ -32,6 +34,11 @@ def rows(build):
                               check=True, capture_output=True, text=True).stdout.strip()
         files = len([n for n in os.listdir(leagues) if n.upper().endswith(".LGD")])
         history = _median_ms([tenpin, "history", leagues], work)
+        awards = _median_ms([tenpin, "awards", leagues], work)
+        newest = max((os.path.join(leagues, n) for n in os.listdir(leagues)
+                      if n.upper().endswith(".LGD")), key=os.path.getmtime)
+        league_pdf = _median_ms([tenpin, "print", "league", newest, "-o",
+                                 os.path.join(work, "league.pdf")], work)
         publish = _median_ms([tenpin, "publish", leagues, "-o", os.path.join(work, "site")], work)
         site = sum(os.path.getsize(os.path.join(work, "site", n))
                    for n in os.listdir(os.path.join(work, "site")))
@@ -42,4 +49,9 @@ def rows(build):
                             f"{files} league files, a site of {site / 1024:.0f} KiB")):
         verdict = "meets" if ms < TARGET_MS else "misses"
         out.append((case, f"{ms:.1f} ms", what, "", f"{verdict} < {TARGET_MS} ms"))
+    for case, ms in (("tenpin awards, the same season", awards),
+                     ("tenpin print league of its last week, a PDF", league_pdf)):
+        verdict = "meets" if ms < SEASON_COMMAND_TARGET_MS else "misses"
+        out.append((case, f"{ms:.1f} ms", f"{files} league files", "",
+                    f"{verdict} < {SEASON_COMMAND_TARGET_MS} ms"))
     return out, made

@@ -8,7 +8,9 @@
 
 #include "bench/largest_league.hpp"
 #include "commands/report_text.hpp"
+#include "output/league_sheet.hpp"
 #include "output/pdf_pages.hpp"
+#include "rules/average_rules.hpp"
 #include "platform/file_printer.hpp"
 
 namespace tenpin::bench {
@@ -38,6 +40,20 @@ void StandingSheetPdf(benchmark::State& state) {
     state.counters["bytes"] = double(pdf.size());
 }
 BENCHMARK(StandingSheetPdf)->Unit(benchmark::kMillisecond);
+
+// The league sheet a league hands out, laid out with Pango: its tables
+// from the league, then the pages.
+void LeagueSheetPdf(benchmark::State& state) {
+    League league = largestLeague();
+    workOutAllAverages(league);
+    std::string pdf, failure;
+    for (auto _ : state) {
+        if (!leagueSheetPdf(league, a4Paper(), pdf, failure)) throw std::runtime_error(failure);
+        benchmark::DoNotOptimize(pdf);
+    }
+    state.counters["bytes"] = double(pdf.size());
+}
+BENCHMARK(LeagueSheetPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tenpin::bench

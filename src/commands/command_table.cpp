@@ -47,12 +47,16 @@ const std::vector<CommandEntry> COMMANDS = {
      publishCommand},
     {"export", "the league as CSV or JSON, or its final averages",
      "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n"
-     "       tenpin export FILE.LGD --averages [-o OUT]\n",
+     "       tenpin export FILE.LGD --averages [-o OUT]\n"
+     "       tenpin export --season [DIR] --json\n",
      "Writes the league file's standings, bowlers, substitutes and high games as\n"
      "CSV files into DIR (standings.csv, bowlers.csv, subs.csv, high-games.csv), or\n"
      "the whole league record as JSON to standard output, or the association's\n"
      "final averages (name, team, sex, games, pins, average of every bowler and\n"
-     "substitute) in fixed columns, or as CSV when OUT ends in .csv.\n",
+     "substitute) in fixed columns, or as CSV when OUT ends in .csv. With --season,\n"
+     "the season of the folder DIR (the current folder by default) as JSON: its\n"
+     "weeks in the order bowled, each week's values and sheets, the teams and the\n"
+     "people across the weeks.\n",
      exportCommand},
     {"convert", "a league file to its JSON, or a JSON back",
      "tenpin convert IN -o OUT\n",

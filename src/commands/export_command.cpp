@@ -9,6 +9,8 @@
 #include "output/averages_list.hpp"
 #include "output/csv_tables.hpp"
 #include "commands/league_conversion.hpp"
+#include "commands/season_json.hpp"
+#include "commands/season_reading.hpp"
 #include "platform/cp437.hpp"
 #include "platform/output_folder.hpp"
 #include "rules/average_rules.hpp"
@@ -22,6 +24,7 @@ struct ExportLine {
     std::optional<std::string> csvDir;
     bool json = false;
     bool averages = false;
+    bool season = false;  // the operand is a folder, read as a season
     std::optional<std::string> out;
     bool help = false;
 };
@@ -29,7 +32,8 @@ struct ExportLine {
 std::optional<std::string> parse(const std::vector<std::string>& args, ExportLine& line) {
     CommandWords words;
     if (std::optional<std::string> wrong = splitCommandWords(
-            "export", {{"csv", 0, true}, {"json", 0, false}, {"averages", 0, false}, {"output", 'o', true}},
+            "export",
+            {{"csv", 0, true}, {"json", 0, false}, {"averages", 0, false}, {"output", 'o', true}, {"season", 0, false}},
             args, words))
         return wrong;
     line.help = words.help;
@@ -38,9 +42,17 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ExportLin
         if (name == "json") line.json = true;
         else if (name == "averages") line.averages = true;
         else if (name == "output") line.out = value;
+        else if (name == "season") line.season = true;
         else line.csvDir = value;
     }
     const std::vector<std::string>& operands = words.operands;
+    if (line.season) {
+        if (!line.json || line.csvDir || line.averages || line.out)
+            return "export: --season goes with --json only (export --season [DIR] --json)";
+        if (operands.size() > 1) return "export: one folder only: '" + operands[1] + "'";
+        line.file = operands.empty() ? "." : operands[0];
+        return std::nullopt;
+    }
     if (operands.empty())
         return "export: which league file? (export FILE.LGD --csv DIR | --json | --averages)";
     if (operands.size() > 1) return "export: one league file only: '" + operands[1] + "'";
@@ -68,6 +80,13 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (std::optional<std::string> wrong = parse(args, line)) return usageError(io, *wrong);
     if (line.help)
         return SHOW_HELP;
+
+    if (line.season) {
+        Season season;
+        if (!readSeasonFolder(io, line.file, season)) return EXIT_FILE_FAILURE;
+        io.out << seasonJson(season, line.file);
+        return finishCommand(io, 0);
+    }
 
     League league;
     std::string bytes;

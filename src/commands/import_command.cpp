@@ -17,6 +17,7 @@
 #include "rules/average_rules.hpp"
 #include "rules/lane_sheet.hpp"
 #include "rules/week_end.hpp"
+#include "rules/week_sheets.hpp"
 #include "screen/numbers.hpp"
 
 namespace tenpin {
@@ -346,7 +347,15 @@ int importCommand(const std::vector<std::string>& args, CommandIo& io) {
         showLongText(io, checkedSheets(opened, league, matched.week, posted, request.rules));
         return 0;
     }
-    return writeWeekFile(io, *request.out, formatLeagueFile(league)) ? 0 : EXIT_FILE_FAILURE;
+    // As Save Data keeps a bowled week: the league file, and its sheets beside it.
+    WeekSheets kept;
+    kept.dateBowled = league.dateBowled;
+    kept.lanes = matched.week.laneTeam;
+    kept.sheets = posted.sheets;
+    kept.pairs = posted.end.pairs;
+    kept.ended = true;
+    if (!writeWeekFile(io, *request.out, formatLeagueFile(league))) return EXIT_FILE_FAILURE;
+    return writeWeekSheetsBeside(io, *request.out, kept, league) ? 0 : EXIT_FILE_FAILURE;
 }
 
 }  // namespace tenpin

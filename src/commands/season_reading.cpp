@@ -69,6 +69,7 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
     });
     for (const std::string& note : order.notes) io.err << "tenpin: " << note << "\n";
     season = buildSeason(std::move(order.weeks));
+    season.notes = std::move(order.notes);
     return true;
 }
 

@@ -204,6 +204,10 @@ std::string sheetsFileName(const std::string& leagueFileName) {
 }
 
 std::string weekSheetsJson(const WeekSheets& week, const League& league, const std::string& leagueFileName) {
+    return weekSheetsDocument(week, league, leagueFileName).dump(2) + "\n";
+}
+
+Json weekSheetsDocument(const WeekSheets& week, const League& league, const std::string& leagueFileName) {
     Json lanes = Json::array();
     for (size_t lane = 0; lane < week.lanes.size(); ++lane)
         lanes.push_back({{"lane", lane + 1},
@@ -220,7 +224,7 @@ std::string weekSheetsJson(const WeekSheets& week, const League& league, const s
              {"ended", week.ended},
              {"lanes", lanes},
              {"sheets", sheets}};
-    return doc.dump(2) + "\n";
+    return doc;
 }
 
 std::optional<WeekSheets> weekSheetsFromJson(const std::string& json, std::string& why) {

@@ -4,6 +4,7 @@
 // the season reader.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ constexpr int SHEETS_JSON_VERSION = 1;
 // "JAN19.sheets.json" for "JAN19.LGD" (the extension in any case), in the
 // same folder when the name is a path.
 std::string sheetsFileName(const std::string& leagueFileName);
+
+// The sheets file's JSON document for `week` of `league`, as weekSheetsJson writes it.
+nlohmann::ordered_json weekSheetsDocument(const WeekSheets& week, const League& league,
+                                          const std::string& leagueFileName);
 
 // The sheets file's JSON for `week` of `league` (the league as saved with
 // it), saved as `leagueFileName`. UTF-8, indented, ending in a line end.

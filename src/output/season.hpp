@@ -93,6 +93,8 @@ struct Season {
     // The people of the newest week's teams, row by row, then its
     // substitutes, then those found only in earlier weeks (latest first).
     std::vector<BowlerSeason> bowlers;
+    // What the reader left out or found missing, one line each (UTF-8).
+    std::vector<std::string> notes;
 };
 
 // The season of `weeks`, given in bowled order.

@@ -58,6 +58,7 @@ struct MonospacedFont {
     // so that a leak check at exit sees only the program's own memory.
     ~MonospacedFont() {
         if (face) cairo_font_face_destroy(face);
+        releaseTableFonts();
         cairo_debug_reset_static_data();
         FcFini();
     }

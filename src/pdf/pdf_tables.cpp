@@ -26,6 +26,25 @@ const char* const TITLE_FONT = "DejaVu Sans Bold 11";
 const char* const HEADING_FONT = "DejaVu Sans Bold 15";
 const char* const SMALL_FONT = "DejaVu Sans 8.5";
 
+// Pango's fonts, loaded at the first sheet and kept for the next: a font
+// map of the module's own, not Pango's default one, so that it can be given
+// back before cairo's caches are reset.
+PangoFontMap*& fontMapHeld() {
+    static PangoFontMap* map = nullptr;
+    return map;
+}
+
+PangoFontMap* tableFontMap() {
+    PangoFontMap*& map = fontMapHeld();
+    if (map == nullptr) map = pango_cairo_font_map_new();
+    return map;
+}
+
+// At the end of the program, should nothing have given the fonts back before.
+struct FontMapRelease {
+    ~FontMapRelease() { releaseTableFonts(); }
+} fontMapRelease;
+
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
@@ -34,9 +53,14 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
 // One Pango layout, its font set once, for measuring and drawing texts.
 class Writer {
    public:
-    explicit Writer(cairo_t* cairo) : cr(cairo), layout(pango_cairo_create_layout(cairo)) {}
+    explicit Writer(cairo_t* cairo)
+        : cr(cairo), context(pango_font_map_create_context(tableFontMap())), layout(nullptr) {
+        pango_cairo_update_context(cr, context);
+        layout = pango_layout_new(context);
+    }
     ~Writer() {
         g_object_unref(layout);
+        g_object_unref(context);
         for (auto& [name, font] : fonts) pango_font_description_free(font);
     }
     Writer(const Writer&) = delete;
@@ -75,6 +99,7 @@ class Writer {
     }
 
     cairo_t* cr;
+    PangoContext* context;
     PangoLayout* layout;
     std::vector<std::pair<std::string, PangoFontDescription*>> fonts;
 };
@@ -93,8 +118,16 @@ std::vector<double> columnWidths(Writer& writer, const PdfTable& table, double r
     std::vector<double> widths(columns, 0);
     for (size_t c = 0; c < columns; ++c) {
         widths[c] = writer.measure(table.headings[c], BOLD_FONT).first;
+        // Only the longest few texts of a column can be its widest: laying
+        // out every cell twice would double the work for nothing.
+        std::vector<const std::string*> longest;
         for (const std::vector<std::string>& row : table.rows)
-            if (c < row.size()) widths[c] = std::max(widths[c], writer.measure(row[c], BODY_FONT).first);
+            if (c < row.size()) longest.push_back(&row[c]);
+        size_t kept = std::min<size_t>(longest.size(), 4);
+        std::partial_sort(longest.begin(), longest.begin() + long(kept), longest.end(),
+                          [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+        for (size_t k = 0; k < kept; ++k)
+            widths[c] = std::max(widths[c], writer.measure(*longest[k], BODY_FONT).first);
         widths[c] += 2 * CELL_PAD;
     }
     double total = 0;
@@ -110,6 +143,12 @@ std::vector<double> columnWidths(Writer& writer, const PdfTable& table, double r
 }
 
 }  // namespace
+
+void releaseTableFonts() {
+    PangoFontMap*& map = fontMapHeld();
+    if (map) g_object_unref(map);
+    map = nullptr;
+}
 
 bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std::string& pdf,
                   std::string& failure) {

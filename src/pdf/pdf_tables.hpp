@@ -9,6 +9,10 @@
 
 namespace tenpin {
 
+// Gives back the fonts Pango holds for the tables; the next sheet loads them
+// again. Before cairo's caches are reset, which fails while fonts live.
+void releaseTableFonts();
+
 bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std::string& pdf,
                   std::string& failure);
 

@@ -75,6 +75,7 @@ TEST_F(ImportCommand, TheExampleWeekIsPostedAndAReplacedWeekKeptInTheBackups) {
         << err.str();
     EXPECT_EQ(err.str(), "");
     const std::string first = get("JAN26.LGD");
+    EXPECT_NE(get("JAN26.sheets.json").find("\"tenpin-sheets\""), std::string::npos);
     EXPECT_EQ(first.substr(0, first.find('\r')),
               ",THURSDAY NIGHT MIXED,MARGE COOPER,PHIL BRANDT,RIVER CITY USBC,JAN 26 2027");
 

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "commands/command_fixture.hpp"
+#include "commands/export_command.hpp"
 #include "commands/history_command.hpp"
 #include "commands/publish_command.hpp"
 #include "commands/season_reading.hpp"
@@ -71,6 +73,8 @@ TEST_F(SeasonReading, WeeksComeInTheOrderBowledWhateverTheFilesTimes) {
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i) week(DEMO[i], std::string(DEMO[i]) + ".LGD", c.hoursAgo[size_t(i)]);
+        if (c.hoursAgo[0] == c.hoursAgo[1])
+            for (const char* w : DEMO) fs::last_write_time(dir / (std::string(w) + ".LGD"), fs::last_write_time(dir / "START.LGD"));
         Season season = read();
         EXPECT_EQ(files(season), (Names{"START.LGD", "JAN05.LGD", "JAN12.LGD", "JAN19.LGD"})) << c.what;
         EXPECT_EQ(err.str(), "") << c.what;
@@ -232,6 +236,32 @@ TEST_F(SeasonReading, ASwapBetweenTheListAndATeamFollowsThePeople) {
     EXPECT_EQ(averagesOf(season, "DANA REYES"), "[- 165 165 156 ]");
     EXPECT_EQ(personAt(season, -1, 1)->name, "ROSA DIAZ");
     EXPECT_EQ(personAt(season, 0, 1)->name, "DANA REYES");
+}
+
+// The season's JSON: what the reader sees, the weeks in bowled order, the
+// people apart though they share a name, and what was left out.
+TEST_F(SeasonReading, TheSeasonsJsonIsTheSeasonAsRead) {
+    for (const char* w : DEMO)
+        week(w, std::string(w) + ".LGD", 5, [](League& l) { l.teams[1].bowlers[1].name = "ROSA DIAZ"; });
+    week("JAN19", "RESCUE.LGD", 5, [](League& l) { l.teams[1].bowlers[1].name = "ROSA DIAZ"; });
+    const auto copied = fs::last_write_time(dir / "START.LGD");  // as cp leaves them: one time
+    for (const auto& entry : fs::directory_iterator(dir)) fs::last_write_time(entry.path(), copied);
+    out.str("");
+    err.str("");
+    ASSERT_EQ(exportCommand({"--season", dir.string(), "--json"}, io), 0) << err.str();
+    nlohmann::json doc = nlohmann::json::parse(out.str());
+    EXPECT_EQ(doc["format"], "tenpin-season");
+    std::vector<std::string> labels;
+    for (const auto& w : doc["weeks"]) labels.push_back(w["label"]);
+    EXPECT_EQ(labels, (Names{"START", "JAN05", "JAN12", "RESCUE"}));
+    const std::string note = path("JAN19.LGD") + " and " + path("RESCUE.LGD") +
+                             " hold the same week; using " + path("RESCUE.LGD") + ", saved at the same time";
+    EXPECT_EQ(doc["notes"], nlohmann::json::array({note}));
+    EXPECT_EQ(err.str(), "tenpin: " + note + "\n");
+    std::vector<std::string> rosas;
+    for (const auto& person : doc["people"])
+        if (person["name"] == "ROSA DIAZ") rosas.push_back(person["average"].dump() + " team " + person["team"].dump());
+    EXPECT_EQ(rosas, (Names{"[null,170,156,167] team 1", "[null,204,192,194] team 2"}));
 }
 
 TEST_F(SeasonReading, TheWeeksKeptSheetsComeWithTheirWeeks) {

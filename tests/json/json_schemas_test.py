@@ -23,6 +23,24 @@ def validator(source: pathlib.Path, name: str) -> jsonschema.Draft202012Validato
     return jsonschema.Draft202012Validator(schema)
 
 
+def season_validator(source: pathlib.Path) -> jsonschema.Draft202012Validator:
+    """The season's schema, its references to the league's and the sheets' schemas resolved."""
+    schemas = {name: json.loads((source / "doc" / name).read_text(encoding="utf-8"))
+               for name in ("season.schema.json", "league.schema.json", "sheets.schema.json")}
+    base = "https://tenpin.invalid/schema/"
+    season = schemas["season.schema.json"]
+    jsonschema.Draft202012Validator.check_schema(season)
+    try:
+        import referencing
+        registry = referencing.Registry().with_resources(
+            (base + name, referencing.Resource.from_contents(s)) for name, s in schemas.items())
+        return jsonschema.Draft202012Validator(season, registry=registry)
+    except ImportError:  # an older jsonschema: its own resolver
+        store = {base + name: s for name, s in schemas.items()}
+        resolver = jsonschema.RefResolver(base + "season.schema.json", season, store=store)
+        return jsonschema.Draft202012Validator(season, resolver=resolver)
+
+
 def check(v: jsonschema.Draft202012Validator, what: str, text: str) -> list:
     errors = sorted(v.iter_errors(json.loads(text)), key=lambda e: e.json_path)
     return [f"{what}: {e.json_path}: {e.message[:200]}" for e in errors[:5]]
@@ -71,6 +89,25 @@ def main() -> int:
             faults.append(f"the demo keeps {len(kept)} sheets files, not 3")
         for path in kept:
             faults += check(sheets, path.name, path.read_text(encoding="utf-8"))
+
+        # The season of the demo folder, with its sheets; and of a folder with
+        # a week missing, a rescue file and another league's file.
+        season = season_validator(source)
+        folder = work / "season"
+        folder.mkdir()
+        for path in (source / "examples" / "demo").iterdir():
+            shutil.copy(path, folder)
+        seasons = [subprocess.run([tenpin, "export", "--season", str(folder), "--json"],
+                                  capture_output=True, check=True).stdout]
+        (folder / "JAN12.LGD").unlink()
+        shutil.copy(folder / "JAN19.LGD", folder / "RESCUE.LGD")
+        shutil.copy(source / "tests" / "golden" / "scratch_league.LGD", folder / "OTHER.LGD")
+        odd = subprocess.run([tenpin, "export", "--season", str(folder), "--json"], capture_output=True, check=True)
+        seasons.append(odd.stdout)
+        if len(json.loads(odd.stdout)["notes"]) != 3:
+            faults.append("the season of an odd folder: not three notes: " + odd.stderr.decode())
+        for text in seasons:
+            faults += check(season, "export --season", text.decode("utf-8"))
     finally:
         shutil.rmtree(work)
     for fault in faults:
