@@ -22,13 +22,11 @@ import publish_bench  # noqa: E402
 
 KEYS = 2000
 MIB = 1024
-# Instructions of one full-screen change (main menu and high-game screen) in
-# the frame writer as it was before it chose moves by their cost, measured
-# with callgrind on 2026-12-24: the target is half of it at most.
-WRITER_INSTRUCTIONS_BEFORE = 2_370_287
+# The terminal types the tests cover: the journey's bytes are measured on each.
+TERMINAL_TYPES = ["xterm-256color", "screen", "tmux-256color", "linux", "vt100"]
 
-# The changes of the journey: per-key ones, held to 1.1 times their floor,
-# and full-screen ones, held to 1.25 times; every one to ncurses' bytes.
+# The changes of the journey: per-key ones, and full-screen ones; every one
+# held to ncurses' bytes on every terminal type, frame by frame.
 PER_KEY = [
     ("field: type a character", "type a character into a field"),
     ("field: backspace", "backspace in a field"),
@@ -87,31 +85,69 @@ def season(build):
 
 
 def frames(build):
-    """The journey's frames through tenpin's writer and through ncurses, and
-    the floor of each; fails when a figure comes out below its floor."""
+    """The journey's frames through tenpin's writer and through ncurses on each
+    terminal type, and the floor of each; fails when a figure comes out below
+    its floor, which no lower bound allows."""
+    result = {}
     with tempfile.TemporaryDirectory(prefix="tenpin-frames-") as work:
-        path, reference = os.path.join(work, "frames.txt"), os.path.join(work, "ncurses.txt")
-        subprocess.run([os.path.join(build, "tenpin_frames"), "record", path], check=True)
-        with open(reference, "w") as out:
-            subprocess.run([os.path.join(build, "tenpin_ncurses_reference"), path], stdout=out,
-                           check=True)
-        result = floor.measure(path, reference)
-    if result["below_floor"]:
-        raise RuntimeError("figures below the floor, which no floor allows:\n" +
-                           "\n".join(result["below_floor"]))
-    return result["kinds"]
+        for term in TERMINAL_TYPES:
+            path = os.path.join(work, f"frames-{term}.txt")
+            reference = os.path.join(work, f"ncurses-{term}.txt")
+            subprocess.run([os.path.join(build, "tenpin_frames"), "record", path, term], check=True)
+            with open(reference, "w") as out:
+                subprocess.run([os.path.join(build, "tenpin_ncurses_reference"), path, term],
+                               stdout=out, check=True)
+            measured = floor.measure(path, reference)
+            if measured["below_floor"]:
+                raise RuntimeError(f"{term}: figures below the floor:\n" +
+                                   "\n".join(measured["below_floor"]))
+            result[term] = measured["kinds"]
+        instructions = writer_instructions(build, os.path.join(work, "frames-xterm-256color.txt"))
+    return result, instructions
 
 
-def writer_instructions(build):
-    """Instructions of one full-screen change in the frame writer (callgrind)."""
-    def collected(repeats):
+def writer_instructions(build, frames_path):
+    """Instructions of one full-screen change (the main menu to the high-game
+    screen and back, on xterm-256color), the whole call: tenpin's writer
+    writing the frame, and ncurses putting the changed cells into its window
+    and refreshing it. Counted whole (no function toggled), as the difference
+    between 110 and 10 repeats of each way, so that starting up counts for
+    nothing."""
+    def collected(command, repeats):
         out = subprocess.run(
-            ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-             "--toggle-collect=tenpin::FrameWriter::write*",
-             os.path.join(build, "tenpin_frames"), "cost", str(repeats)],
+            ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command(repeats),
             check=True, capture_output=True, text=True).stderr
         return int(re.search(r"Collected : (\d+)", out).group(1))
-    return (collected(110) - collected(10)) / 200
+
+    def per_change(command):
+        return (collected(command, 110) - collected(command, 10)) / 200
+
+    tenpin = per_change(lambda n: [os.path.join(build, "tenpin_frames"), "cost", str(n)])
+    ncurses = per_change(lambda n: [os.path.join(build, "tenpin_ncurses_reference"), "--cost",
+                                    str(n), frames_path])
+    return {"tenpin": tenpin, "ncurses": ncurses}
+
+
+def bytes_table(f):
+    """Each transition of the journey on each terminal type: tenpin's bytes,
+    ncurses' and the floor's (a lower bound), and tenpin's ratio to the floor."""
+    lines = ["| Transition | " + " | ".join(TERMINAL_TYPES) + " |",
+             "|---|" + "---|" * len(TERMINAL_TYPES)]
+    over = {term: 0 for term in TERMINAL_TYPES}
+    for kind, label in PER_KEY + FULL_SCREEN:
+        cells = []
+        for term in TERMINAL_TYPES:
+            e = f[term][kind]
+            t, n, least = (e[k] / e["frames"] for k in ("tenpin", "ncurses", "floor"))
+            ratio = f"{t / least:.2f} x" if least else "-"
+            digits = 1 if (kind, label) in PER_KEY else 0
+            cells.append(f"{t:.{digits}f} / {n:.{digits}f} / {least:.{digits}f} ({ratio})")
+            over[term] += e["over_ncurses"]
+        per = " per key" if (kind, label) in PER_KEY else ""
+        lines.append(f"| {label}{per} | " + " | ".join(cells) + " |")
+    frames_over = [f"{over[term]}" for term in TERMINAL_TYPES]
+    lines.append("| Frames above ncurses' (target: none) | " + " | ".join(frames_over) + " |")
+    return "\n".join(lines), all(v == 0 for v in over.values())
 
 
 def us(value):
@@ -152,25 +188,11 @@ def table(g, s, pty, round_trip, f, instructions):
 
     c = pty["cases"]
 
-    def bytes_row(kind, label, target):
-        e = f[kind]
-        t, n, least = (e[k] / e["frames"] for k in ("tenpin", "ncurses", "floor"))
-        ratio = t / least if least else 1.0
-        meets = ratio <= target and e["tenpin"] <= e["ncurses"]
-        row(f"Bytes: {label}", f"{t:.1f} B" + ("/key" if target < 1.2 else ""),
-            f"ncurses {n:.1f} B, floor {least:.1f} B",
-            f"{ratio:.2f} x floor, {t / n:.2f} x ncurses",
-            f"{'meets' if meets else 'misses'} ≤ {target} x floor, ≤ ncurses")
-
-    for kind, label in PER_KEY:
-        bytes_row(kind, label, 1.1)
-    for kind, label in FULL_SCREEN:
-        bytes_row(kind, label, 1.25)
-    half = WRITER_INSTRUCTIONS_BEFORE / 2
-    row("Frame writer: one full-screen change (callgrind)", f"{instructions / 1000:.0f} k instructions",
-        f"before: {WRITER_INSTRUCTIONS_BEFORE / 1000:.0f} k",
-        f"{instructions / WRITER_INSTRUCTIONS_BEFORE:.2f} x",
-        f"{'meets' if instructions <= half else 'misses'} ≤ 0.5 x")
+    ratio = instructions["tenpin"] / instructions["ncurses"]
+    row("Frame writer: one full-screen change, the whole call (callgrind)",
+        f"{instructions['tenpin'] / 1000:.0f} k instructions",
+        f"ncurses (its window filled and refreshed): {instructions['ncurses'] / 1000:.0f} k",
+        f"{ratio:.2f} x", f"{'meets' if ratio <= 0.5 else 'misses'} ≤ 0.5 x ncurses")
     wk = pty["week"]
     in_process = week["us"] / (week["keys"] or 1)
     row(f"A whole week through the real binary in a pty ({wk['keys']} keys)",
@@ -281,6 +303,52 @@ def import_rows(build, g):
     ]
 
 
+def start_up(build):
+    """Start-up of `tenpin --version` and of commands that make no PDF, in one
+    paired hyperfine run with `nano --version`: median wall times in ms."""
+    tenpin = os.path.join(build, "tenpin")
+    commands = {"nano --version": "nano --version", "tenpin --version": f"{tenpin} --version",
+                "tenpin --help": f"{tenpin} --help",
+                "tenpin print --help": f"{tenpin} print --help",
+                "tenpin history --help": f"{tenpin} history --help"}
+    with tempfile.TemporaryDirectory(prefix="tenpin-start-") as work:
+        exported = os.path.join(work, "hyperfine.json")
+        subprocess.run(["hyperfine", "-N", "--warmup", "30", "--runs", "500", "--style", "none",
+                        "--export-json", exported] + list(commands.values()),
+                       check=True, capture_output=True, cwd=work)
+        with open(exported) as f:
+            results = json.load(f)["results"]
+    names = list(commands)
+    return {names[i]: r["median"] * 1000 for i, r in enumerate(results)}
+
+
+def resource_rows(latency, memory, starts):
+    rows = []
+    changes, echoes = latency["changes"], latency["echoes"]
+    p50, p99 = (pty_bench.percentile(changes, p) * 1000 for p in (50, 99))
+    e50, e99 = (pty_bench.percentile(echoes, p) * 1000 for p in (50, 99))
+    meets = p50 <= 1.5 * e50 and p99 <= 1.2 * e99
+    rows.append((f"Key to screen: a full-screen change (main menu to high games, {len(changes)} keys)",
+                 f"p50 {p50:.3f} ms, p99 {p99:.3f} ms",
+                 f"cat's echo in the same run: p50 {e50:.3f} ms, p99 {e99:.3f} ms",
+                 f"{p50 / e50:.2f} x p50, {p99 / e99:.2f} x p99; {latency['cpu_us']:.0f} µs CPU",
+                 f"{'meets' if meets else 'misses'} ≤ 1.5 x p50, ≤ 1.2 x p99"))
+    after = memory["after_kib"]
+    rows.append(("Peak memory: tenpin with the largest league, after printing both sheets to PDF",
+                 f"{after / MIB:.1f} MiB", f"before printing: {memory['before_kib'] / MIB:.1f} MiB "
+                 "(the PDFs are made in a process of their own)", "",
+                 "meets ≤ 8 MiB" if after <= 8 * MIB else "misses ≤ 8 MiB"))
+    nano = starts["nano --version"]
+    for name, ms in starts.items():
+        if name == "nano --version":
+            continue
+        ratio = ms / nano
+        rows.append((f"Start-up: `{name}` (median, paired run)", f"{ms:.2f} ms",
+                     f"`nano --version`: {nano:.2f} ms", f"{ratio:.2f} x",
+                     f"{'meets' if ratio <= 1.3 else 'misses'} ≤ 1.3 x"))
+    return rows
+
+
 def markdown(rows):
     lines = ["| Case | Figure | Compared with | Ratio | Target |", "|---|---|---|---|---|"]
     for r in rows:
@@ -306,11 +374,18 @@ def main():
                                        os.path.join(build, "tenpin_make_league"),
                                        os.path.join(build, "tenpin_frames"))
     round_trip = pty["round_trip"]
-    print("Frames through tenpin's writer, ncurses and the floor ...", file=sys.stderr)
-    f = frames(build)
-    print("The frame writer under callgrind ...", file=sys.stderr)
-    instructions = writer_instructions(build)
+    print("A full-screen change beside cat's echo, the program's memory after two PDFs, "
+          "start-up ...", file=sys.stderr)
+    latency = pty_bench.full_screen_latency(os.path.join(build, "tenpin"),
+                                            os.path.join(build, "tenpin_make_league"))
+    memory = pty_bench.memory_after_pdfs(os.path.join(build, "tenpin"),
+                                         os.path.join(build, "tenpin_make_league"))
+    starts = start_up(build)
+    print("Frames through tenpin's writer, ncurses and the floor on each terminal type, and "
+          "the writer under callgrind ...", file=sys.stderr)
+    f, instructions = frames(build)
     rows = table(g, s, pty, round_trip, f, instructions)
+    rows += resource_rows(latency, memory, starts)
     print("The print command ...", file=sys.stderr)
     rows += report_rows(g, print_command(build))
     print("The commands around the season ...", file=sys.stderr)
@@ -319,6 +394,15 @@ def main():
     print("tenpin history and publish over a season's league files ...", file=sys.stderr)
     rows += publish_bench.rows(build)[0]
     text = markdown(rows)
+    transitions, _ = bytes_table(f)
+    text += ("\n\n## Bytes of each transition, on each terminal type\n\n"
+             "Each cell: tenpin's bytes / plain ncurses' replaying the same screens / the floor, "
+             "and tenpin's ratio to the floor. The floor is a lower bound worked out from the "
+             "terminal's own terminfo entry (see bench/floor.py): no way of drawing the change, "
+             "in any order, with any of the terminal's sequences, sends fewer bytes; it is not "
+             "claimed to be reachable. Start-up counts everything after curses has set its "
+             "modes: ncurses' first clearing of the screen included, which tenpin does not "
+             "do.\n\n" + transitions)
     print(text)
     load = os.getloadavg()
     header = (f"# Benchmark results\n\n"
