@@ -78,17 +78,18 @@ int awardsCommand(const std::vector<std::string>& args, CommandIo& io) {
 
     Season season;
     if (!readSeasonFolder(io, dir, season)) return EXIT_FILE_FAILURE;
-    // No week's games are kept beside its league file yet: every series comes
-    // from the totals.
-    for (const SeasonWeek& week : season.weeks)
-        if (weekLabel(week) != "START" && week.league.teams[0].gamesBowled > 0)
+    bool singleGames = false;
+    for (const SeasonWeek& week : season.weeks) {
+        if (week.sheets) singleGames = true;
+        else if (seasonProgress(week.league) > 0)
             io.err << "tenpin: " << cp437ToUtf8(week.fileName)
                    << ": no kept sheets of the week; its series come from the league file's totals, "
                       "without single games\n";
+    }
     std::vector<AwardBowler> bowlers = awardBowlers(season);
     SeasonAwards awards = seasonAwards(bowlers, thresholds);
     std::string text =
-        awardsText(cp437ToUtf8(season.weeks.back().league.leagueName), bowlers, thresholds, awards, false);
+        awardsText(cp437ToUtf8(season.weeks.back().league.leagueName), bowlers, thresholds, awards, singleGames);
     if (!out || *out == "-") {
         showLongText(io, text);
         return 0;

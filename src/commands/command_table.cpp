@@ -99,12 +99,14 @@ const std::vector<CommandEntry> COMMANDS = {
      "output.\n",
      awardsCommand},
     {"import", "a week posted from the bowling centre's score file",
-     "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
-     "                     [--vacancy N]\n"
-     "       tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n",
+     "tenpin import LAST.LGD SCORES.csv... -o NEW.LGD --date TEXT\n"
+     "                     [--absent RULE] [--vacancy N]\n"
+     "       tenpin import LAST.LGD SCORES.csv... --check [--absent RULE]\n"
+     "                     [--vacancy N]\n",
      "Posts a week from the bowling centre's score file (CSV, one row per bowler\n"
      "per game: lane, team, bowler, game and score columns) onto LAST.LGD, as\n"
-     "typing it into Input Scores would, and saves it as NEW.LGD.\n"
+     "typing it into Input Scores would, and saves it as NEW.LGD. Several score\n"
+     "files are one week: a later one fills in the games an earlier one lacks.\n"
      "  -o, --output NEW.LGD   the new week's league file\n"
      "      --date TEXT        the Date Bowled of the sheets (up to 15 characters)\n"
      "      --absent RULE      what an absent bowler with no substitute in the\n"

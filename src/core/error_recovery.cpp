@@ -93,10 +93,10 @@ void generalErrorHandler(Program& p, int number) {
             diskMessage(p, "Folder is read only", "Data has not been saved");
             goTo(Place::mainMenu);
         case err::BACKUP_FOLDER_NOT_FOLDER:
-            diskMessage(p, ".tenpin-backup is no folder", "Data has not been saved");
+            diskMessage(p, "No .tenpin-backup folder", "Data has not been saved");
             goTo(Place::mainMenu);
         case err::BACKUP_FOLDER_READ_ONLY:
-            diskMessage(p, ".tenpin-backup is read only", "Data has not been saved");
+            diskMessage(p, ".tenpin-backup read only", "Data has not been saved");
             goTo(Place::mainMenu);
         case err::PATH_NOT_FOUND:
             goTo(showPathNotFound(p) ? Place::filesMenu : Place::changeDirectory);

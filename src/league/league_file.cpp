@@ -340,7 +340,7 @@ int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
     return 0;
 }
 
-bool writeLeagueFile(Program& p) {
+bool writeLeagueFile(Program& p, const std::string& name) {
     userColours(p);
     clearScreen(p);
     drawBox(p, Box{12, 34, 13, 46});
@@ -350,20 +350,20 @@ bool writeLeagueFile(Program& p) {
     present(p);  // while the file is written
 
     // A refused name, like any failure to create the file, comes once "Stand by" is shown.
-    if (!allowedFileName(p.leagueFileName)) {
+    if (!allowedFileName(name)) {
         raiseError(p, err::BAD_FILENAME);
         return false;
     }
-    if (int e = p.files.writeFileAtomic(p.leagueFileName, formatLeagueFile(p.league))) {
+    if (int e = p.files.writeFileAtomic(name, formatLeagueFile(p.league))) {
         raiseError(p, e);
         // Going on after a failed write: the league is still unsaved.
         return false;
     }
     p.saveState = SaveState::saved;
     p.recalcOnInput = 2;
-    p.leagueFileInUse = p.leagueFileName;
+    p.leagueFileInUse = name;
     // The week's sheets go beside it; a save of no bowled week leaves them be.
-    if (int e = writeWeekSheets(p.files, p.leagueFileName, p.weekSheets, p.league)) {
+    if (int e = writeWeekSheets(p.files, name, p.weekSheets, p.league)) {
         raiseError(p, e);
         return false;
     }

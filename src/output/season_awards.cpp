@@ -8,6 +8,25 @@
 
 namespace tenpin {
 
+namespace {
+
+// The person's row of the week's kept sheets: a team's row by its position,
+// a substitute by its list entry; none when the sheets hold no such row
+// (or it is not this person's name).
+const PostedRow* rowOf(const WeekSheets& sheets, const PersonPlace& place, int positions) {
+    for (const PostedSheet& sheet : sheets.sheets)
+        for (size_t r = 0; r < sheet.rows.size(); ++r) {
+            const PostedRow& row = sheet.rows[r];
+            bool here = place.team >= 0 ? !row.sub && sheet.team == place.team &&
+                                              int(r) + 1 == place.position && int(r) < positions
+                                        : row.sub && row.subEntry == place.position;
+            if (here && row.name == place.name) return &row;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<AwardBowler> awardBowlers(const Season& season) {
     std::vector<AwardBowler> bowlers;
     if (season.weeks.empty()) return bowlers;
@@ -32,8 +51,18 @@ std::vector<AwardBowler> awardBowlers(const Season& season) {
             if (*person.games[k] - gamesBefore != 3 || season.weeks[k].weeksMissingBefore > 0) continue;
             float series = *person.pins[k] - pinsBefore;
             if (!std::isfinite(series) || series < 0 || series > 900) continue;
-            bowler.nights.push_back({weeksBowled(season.weeks[k].league), weekLabel(season.weeks[k]),
-                                     averageBefore, int(series), std::nullopt});
+            AwardNight night{weeksBowled(season.weeks[k].league), weekLabel(season.weeks[k]),
+                             averageBefore, int(series), std::nullopt};
+            // The single games where the week's sheets are kept; a blind
+            // score is the team's, not the bowler's.
+            const SeasonWeek& week = season.weeks[k];
+            if (week.sheets && person.places[k])
+                if (const PostedRow* row =
+                        rowOf(*week.sheets, *person.places[k], int(week.league.bowlersPerTeam));
+                    row && !row->blind[0] && !row->blind[1] && !row->blind[2])
+                    night.games = std::array<int, 3>{int(row->games[0]), int(row->games[1]),
+                                                     int(row->games[2])};
+            bowler.nights.push_back(night);
         }
         bowlers.push_back(bowler);
     }

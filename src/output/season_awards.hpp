@@ -10,9 +10,10 @@
 
 namespace tenpin {
 
-// The season's people with a night for each week they bowled: the week's
-// three games taken from the totals as one series (no single games), the
-// average of the week before as the one the night is judged by.
+// The season's people with a night for each week they bowled: the series
+// from the totals of the week and the week before, the single games from
+// the week's kept sheets where it has them, and the average of the week
+// before as the one the night is judged by.
 std::vector<AwardBowler> awardBowlers(const Season& season);
 
 }  // namespace tenpin

@@ -37,17 +37,16 @@ void endWeek(Program& p) {
 
 Place runWeekScoring(Program& p, int laneIndex) {
     for (int lane = laneIndex; lane <= p.league.lastTeam; ++lane) {
-        enterScoreSheet(p, lane);
-        postTeamResults(p, lane);
+        postTeamResults(p, lane, enterScoreSheet(p, lane));
     }
     endWeek(p);
     return Place::mainMenu;
 }
 
-void postTeamResults(Program& p, int laneIndex) {
+void postTeamResults(Program& p, int laneIndex, const std::vector<int>& subs) {
     const int t = p.laneTeam[laneIndex];
     clearScreen(p);
-    p.weekSheets.sheets.push_back(postSheet(p.league, t, chosenSubs(p, t)));
+    p.weekSheets.sheets.push_back(postSheet(p.league, t, subs));
 }
 
 void offerHighGame(Program& p, int g, float score, const std::string& name) {

@@ -11,10 +11,14 @@ namespace {
 
 class AwardsCommand : public CommandTest {
    protected:
-    void demoWeeks() {
-        for (const char* week : {"START", "JAN05", "JAN12", "JAN19"})
-            std::filesystem::copy_file(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/" + week + ".LGD",
-                                       dir / (std::string(week) + ".LGD"));
+    // The demo's weeks, with their kept sheets or without.
+    void demoWeeks(bool sheets = false) {
+        std::string demo = std::string(TENPIN_SOURCE_DIR) + "/examples/demo/";
+        for (const char* week : {"START", "JAN05", "JAN12", "JAN19"}) {
+            std::filesystem::copy_file(demo + week + ".LGD", dir / (std::string(week) + ".LGD"));
+            std::string kept = std::string(week) + ".sheets.json";
+            if (sheets && std::filesystem::exists(demo + kept)) std::filesystem::copy_file(demo + kept, dir / kept);
+        }
     }
     int run(std::vector<std::string> args) {
         out.str("");
@@ -53,6 +57,25 @@ TEST_F(AwardsCommand, TheDemoSeasonsSeriesCountersAndMostImproved) {
                         "  JIM PAGE (GUTTER GANG): 641 series in week 2 (JAN12), average 182 before it\n\n"),
               std::string::npos)
         << file;
+}
+
+// With the weeks' kept sheets: single games, judged by the average the
+// bowler had before the night, and nothing said on standard error.
+TEST_F(AwardsCommand, KeptSheetsGiveTheSingleGames) {
+    demoWeeks(true);
+    ASSERT_EQ(run({dir.string()}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    std::string text = out.str();
+    EXPECT_NE(text.find("Achievement awards (one a category a season)\n"
+                        "  LIZ CRANE (PIN PALS): 152 in game 1 of week 3 (JAN19), average 104 before it: "
+                        "150-174 game, average 110 or below\n\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  MAX WEBER (STRIKERS): 3 x 200 game, 1 x 225 game, 2 x 550 series, 1 x 600 series\n"),
+              std::string::npos);
+    // A lower game counter counts more games.
+    ASSERT_EQ(run({dir.string(), "--game-counts", "150"}), 0);
+    EXPECT_NE(out.str().find("(games of 150 or more)"), std::string::npos);
 }
 
 TEST_F(AwardsCommand, BadInputIsRefused) {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # A week typed into the real program and the same week imported from the
-# centre's score file give the same league file, byte for byte: the demo
+# centre's score file give the same league file and the same kept sheets,
+# byte for byte: the demo
 # league with a sub from the list, a new sub and an absent bowler under
 # --absent average-10, and a scratch league with handicap cells, a new sub
 # on an empty list and a game missing from the file.
@@ -135,6 +136,12 @@ compare_week() {
     if ! cmp -s "$typed/$month$day.LGD" "$imported/$month$day.LGD"; then
         diff <(tr -d '\r' <"$typed/$month$day.LGD") <(tr -d '\r' <"$imported/$month$day.LGD") >&2
         e2e_fail "the imported $month$day.LGD is not the typed one"
+    fi
+    # The week's kept sheets beside it, as Save Data keeps them.
+    [ -f "$typed/$month$day.sheets.json" ] || e2e_fail "Save Data kept no sheets"
+    if ! cmp -s "$typed/$month$day.sheets.json" "$imported/$month$day.sheets.json"; then
+        diff "$typed/$month$day.sheets.json" "$imported/$month$day.sheets.json" >&2
+        e2e_fail "the imported $month$day.sheets.json is not the typed one"
     fi
 }
 

@@ -100,7 +100,7 @@ e2e_wait_for "Enter a three character Month"
 answer DEC
 e2e_wait_for "Date Bowled"
 answer 15
-e2e_wait_for ".tenpin-backup is no folder"
+e2e_wait_for "No .tenpin-backup folder"
 e2e_wait_for "Data has not been saved"
 e2e_keys Enter
 e2e_wait_for "M A I M  M E N U"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A week typed into the program and the same week imported from a score
-// file give the same league file, byte for byte: the absentee and vacancy
-// rules, substitutes old and new, typed handicaps, and the largest league.
+// file give the same league file and the same kept sheets, byte for byte:
+// the absentee and vacancy rules, substitutes old and new, typed handicaps,
+// and the largest league.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -52,7 +53,8 @@ void writeAll(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The league file saved after typing the week into the program over LAST.LGD.
+// The league file and the week's kept sheets saved after typing the week
+// into the program over LAST.LGD.
 std::string typedWeek(const League& league, const std::vector<PlanLane>& lanes,
                       std::string& problem) {
     const std::filesystem::path folder = newFolder(), home = std::filesystem::current_path();
@@ -80,7 +82,7 @@ std::string typedWeek(const League& league, const std::vector<PlanLane>& lanes,
     PosixFileSystem files;
     problem = runScript(files, [&](Driver& d) { typeWeek(d, week); }).problem;
     std::filesystem::current_path(home);
-    std::string saved = readAll(folder / "MAR03.LGD");
+    std::string saved = readAll(folder / "MAR03.LGD") + readAll(folder / "MAR03.sheets.json");
     std::filesystem::remove_all(folder);
     return saved;
 }
@@ -98,7 +100,8 @@ std::string scoreFile(const League& league, const std::vector<PlanLane>& lanes) 
     return csv;
 }
 
-// The league file the import writes, and what it said on standard error.
+// The league file and the sheets the import writes, and what it said on
+// standard error.
 std::string importedWeek(const League& league, const std::vector<PlanLane>& lanes,
                          const std::vector<std::string>& options, std::string& said, int& status) {
     const std::filesystem::path folder = newFolder();
@@ -115,7 +118,7 @@ std::string importedWeek(const League& league, const std::vector<PlanLane>& lane
     CommandIo io{out, err, false, true};
     status = importCommand(args, io);
     said = err.str();
-    std::string saved = readAll(folder / "MAR03.LGD");
+    std::string saved = readAll(folder / "MAR03.LGD") + readAll(folder / "MAR03.sheets.json");
     std::filesystem::remove_all(folder);
     return saved;
 }
@@ -223,7 +226,7 @@ TEST(ImportJourney, TypedAndImportedWeeksAreTheSameFile) {
         ASSERT_EQ(problem, "");
         const std::string imported = importedWeek(league, c.lanes, c.options, said, status);
         ASSERT_EQ(status, 0) << said;
-        ASSERT_FALSE(typed.empty());
+        ASSERT_NE(typed.find("\"tenpin-sheets\""), std::string::npos);
         EXPECT_EQ(imported, typed);
     }
 }

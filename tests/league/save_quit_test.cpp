@@ -63,7 +63,7 @@ TEST_F(SaveQuit, TheFileNameIsMadeFromTheMonthAndTheDay) {
         t.terminal.line(c.day);
         EXPECT_EQ(saveWeek(t.p), Place::mainMenu) << c.file;
         EXPECT_EQ(t.files.get(c.file), goldenFile("handicap_league.LGD")) << c.file;
-        EXPECT_EQ(t.p.leagueFileName, c.file);
+        EXPECT_EQ(t.p.leagueFileInUse, c.file);
         EXPECT_EQ(t.p.saveState, SaveState::saved) << c.file;
         EXPECT_EQ(t.p.recalcOnInput, 2) << c.file;
         EXPECT_EQ(textAt(t.p, 13, 36, 8), "Stand by") << c.file;
@@ -145,6 +145,37 @@ TEST_F(SaveQuit, ADiskFullSaveKeepsTheOldFileAndGoesToTheMainMenu) {
     EXPECT_EQ(textAt(p, 14, 29, 22), "Replace disk and retry");
     EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.recalcOnInput, 1);
+}
+
+// A save that cannot write its folder or keep its backup names the cause in
+// the disk messages' box and goes back to the main menu, the week unsaved.
+TEST_F(SaveQuit, ASaveThatCannotKeepItsBackupOrWriteItsFolderSaysWhy) {
+    const struct {
+        int number;
+        const char* cause;
+    } cases[] = {
+        {err::BACKUP_FOLDER_NOT_FOLDER, "No .tenpin-backup folder"},
+        {err::BACKUP_FOLDER_READ_ONLY, ".tenpin-backup read only"},
+        {err::FOLDER_READ_ONLY, "Folder is read only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        t.files.put("JAN05.LGD", "last week's league");
+        const int number = c.number;
+        t.files.fail = [number](const std::string& op, const std::string&) {
+            return op == "write" ? number : 0;
+        };
+        t.terminal.line("JAN");
+        t.terminal.line("05");
+        t.terminal.keys({"x"});
+        EXPECT_EQ(jumpOf([&] { saveWeek(p); }), Place::mainMenu);
+        EXPECT_EQ(t.files.get("JAN05.LGD"), "last week's league");
+        EXPECT_NE(screenRow(p, 13).find(c.cause), std::string::npos) << screenRow(p, 13);
+        EXPECT_NE(screenRow(p, 14).find("Data has not been saved"), std::string::npos);
+        EXPECT_EQ(textAt(p, 12, 25, 1), "\xe2\x95\x94") << "in the disk messages' box";
+        EXPECT_EQ(p.saveState, SaveState::changed);
+        EXPECT_TRUE(t.terminal.pending.empty());
+    }
 }
 
 TEST_F(SaveQuit, QuitEndsAtOnceWhenNothingIsUnsaved) {

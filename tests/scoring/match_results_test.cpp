@@ -71,7 +71,7 @@ TEST_F(Posting, GamesOfZeroAndBlindScoresAreNoGamesForTheBowler) {
     team().seriesScratch = 1010;  // as the sheet totalled it, the blind 160 included
     team().handicapPinsSeries = 134;
 
-    postTeamResults(p, 0);
+    postTeamResults(p, 0, {});
 
     EXPECT_EQ(a1.gamesBowled, 8);
     EXPECT_EQ(a1.totalPins, 1280);
@@ -118,7 +118,7 @@ TEST_F(Posting, KeptAveragesLastUntilTheKeepPeriodEnds) {
         a1.averageMode = c.averageMode;
         a1.average = c.average;
         setGames(a1, 140, 150, 160);
-        postTeamResults(p, 0);
+        postTeamResults(p, 0, {});
         SCOPED_TRACE(c.gamesBefore * 1000 + c.average);
         EXPECT_EQ(a1.gamesBowled, c.gamesBefore + 3);
         EXPECT_EQ(a1.averageMode, c.wantMode);
@@ -129,7 +129,6 @@ TEST_F(Posting, KeptAveragesLastUntilTheKeepPeriodEnds) {
 
 TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     team().subsThisWeek = 1;
-    p.slotSub[1] = 2;
     Sub& sub = p.league.subs[2];
     sub.totalPins = 450;
     sub.gamesBowled = 3;
@@ -142,7 +141,7 @@ TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     subRow.average = 150;
     setGames(subRow, 170, -150, 180);
 
-    postTeamResults(p, 0);
+    postTeamResults(p, 0, {2});
 
     EXPECT_EQ(sub.game1, 170);
     EXPECT_EQ(sub.game2, 0);
@@ -178,7 +177,6 @@ TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         team().subsThisWeek = 1;
-        p.slotSub[1] = 2;
         Sub& sub = p.league.subs[2];
         sub = Sub{};
         sub.name = "SUB2";
@@ -191,7 +189,7 @@ TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
         subRow = Bowler{};
         subRow.name = "SUB2";
         setGames(subRow, c.g1, c.g2, c.g3);
-        postTeamResults(p, 0);
+        postTeamResults(p, 0, {2});
         EXPECT_EQ(sub.gamesBowled, c.wantGames);
         EXPECT_EQ(sub.averageMode, c.wantMode);
         EXPECT_EQ(sub.average, c.wantAverage);
@@ -202,13 +200,12 @@ TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
 TEST_F(Posting, ANewSubstituteWithAKeptAverageGetsItsHandicap) {
     p.league.keepAverageGames = 9;
     team().subsThisWeek = 1;
-    p.slotSub[1] = 3;
     Sub& sub = p.league.subs[3];
     sub.averageMode = 2;
     sub.average = 210;
     sub.handicap = -8;
     setGames(row(4), 200, 220, 0);
-    postTeamResults(p, 0);
+    postTeamResults(p, 0, {3});
     EXPECT_EQ(sub.gamesBowled, 2);
     EXPECT_EQ(sub.totalPins, 420);
     EXPECT_EQ(sub.average, 210);

@@ -659,7 +659,7 @@ TEST(ScoreSheetWeek, TheSecondSheetBuildsOnTheFirst) {
             secondSheetRow23 = textAt(p, 23, 28, 22);
     };
     enterScoreSheet(p, 0);
-    enterScoreSheet(p, 1);
+    const std::vector<int> subs = enterScoreSheet(p, 1);
     EXPECT_TRUE(t.terminal.pending.empty());
     EXPECT_EQ(t.terminal.bells, 0);
     EXPECT_EQ(amyRow, 15);                               // row 10 + 5
@@ -670,7 +670,7 @@ TEST(ScoreSheetWeek, TheSecondSheetBuildsOnTheFirst) {
     EXPECT_EQ(p.savedSubCount, 4);
     EXPECT_EQ(p.league.subCount, 3);
     EXPECT_EQ(p.league.teams[1].subsThisWeek, 1);
-    EXPECT_EQ(p.slotSub[1], 4);
+    EXPECT_EQ(subs, std::vector<int>{4});
     EXPECT_EQ(textAt(p, 9, 4, 3), "ZED");
 }
 
