@@ -68,14 +68,17 @@ const std::vector<CommandEntry> COMMANDS = {
      convertCommand},
     {"schedule", "the season's schedule of the league's teams",
      "tenpin schedule FILE.LGD --weeks N [--start YYYY-MM-DD [--every DAYS]]\n"
-     "                [--position WEEK,...] [-o OUT] [--paper SIZE]\n",
+     "                [--position WEEK,...] [-o OUT] [--paper SIZE]\n"
+     "       tenpin schedule --check DIR [--weeks N] [--position WEEK,...]\n",
      "The season's schedule of the league file's teams: every team meets every\n"
      "other as evenly as the weeks allow, on each pair of lanes as evenly as it\n"
      "can, an odd number of teams with a BYE each week. A position round (at the\n"
      "weeks given) pairs the teams by the standings of the week before, 1 v 2,\n"
      "3 v 4 ...; it is paired once the league file is the week before it. With\n"
      "--start each week is dated, --every days (7) apart. To OUT as text, CSV\n"
-     "(.csv) or PDF (.pdf), or to standard output.\n",
+     "(.csv) or PDF (.pdf), or to standard output. With --check, lists the weeks\n"
+     "bowled in DIR whose pairings, read from their kept sheets, differ from the\n"
+     "schedule (the same --position weeks).\n",
      scheduleCommand},
     {"rollover", "the next season's start, on this season's averages",
      "tenpin rollover LAST.LGD -o START.LGD\n",
@@ -99,12 +102,14 @@ const std::vector<CommandEntry> COMMANDS = {
      "output.\n",
      awardsCommand},
     {"import", "a week posted from the bowling centre's score file",
-     "tenpin import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT [--absent RULE]\n"
-     "                     [--vacancy N]\n"
-     "       tenpin import LAST.LGD SCORES.csv --check [--absent RULE] [--vacancy N]\n",
+     "tenpin import LAST.LGD SCORES.csv... -o NEW.LGD --date TEXT\n"
+     "                     [--absent RULE] [--vacancy N]\n"
+     "       tenpin import LAST.LGD SCORES.csv... --check [--absent RULE]\n"
+     "                     [--vacancy N]\n",
      "Posts a week from the bowling centre's score file (CSV, one row per bowler\n"
      "per game: lane, team, bowler, game and score columns) onto LAST.LGD, as\n"
-     "typing it into Input Scores would, and saves it as NEW.LGD.\n"
+     "typing it into Input Scores would, and saves it as NEW.LGD. Several score\n"
+     "files are one week: a later one fills in the games an earlier one lacks.\n"
      "  -o, --output NEW.LGD   the new week's league file\n"
      "      --date TEXT        the Date Bowled of the sheets (up to 15 characters)\n"
      "      --absent RULE      what an absent bowler with no substitute in the\n"

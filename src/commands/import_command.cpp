@@ -27,7 +27,9 @@ namespace {
 constexpr int DATE_WIDTH = 15;  // the "Date Bowled" field
 
 struct ImportRequest {
-    std::string league, scores;
+    std::string league;
+    std::vector<std::string> scores;  // a later file fills in what an earlier one lacks
+    std::string scoresNamed;          // how the faults of the week as a whole name them
     std::optional<std::string> out, date;
     WeekRules rules;
     bool check = false;
@@ -77,10 +79,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ImportReq
     if (operands.empty())
         return "import: which league file? (import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT)";
     if (operands.size() < 2) return "import: which score file? (import LAST.LGD SCORES.csv ...)";
-    if (operands.size() > 2)
-        return "import: one league file and one score file only ('" + operands[2] + "')";
     request.league = operands[0];
-    request.scores = operands[1];
+    request.scores.assign(operands.begin() + 1, operands.end());
+    for (const std::string& scores : request.scores)
+        request.scoresNamed += (request.scoresNamed.empty() ? "" : ", ") + scores;
     if (request.check) return std::nullopt;
     if (!request.out) return "import: where to? (-o NEW.LGD, or --check to look only)";
     if (!endsWithLgd(*request.out))
@@ -121,10 +123,15 @@ bool writeWeekFile(CommandIo& io, const std::string& path, const std::string& by
     return true;
 }
 
-void tellFaults(CommandIo& io, const std::string& path, const std::vector<InputFault>& faults) {
+// One line a fault: the score file and its line, or for a fault of the
+// week as a whole the score files.
+void tellFaults(CommandIo& io, const ImportRequest& request,
+                const std::vector<InputFault>& faults) {
     for (const InputFault& fault : faults) {
-        io.err << "tenpin: " << path;
-        if (fault.line > 0) io.err << ":" << fault.line;
+        if (fault.line > 0)
+            io.err << "tenpin: " << request.scores[size_t(fault.file)] << ":" << fault.line;
+        else
+            io.err << "tenpin: " << request.scoresNamed;
         io.err << ": " << fault.reason << "\n";
     }
 }
@@ -306,26 +313,36 @@ int importCommand(const std::vector<std::string>& args, CommandIo& io) {
 
     League league;
     if (!readLeagueForCommand(io, request.league, league)) return EXIT_FILE_FAILURE;
-    std::string bytes;
-    if (!readScoreFile(io, request.scores, bytes)) return EXIT_FILE_FAILURE;
-    LaneScoreFile file = readLaneScores(bytes);
-    if (!file.faults.empty()) {
-        tellFaults(io, request.scores, file.faults);
-        return EXIT_FILE_FAILURE;
+    std::vector<LaneScoreRow> rows;
+    bool unread = false;
+    for (size_t f = 0; f < request.scores.size(); ++f) {
+        std::string bytes;
+        if (!readScoreFile(io, request.scores[f], bytes)) return EXIT_FILE_FAILURE;
+        LaneScoreFile file = readLaneScores(bytes);
+        for (LaneScoreRow& row : file.rows) row.file = int(f);
+        rows.insert(rows.end(), file.rows.begin(), file.rows.end());
+        // Every file's faults are told before any matching.
+        for (const InputFault& fault : file.faults) {
+            io.err << "tenpin: " << request.scores[f];
+            if (fault.line > 0) io.err << ":" << fault.line;
+            io.err << ": " << fault.reason << "\n";
+        }
+        unread = unread || !file.faults.empty();
     }
+    if (unread) return EXIT_FILE_FAILURE;
 
     // Opened as the files menu opens it: the averages pass, nobody to answer.
     Unanswered answers;
     runAveragesPass(league, answers);
-    LaneWeekResult matched = weekFromLaneScores(league, file.rows, request.rules);
+    LaneWeekResult matched = weekFromLaneScores(league, rows, request.rules, request.scores);
     if (!matched.faults.empty()) {
-        tellFaults(io, request.scores, matched.faults);
+        tellFaults(io, request, matched.faults);
         return EXIT_FILE_FAILURE;
     }
     const League opened = league;
     PostedWeek posted = postWeek(league, matched.week, utf8ToCp437(request.date.value_or("")));
     if (posted.overflowed) {
-        io.err << "tenpin: " << request.scores << ": a total of the week is "
+        io.err << "tenpin: " << request.scoresNamed << ": a total of the week is "
                << describeError(err::OVERFLOW_) << "; nothing is written\n";
         return EXIT_FILE_FAILURE;
     }
@@ -338,10 +355,10 @@ int importCommand(const std::vector<std::string>& args, CommandIo& io) {
                << " sex is not known yet; the high games take them as men's and women's, and "
                   "the program asks when the file is opened\n";
     if (posted.newSubsUndecided > 0)
-        io.err << "tenpin: " << request.scores << ": " << posted.newSubsUndecided
+        io.err << "tenpin: " << request.scoresNamed << ": " << posted.newSubsUndecided
                << (posted.newSubsUndecided == 1 ? " new substitute has" : " new substitutes have")
                << " no calculate-or-keep choice; the average is calculated from the games\n";
-    tellNotes(io, request.scores, matched.notes);
+    tellNotes(io, request.scoresNamed, matched.notes);
 
     if (request.check) {
         showLongText(io, checkedSheets(opened, league, matched.week, posted, request.rules));

@@ -153,7 +153,8 @@ std::vector<Record> splitRecords(const std::string& text, char separator,
             if (!isBlank(c)) fieldStarted = true;
         }
     }
-    if (inQuotes) faults.push_back({quoteLine, "a field opened with a quote (\") is never closed"});
+    if (inQuotes)
+        faults.push_back({0, quoteLine, "a field opened with a quote (\") is never closed"});
     if (!field.empty() || !record.fields.empty() || record.quoted) endRecord(line);
     return records;
 }
@@ -173,18 +174,19 @@ std::array<int, COLUMN_COUNT> readHeader(const Record& header, std::vector<Input
         std::optional<Column> column = columnNamed(header.fields[i]);
         if (!column) continue;
         if (at[*column] >= 0) {
-            faults.push_back({header.line, "two " + std::string(COLUMN_WORD[*column]) +
-                                               " columns: '" +
-                                               trimmed(header.fields[size_t(at[*column])]) +
-                                               "' and '" + trimmed(header.fields[i]) + "'"});
+            faults.push_back({0, header.line,
+                              "two " + std::string(COLUMN_WORD[*column]) + " columns: '" +
+                                  trimmed(header.fields[size_t(at[*column])]) + "' and '" +
+                                  trimmed(header.fields[i]) + "'"});
             continue;
         }
         at[*column] = int(i);
     }
     for (Column column : REQUIRED)
         if (at[column] < 0)
-            faults.push_back({header.line, "no " + std::string(COLUMN_WORD[column]) +
-                                               " column (named " + COLUMN_NAMED[column] + ")"});
+            faults.push_back({0, header.line,
+                              "no " + std::string(COLUMN_WORD[column]) + " column (named " +
+                                  COLUMN_NAMED[column] + ")"});
     return at;
 }
 
@@ -224,7 +226,7 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
     std::string text = bytes;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     if (text.find('\0') != std::string::npos) {
-        file.faults.push_back({0, "not a CSV file: it holds binary data"});
+        file.faults.push_back({0, 0, "not a CSV file: it holds binary data"});
         return file;
     }
     const char separator = chooseSeparator(text);
@@ -232,13 +234,13 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
     size_t first = 0;
     while (first < records.size() && isEmptyRecord(records[first])) ++first;
     if (first == records.size()) {
-        file.faults.push_back({0, "the file holds no header and no scores"});
+        file.faults.push_back({0, 0, "the file holds no header and no scores"});
         return file;
     }
     const Record& header = records[first];
     if (columnsFound(header) == 0) {
         file.faults.push_back(
-            {header.line,
+            {0, header.line,
              "not a score file: the first line names none of the columns lane, team, bowler, "
              "game and score"});
         return file;
@@ -254,14 +256,14 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
         std::string whole;
         for (const std::string& f : record.fields) whole += f;
         if (!isUtf8(whole)) {
-            file.faults.push_back({record.line, "not UTF-8 text"});
+            file.faults.push_back({0, record.line, "not UTF-8 text"});
             continue;
         }
         if (int(record.fields.size()) < needed) {
-            file.faults.push_back(
-                {record.line, std::to_string(record.fields.size()) +
-                                  (record.fields.size() == 1 ? " field" : " fields") +
-                                  ", too few for the columns the header names"});
+            file.faults.push_back({0, record.line,
+                                   std::to_string(record.fields.size()) +
+                                       (record.fields.size() == 1 ? " field" : " fields") +
+                                       ", too few for the columns the header names"});
             continue;
         }
         auto cell = [&](Column column) -> std::string {
@@ -278,24 +280,26 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
         for (int c = 0; c < COLUMN_COUNT; ++c) {
             const std::string utf8 = cell(Column(c));
             if (holdsControl(utf8)) {
-                file.faults.push_back({record.line, std::string("the ") + WHAT[c] +
-                                                        " holds a line end or another control "
-                                                        "character"});
+                file.faults.push_back({0, record.line,
+                                       std::string("the ") + WHAT[c] +
+                                           " holds a line end or another control "
+                                           "character"});
                 usable = false;
                 continue;
             }
             *into[c] = utf8ToCp437(utf8);
             if (cp437ToUtf8(*into[c]) != utf8) {
-                file.faults.push_back({record.line, std::string("the ") + WHAT[c] + " '" + utf8 +
-                                                        "' holds a character that the league's "
-                                                        "code page (437) lacks"});
+                file.faults.push_back({0, record.line,
+                                       std::string("the ") + WHAT[c] + " '" + utf8 +
+                                           "' holds a character that the league's "
+                                           "code page (437) lacks"});
                 usable = false;
             }
         }
         if (usable) file.rows.push_back(std::move(row));
     }
     if (file.rows.empty() && file.faults.empty())
-        file.faults.push_back({header.line, "a header and no scores below it"});
+        file.faults.push_back({0, header.line, "a header and no scores below it"});
     return file;
 }
 

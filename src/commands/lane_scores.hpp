@@ -11,6 +11,7 @@ namespace tenpin {
 // Something wrong with the input, told as "LINE: REASON" (line 0: the file
 // as a whole, or the week as a whole).
 struct InputFault {
+    int file = 0;  // which of the score files, from 0
     int line = 0;
     std::string reason;  // UTF-8
 };
@@ -18,6 +19,7 @@ struct InputFault {
 // One row of the file, its fields as written there (blanks around them
 // taken off), in code page 437.
 struct LaneScoreRow {
+    int file = 0;  // which of the score files, from 0
     int line = 0;  // the file's line where the row begins
     std::string lane, team, bowler, game, score;
     std::string handicap;  // empty when the file has no such column or the cell is empty

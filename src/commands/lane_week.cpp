@@ -71,21 +71,46 @@ std::string joinedNames(const std::vector<std::string>& names) {
     return text;
 }
 
+// A row's place: which score file, which line.
+struct FileLine {
+    int file = 0;
+    int line = 0;
+    bool operator<(const FileLine& other) const {
+        return file != other.file ? file < other.file : line < other.line;
+    }
+};
+
+FileLine placeOf(const LaneScoreRow& row) {
+    return {row.file, row.line};
+}
+
+// Another row's place as a fault on a row of file `from` tells it: "line 9",
+// or "line 9 of MONDAY.csv" when it is in another file.
+std::string placeText(const FileLine& place, int from, const std::vector<std::string>& files) {
+    std::string text = "line " + std::to_string(place.line);
+    // From no file in particular (-1), a file is named only among several.
+    if (place.file != from && (from >= 0 || files.size() > 1))
+        text +=
+            " of " + (size_t(place.file) < files.size() ? files[size_t(place.file)]
+                                                        : "file " + std::to_string(place.file + 1));
+    return text;
+}
+
 // A person of the file within one team: a regular position, or a substitute.
 struct Person {
     int position = 0;   // 1..bowlersPerTeam; 0 for a substitute
     int subNumber = 0;  // a substitute of the list; 0 for a new one
     std::string name;   // as stored (a new substitute: as it will be stored)
-    int firstLine = 0;
+    FileLine first;
     std::array<std::optional<int>, 3> games;
-    std::array<int, 3> gameLine{0, 0, 0};
+    std::array<FileLine, 3> gamePlace{};
     std::optional<int> handicap;
-    int handicapLine = 0;
+    FileLine handicapPlace;
 };
 
 struct TeamRows {
-    std::map<int, int> lanes;    // the lanes given (from 0), each with its first line
-    std::vector<Person> people;  // in the order they first appear
+    std::map<int, FileLine> lanes;  // the lanes given (from 0), each with its first row
+    std::vector<Person> people;     // in the order they first appear
 };
 
 // Each game of an absent bowler under the rule, as the secretary types it:
@@ -112,9 +137,10 @@ int blindScore(const WeekRules& rules, float average) {
     return -pins;
 }
 
-std::string handicapPassedOver(const Person& person, const Team& team) {
+std::string handicapPassedOver(const Person& person, const Team& team,
+                               const std::vector<std::string>& files) {
     return "the handicap of " + std::to_string(*person.handicap) + " for " + shown(person.name) +
-           " (" + shown(team.name) + ", line " + std::to_string(person.handicapLine) +
+           " (" + shown(team.name) + ", " + placeText(person.handicapPlace, -1, files) +
            ") is passed over: the sheet takes the handicap of the average";
 }
 
@@ -126,6 +152,7 @@ bool offersHandicapCell(float handicap, float average) {
 // bowl by, and the new substitutes in the order they join the list.
 struct SheetFindings {
     LaneWeekResult& result;
+    const std::vector<std::string>& files;
     std::vector<std::string> unruled;
     std::vector<std::string> newSubs;
 };
@@ -150,7 +177,7 @@ std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& ro
             subs.push_back(&person);
     }
     if (int(subs.size()) > positions) {
-        faults.push_back({subs[size_t(positions)]->firstLine,
+        faults.push_back({subs[size_t(positions)]->first.file, subs[size_t(positions)]->first.line,
                           shown(team.name) + " has " + std::to_string(subs.size()) +
                               " substitutes; its sheet has room for " + std::to_string(positions)});
         return std::nullopt;
@@ -188,7 +215,7 @@ std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& ro
             if (person->handicap && offered)
                 row.handicap = person->handicap;
             else if (person->handicap)
-                result.notes.push_back(handicapPassedOver(*person, team));
+                result.notes.push_back(handicapPassedOver(*person, team, findings.files));
             continue;
         }
         if (const Person* sub = takeSub()) {
@@ -228,7 +255,7 @@ std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& ro
         if (person->handicap && offered)
             row.handicap = person->handicap;
         else if (person->handicap)
-            result.notes.push_back(handicapPassedOver(*person, team));
+            result.notes.push_back(handicapPassedOver(*person, team, findings.files));
         sheet.subs.push_back(chosen);
         sheet.rows.push_back(row);
     }
@@ -266,17 +293,24 @@ std::optional<AbsentRule> absentRuleNamed(const std::string& text) {
 }
 
 LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneScoreRow>& rows,
-                                  const WeekRules& rules) {
+                                  const WeekRules& rules, const std::vector<std::string>& files) {
     LaneWeekResult result;
     std::vector<InputFault>& faults = result.faults;
+    auto faultAt = [&faults](const FileLine& place, std::string reason) {
+        faults.push_back({place.file, place.line, std::move(reason)});
+    };
+    // A fault of the week as a whole, named after no line.
+    auto weekFault = [&faults](std::string reason) { faults.push_back({0, 0, std::move(reason)}); };
     const int teamCount = league.lastTeam + 1;
     const int positions = league.bowlersPerTeam;
     const int listCount = subsInUse(league);
     std::vector<TeamRows> teams(size_t(std::max(teamCount, 0)));
-    std::map<std::string, int> unknownTeams;  // folded name: its first line
-    std::vector<std::map<int, int>> laneTeams(size_t(std::max(teamCount, 0)));  // team: first line
-    std::map<std::string, std::pair<int, int>> subTeam;  // a sub's folded name: team and line
-    std::set<std::string> badLanes;                      // lanes as written, told once each
+    std::set<std::string> unknownTeams;  // folded names, told once each
+    std::vector<std::map<int, FileLine>> laneTeams(
+        size_t(std::max(teamCount, 0)));  // team: first row
+    std::map<std::string, std::pair<int, FileLine>>
+        subTeam;                     // a sub's folded name: team, first row
+    std::set<std::string> badLanes;  // lanes as written, told once each
 
     // A name that is none of the team's bowlers: the substitute of that name
     // on the list, or a new one; false for a bowler of another team, or a
@@ -288,22 +322,22 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
                 return league.teams[other].bowlers[i].name;
             });
             if (p > 0) {
-                faults.push_back(
-                    {row.line, shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
-                                   " but is a bowler of " + shown(league.teams[other].name)});
+                faultAt(placeOf(row), shown(row.bowler) + " bowls for " +
+                                          shown(league.teams[t].name) + " but is a bowler of " +
+                                          shown(league.teams[other].name));
                 return false;
             }
         }
         const std::string key = foldedName(typedName(row.bowler));
         auto elsewhere = subTeam.find(key);
         if (elsewhere != subTeam.end() && elsewhere->second.first != t) {
-            faults.push_back({row.line, shown(row.bowler) + " bowls for " +
-                                            shown(league.teams[t].name) + " and, on line " +
-                                            std::to_string(elsewhere->second.second) + ", for " +
-                                            shown(league.teams[elsewhere->second.first].name)});
+            faultAt(placeOf(row), shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
+                                      " and, on " +
+                                      placeText(elsewhere->second.second, row.file, files) +
+                                      ", for " + shown(league.teams[elsewhere->second.first].name));
             return false;
         }
-        subTeam.emplace(key, std::make_pair(t, row.line));
+        subTeam.emplace(key, std::make_pair(t, placeOf(row)));
         const int s = matchName(upperCase(row.bowler), 1, listCount,
                                 [&](int i) -> const std::string& { return league.subs[i].name; });
         if (s > 0) {
@@ -313,52 +347,51 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         }
         person.name = upperCase(typedName(row.bowler));
         if (person.name.size() > size_t(PERSON_NAME_WIDTH))
-            faults.push_back({row.line, "the new substitute's name " + shown(row.bowler) +
-                                            " is longer than " + std::to_string(PERSON_NAME_WIDTH) +
-                                            " characters, the room a name has"});
+            faultAt(placeOf(row), "the new substitute's name " + shown(row.bowler) +
+                                      " is longer than " + std::to_string(PERSON_NAME_WIDTH) +
+                                      " characters, the room a name has");
         return true;
     };
 
     for (const LaneScoreRow& row : rows) {
         std::optional<int> game = wholeNumber(row.game, 3);
         if (!game || *game < 1)
-            faults.push_back({row.line, "game number '" + shown(row.game) + "' is not 1, 2 or 3"});
+            faultAt(placeOf(row), "game number '" + shown(row.game) + "' is not 1, 2 or 3");
         std::optional<int> score = wholeNumber(row.score, HIGHEST_SCORE);
         if (!score)
-            faults.push_back(
-                {row.line, "score '" + shown(row.score) + "' is not a whole number from 0 to 300"});
+            faultAt(placeOf(row),
+                    "score '" + shown(row.score) + "' is not a whole number from 0 to 300");
         std::optional<int> handicap;
         if (!row.handicap.empty()) {
             handicap = wholeNumber(row.handicap, HIGHEST_SCORE);
             if (!handicap)
-                faults.push_back({row.line, "handicap '" + shown(row.handicap) +
-                                                "' is not a whole number from 0 to 300"});
+                faultAt(placeOf(row), "handicap '" + shown(row.handicap) +
+                                          "' is not a whole number from 0 to 300");
         }
         std::optional<int> lane = wholeNumber(row.lane, 999);
         if (!lane || *lane < 1 || *lane > teamCount) {
             if (badLanes.insert(row.lane).second)
-                faults.push_back({row.line, "lane '" + shown(row.lane) +
-                                                "' is not a lane of the league (1 to " +
-                                                std::to_string(teamCount) + ")"});
+                faultAt(placeOf(row), "lane '" + shown(row.lane) +
+                                          "' is not a lane of the league (1 to " +
+                                          std::to_string(teamCount) + ")");
         }
-        if (foldedName(row.bowler).empty()) faults.push_back({row.line, "no bowler's name"});
+        if (foldedName(row.bowler).empty()) faultAt(placeOf(row), "no bowler's name");
 
         const int t = matchName(row.team, 0, league.lastTeam,
                                 [&](int i) -> const std::string& { return league.teams[i].name; });
         if (t < 0) {
             const std::string key = foldedName(row.team);
-            if (!unknownTeams.count(key)) {
-                unknownTeams[key] = row.line;
-                faults.push_back({row.line, row.team.empty() ? std::string("no team's name")
-                                                             : "team '" + shown(row.team) +
-                                                                   "' is not in the league"});
+            if (unknownTeams.insert(key).second) {
+                faultAt(placeOf(row), row.team.empty()
+                                          ? std::string("no team's name")
+                                          : "team '" + shown(row.team) + "' is not in the league");
             }
             continue;
         }
         TeamRows& team = teams[size_t(t)];
         if (lane && *lane >= 1 && *lane <= teamCount) {
-            team.lanes.emplace(*lane - 1, row.line);
-            laneTeams[size_t(*lane - 1)].emplace(t, row.line);
+            team.lanes.emplace(*lane - 1, placeOf(row));
+            laneTeams[size_t(*lane - 1)].emplace(t, placeOf(row));
         }
         if (foldedName(row.bowler).empty()) continue;
 
@@ -368,7 +401,7 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
                                   [&](const Person& p) { return foldedName(p.name) == key; });
         if (found == team.people.end()) {
             Person person;
-            person.firstLine = row.line;
+            person.first = placeOf(row);
             const int position = matchName(
                 row.bowler, 1, positions,
                 [&](int i) -> const std::string& { return league.teams[t].bowlers[i].name; });
@@ -384,59 +417,66 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         Person& person = *found;
         if (game && *game >= 1) {
             const int g = *game - 1;
-            if (person.games[size_t(g)]) {
-                faults.push_back({row.line, "a second score for " + shown(person.name) +
-                                                "'s game " + std::to_string(*game) +
-                                                " (the first is on line " +
-                                                std::to_string(person.gameLine[size_t(g)]) + ")"});
-            } else if (score) {
-                person.games[size_t(g)] = *score;
-                person.gameLine[size_t(g)] = row.line;
+            const FileLine& first = person.gamePlace[size_t(g)];
+            if (!person.games[size_t(g)]) {
+                if (score) {
+                    person.games[size_t(g)] = *score;
+                    person.gamePlace[size_t(g)] = placeOf(row);
+                }
+            } else if (first.file == row.file) {
+                faultAt(placeOf(row), "a second score for " + shown(person.name) + "'s game " +
+                                          std::to_string(*game) + " (the first is on " +
+                                          placeText(first, row.file, files) + ")");
+            } else if (score && *score != *person.games[size_t(g)]) {
+                // A later file fills in the games an earlier one lacked; one
+                // that gives a game again must give it alike.
+                faultAt(placeOf(row), "score " + std::to_string(*score) + " for " +
+                                          shown(person.name) + "'s game " + std::to_string(*game) +
+                                          ", and " + std::to_string(*person.games[size_t(g)]) +
+                                          " on " + placeText(first, row.file, files));
             }
         }
         if (handicap) {
             if (person.handicap && *person.handicap != *handicap)
-                faults.push_back({row.line, "handicap " + std::to_string(*handicap) + " for " +
-                                                shown(person.name) + ", and " +
-                                                std::to_string(*person.handicap) + " on line " +
-                                                std::to_string(person.handicapLine)});
+                faultAt(placeOf(row), "handicap " + std::to_string(*handicap) + " for " +
+                                          shown(person.name) + ", and " +
+                                          std::to_string(*person.handicap) + " on " +
+                                          placeText(person.handicapPlace, row.file, files));
             else if (!person.handicap) {
                 person.handicap = handicap;
-                person.handicapLine = row.line;
+                person.handicapPlace = placeOf(row);
             }
         }
     }
 
     // One team a lane, one lane a team, and every lane has its team.
-    auto byLine = [](const std::map<int, int>& given) {
-        std::vector<std::pair<int, int>> order(given.begin(), given.end());  // key, line
+    auto inFileOrder = [](const std::map<int, FileLine>& given) {
+        std::vector<std::pair<int, FileLine>> order(given.begin(), given.end());
         std::sort(order.begin(), order.end(),
                   [](const auto& a, const auto& b) { return a.second < b.second; });
         return order;
     };
     std::vector<int> laneTeam(size_t(std::max(teamCount, 0)), -1);
     for (int t = 0; t < teamCount; ++t) {
-        auto order = byLine(teams[size_t(t)].lanes);
+        auto order = inFileOrder(teams[size_t(t)].lanes);
         for (size_t k = 1; k < order.size(); ++k)
-            faults.push_back(
-                {order[k].second, "team " + shown(league.teams[t].name) +
-                                      " is on two lanes: " + std::to_string(order[0].first + 1) +
-                                      " (line " + std::to_string(order[0].second) + ") and " +
-                                      std::to_string(order[k].first + 1)});
+            faultAt(order[k].second, "team " + shown(league.teams[t].name) + " is on two lanes: " +
+                                         std::to_string(order[0].first + 1) + " (" +
+                                         placeText(order[0].second, order[k].second.file, files) +
+                                         ") and " + std::to_string(order[k].first + 1));
     }
     for (int l = 0; l < teamCount; ++l) {
-        auto order = byLine(laneTeams[size_t(l)]);
+        auto order = inFileOrder(laneTeams[size_t(l)]);
         if (order.empty()) {
-            faults.push_back({0, "lane " + std::to_string(l + 1) + " has no team"});
+            weekFault("lane " + std::to_string(l + 1) + " has no team");
             continue;
         }
         laneTeam[size_t(l)] = order[0].first;
         for (size_t k = 1; k < order.size(); ++k)
-            faults.push_back({order[k].second,
-                              "lane " + std::to_string(l + 1) +
-                                  " has two teams: " + shown(league.teams[order[0].first].name) +
-                                  " (line " + std::to_string(order[0].second) + ") and " +
-                                  shown(league.teams[order[k].first].name)});
+            faultAt(order[k].second, "lane " + std::to_string(l + 1) + " has two teams: " +
+                                         shown(league.teams[order[0].first].name) + " (" +
+                                         placeText(order[0].second, order[k].second.file, files) +
+                                         ") and " + shown(league.teams[order[k].first].name));
     }
     {
         std::vector<std::string> missing;
@@ -445,13 +485,13 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
         // Even a team none of whose bowlers bowled is not guessed onto a lane:
         // a file cut short looks the same.
         if (!missing.empty())
-            faults.push_back({0, "no scores for " + joinedNames(missing) +
-                                     ", so the file does not say which lane " +
-                                     (missing.size() == 1 ? "it bowls" : "they bowl") + " on"});
+            weekFault("no scores for " + joinedNames(missing) +
+                      ", so the file does not say which lane " +
+                      (missing.size() == 1 ? "it bowls" : "they bowl") + " on");
     }
 
     // The sheets, lane by lane; new substitutes are numbered in that order.
-    SheetFindings absentees{result, {}, {}};
+    SheetFindings absentees{result, files, {}, {}};
     for (int l = 0; l < teamCount; ++l) {
         const int t = laneTeam[size_t(l)];
         if (t < 0) continue;
@@ -461,17 +501,17 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
     result.week.laneTeam = laneTeam;
 
     if (!absentees.unruled.empty())
-        faults.push_back(
-            {0, "absent with no substitute in their place: " + joinedNames(absentees.unruled) +
-                    " (--absent says what they bowl)"});
+        weekFault("absent with no substitute in their place: " + joinedNames(absentees.unruled) +
+                  " (--absent says what they bowl)");
     const std::vector<std::string>& newSubs = absentees.newSubs;
     if (listCount + int(newSubs.size()) > MAX_SUBS)
-        faults.push_back({0, "the substitute list holds " + std::to_string(listCount) +
-                                 " and the file adds " + std::to_string(newSubs.size()) + " (" +
-                                 joinedNames(newSubs) + "): more than the " +
-                                 std::to_string(MAX_SUBS) + " a list has room for"});
+        weekFault("the substitute list holds " + std::to_string(listCount) + " and the file adds " +
+                  std::to_string(newSubs.size()) + " (" + joinedNames(newSubs) +
+                  "): more than the " + std::to_string(MAX_SUBS) + " a list has room for");
+    // In the files' order; the week's own faults after every line's.
     std::stable_sort(faults.begin(), faults.end(), [](const InputFault& a, const InputFault& b) {
-        return (a.line == 0 ? 1 << 30 : a.line) < (b.line == 0 ? 1 << 30 : b.line);
+        return std::make_pair(a.line == 0, FileLine{a.file, a.line}) <
+               std::make_pair(b.line == 0, FileLine{b.file, b.line});
     });
     return result;
 }

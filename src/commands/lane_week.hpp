@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "commands/lane_scores.hpp"
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 
@@ -81,9 +81,12 @@ struct LaneWeekResult {
 // Matches the score rows to `league` as it stands when opened (after the
 // averages pass): teams by name (in any case, blanks between words as one),
 // bowlers to the team's regular positions by name, any other name to the
-// substitute of that name on the list or to a new substitute.
+// substitute of that name on the list or to a new substitute. The rows may
+// come from several files (`files` names them, UTF-8, for the faults): a
+// later file fills in the games an earlier one lacks.
 LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneScoreRow>& rows,
-                                  const WeekRules& rules);
+                                  const WeekRules& rules,
+                                  const std::vector<std::string>& files = {});
 
 // A name in the form it is compared in: upper case, blanks at the ends
 // taken off and blanks between words as one.

@@ -42,37 +42,25 @@ struct Program : Screen {
 
     // Program values that dialogues of several files share: who writes them, who reads them.
 
-    // Opening a league and the writer set saved; Input Scores, Edit Scores and Change Hi
-    // Game set changed, Input Scores weekGivenUp; Input Scores, Quit, the print job and
-    // the rescue file read it.
+    // Opening, writer, Input Scores, the edits set it; Input Scores, Quit, rescue, print job read.
     SaveState saveState = SaveState::saved;
-    // Opening a league sets 1, the writer 2; Input Scores reads it (2: the averages pass first).
+    // Opening a league sets 1, the writer 2; Input Scores reads it (2: averages pass first).
     int16_t recalcOnInput = 1;
-    // sortStandings sets 1; the averages pass, Input Scores, Edit Scores and the week's end
-    // clear it; sortStandings reads it (1: the rows still hold).
+    // sortStandings sets 1; averages pass, Input Scores, Edit Scores, week's end clear; it reads.
     int16_t standingsSorted = 0;
-    // The averages pass sets it to subCount, substitute selection grows it and puts it back
-    // on a restart; selection and the week's end (which stores it in subCount) read it.
+    // Averages pass sets, sub selection grows and resets it; selection and the week's end read.
     float savedSubCount = 0;
-    // The pairing writes it; the score sheet, the posting, the week's end and the team
-    // list read it.
-    std::array<int16_t, TEAM_SLOTS> laneTeam{};
     // sortStandings writes the rows; the standing sheet prints them while standingsSorted is 1.
     std::array<StandingRow, TEAM_SLOTS> standings;
-    // Save Data and the setup completion name it; the writer writes it.
-    std::string leagueFileName;
-    // The week's opening starts it, the posting and the week's end fill it, reading a league
-    // file clears it; Save Data and the rescue file write it beside the league file.
+    // Input Scores starts it, posting and week end fill it, the reader clears; writer, rescue read.
     WeekSheets weekSheets;
+    // Standing sheet: 1 past its heading, 0 at its end, under error screens; place loop reads.
+    int16_t printerEcho = 0;
     // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
-    // Substitute selection writes the sub in each slot 1..5; the score sheet and the posting
-    // read it.
-    std::array<float, MAX_BOWLERS + 1> slotSub{};
     // The files menu's own highlight, left where it stood when the menu ended.
     int16_t menuCursor = 0;
-    // The place loop and the reports set general, the files menu command while it lists;
-    // raiseError reads it.
+    // Place loop and reports set general, the files menu command while it lists; raiseError reads.
     ErrorHandler errorHandler = ErrorHandler::general;
     // raiseError's own: an error inside a handler's screen is not handled again.
     bool handlingError = false;

@@ -97,10 +97,9 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// One number in the item form, with blanks around it: a sign, digits with an
-// optional point, an optional exponent (E or D). Reading stops after it.
-std::optional<double> scanNumber(std::string_view text, size_t& pos) {
-    while (pos < text.size() && isBlank(text[pos])) ++pos;
+// The general form of a number, blanks in front already passed: what is not
+// a plain whole number.
+std::optional<double> scanAnyNumber(std::string_view text, size_t& pos) {
     bool negative = false;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
     std::string digits;
@@ -131,6 +130,28 @@ std::optional<double> scanNumber(std::string_view text, size_t& pos) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+// One number in the item form, with blanks around it: a sign, digits with an
+// optional point, an optional exponent (E or D). Reading stops after it.
+std::optional<double> scanNumber(std::string_view text, size_t& pos) {
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    // Most items are whole numbers of a few digits: read at once, exactly.
+    {
+        size_t at = pos;
+        bool negative = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        size_t first = at;
+        long long whole = 0;
+        while (at < text.size() && isDigit(text[at]) && at - first < 15) whole = whole * 10 + (text[at++] - '0');
+        bool ends = at == text.size() || isBlank(text[at]);
+        if (at > first && ends) {
+            pos = at;
+            // -0 stays a negative zero, as the general reading gives it.
+            return negative ? -double(whole) : double(whole);
+        }
+    }
+    return scanAnyNumber(text, pos);
 }
 
 bool onlyBlanksFrom(std::string_view text, size_t pos) {
@@ -340,7 +361,7 @@ int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
     return 0;
 }
 
-bool writeLeagueFile(Program& p) {
+bool writeLeagueFile(Program& p, const std::string& name) {
     userColours(p);
     clearScreen(p);
     drawBox(p, Box{12, 34, 13, 46});
@@ -350,20 +371,20 @@ bool writeLeagueFile(Program& p) {
     present(p);  // while the file is written
 
     // A refused name, like any failure to create the file, comes once "Stand by" is shown.
-    if (!allowedFileName(p.leagueFileName)) {
+    if (!allowedFileName(name)) {
         raiseError(p, err::BAD_FILENAME);
         return false;
     }
-    if (int e = p.files.writeFileAtomic(p.leagueFileName, formatLeagueFile(p.league))) {
+    if (int e = p.files.writeFileAtomic(name, formatLeagueFile(p.league))) {
         raiseError(p, e);
         // Going on after a failed write: the league is still unsaved.
         return false;
     }
     p.saveState = SaveState::saved;
     p.recalcOnInput = 2;
-    p.leagueFileInUse = p.leagueFileName;
+    p.leagueFileInUse = name;
     // The week's sheets go beside it; a save of no bowled week leaves them be.
-    if (int e = writeWeekSheets(p.files, p.leagueFileName, p.weekSheets, p.league)) {
+    if (int e = writeWeekSheets(p.files, name, p.weekSheets, p.league)) {
         raiseError(p, e);
         return false;
     }

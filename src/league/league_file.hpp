@@ -19,11 +19,11 @@ int parseLeagueFile(const std::string& bytes, League& league);
 // 62, the file's last line; 0 for an empty file), on success 0.
 int parseLeagueFile(const std::string& bytes, League& league, int& faultLine);
 
-// Writes the league to leagueFileName with "Stand by" shown; saveState and
-// recalcOnInput become 2. A name of other characters than letters, digits and
+// Writes the league to the file `name` with "Stand by" shown; saveState
+// becomes saved, recalcOnInput 2 and leagueFileInUse the name. A name of other characters than letters, digits and
 // the marks of a DOS file name is refused as a bad file name. Returns true
 // when written; false when an error was raised and the user chose to go on.
-bool writeLeagueFile(Program& p);
+bool writeLeagueFile(Program& p, const std::string& name);
 // Reads the named file into the league; false when an error was raised and
 // the user chose to go on.
 bool readLeagueFile(Program& p, const std::string& name);

@@ -20,7 +20,7 @@ Place saveWeek(Program& p) {
         bell(p);
         return Place::mainMenu;
     }
-    p.leagueFileName = p.fieldText;
+    std::string name = p.fieldText;
 
     highlightColours(p);
     showMessageAt(p, 13, "Date Bowled ");
@@ -30,9 +30,9 @@ Place saveWeek(Program& p) {
     }
     std::string day = "00" + p.fieldText;
     day = day.substr(day.size() - 2);
-    p.leagueFileName += day + ".LGD";
-    if (!writeLeagueFile(p)) return Place::mainMenu;
-    return p.leagueFileName == "START.LGD" ? showSetupComplete(p) : Place::mainMenu;
+    name += day + ".LGD";
+    if (!writeLeagueFile(p, name)) return Place::mainMenu;
+    return name == "START.LGD" ? showSetupComplete(p) : Place::mainMenu;
 }
 
 Place showSetupComplete(Program& p) {

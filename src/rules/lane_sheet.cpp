@@ -48,6 +48,11 @@ void postRow(const League& league, Bowler& row) {
     if (row.handicapCopy < 0) row.handicapCopy = 0;
 }
 
+// The list entry of sub slot k (1..); entry 0 for a slot not given.
+int subEntry(const std::vector<int>& subs, int k) {
+    return k >= 1 && k <= int(subs.size()) ? subs[std::size_t(k - 1)] : 0;
+}
+
 float& gameOf(Bowler& row, int j) {
     return j == 0 ? row.game1 : j == 1 ? row.game2 : row.game3;
 }
@@ -85,7 +90,7 @@ void seatSubs(League& league, int t, const std::vector<int>& subs) {
     team.subsThisWeek = float(subs.size());
     int n = sheetRowCount(league, team);
     for (int r = league.bowlersPerTeam + 1; r <= n; ++r) {
-        const Sub& sub = league.subs[subs[std::size_t(r - league.bowlersPerTeam - 1)]];
+        const Sub& sub = league.subs[subEntry(subs, r - league.bowlersPerTeam)];
         Bowler& row = team.bowlers[r];
         row.name = sub.name;
         row.handicap = sub.handicap;
@@ -157,7 +162,7 @@ PostedSheet postSheet(League& league, int t, const std::vector<int>& subs) {
         PostedRow line;
         line.name = row.name;
         line.sub = r > league.bowlersPerTeam;
-        if (line.sub) line.subEntry = subs[std::size_t(r - league.bowlersPerTeam - 1)];
+        if (line.sub) line.subEntry = subEntry(subs, r - league.bowlersPerTeam);
         line.handicap = row.handicap;
         for (int j = 0; j < 3; ++j) {
             float& game = gameOf(row, j);
@@ -172,7 +177,7 @@ PostedSheet postSheet(League& league, int t, const std::vector<int>& subs) {
     }
     team.grandTotal += team.handicapPinsSeries + team.seriesScratch;
     for (int r = league.bowlersPerTeam + 1; r <= n; ++r)
-        postSub(league, team.bowlers[r], subs[std::size_t(r - league.bowlersPerTeam - 1)]);
+        postSub(league, team.bowlers[r], subEntry(subs, r - league.bowlersPerTeam));
     for (int r = 1; r <= n; ++r) postRow(league, team.bowlers[r]);
     return posted;
 }

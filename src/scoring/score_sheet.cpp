@@ -53,7 +53,7 @@ void showValue(Program& p, int row, int column, double value) {
 }
 
 // The frame, headings, names and empty cells.
-void buildGrid(Sheet& s) {
+void buildGrid(Sheet& s, const std::vector<int>& subs) {
     Program& p = s.p;
     League& league = p.league;
     clearScreen(p);
@@ -69,7 +69,7 @@ void buildGrid(Sheet& s) {
     writeAt(p, 4, 15, "                    1st       2nd       3rd      total");
     writeAt(p, 5, 15, "        Handicap.  game      game      game       pins");
     lineEnd(p);
-    seatSubs(league, s.t, chosenSubs(p, s.t));
+    seatSubs(league, s.t, subs);
     s.n = sheetRowCount(league, s.team());
     drawSeparator(p, s.n + 7);
     for (int r = 1; r <= s.n; ++r) {
@@ -254,16 +254,15 @@ void showBlindHint(Program& p) {
     userColours(p);
 }
 
-void enterScoreSheet(Program& p, int laneIndex) {
+std::vector<int> enterScoreSheet(Program& p, int t) {
     League& league = p.league;
-    const int t = p.laneTeam[laneIndex];
     clearSheetGames(league, t);
     const SubSnapshot snapshot = takeSubSnapshot(p, t);
     Sheet s{p, t, 0, isHandicapLeague(league)};
     bool corrected = false;  // once corrected, the grid says Escape totals it
     for (;;) {
-        chooseSubstitutes(p, t, snapshot);
-        buildGrid(s);
+        const std::vector<int> subs = chooseSubstitutes(p, t, snapshot);
+        buildGrid(s, subs);
         Verdict verdict;
         do {
             if (corrected) {
@@ -276,7 +275,7 @@ void enterScoreSheet(Program& p, int laneIndex) {
             verdict = confirmSheet(p);
             corrected = verdict != Verdict::accepted;
         } while (verdict == Verdict::scoresOnly);
-        if (verdict == Verdict::accepted) return;
+        if (verdict == Verdict::accepted) return subs;
     }
 }
 

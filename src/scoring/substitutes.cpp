@@ -65,8 +65,9 @@ Outcome askSubCount(Program& p, int t) {
     return Outcome::done;
 }
 
-// A new substitute for slot k; refused with the bell when the list is full.
-Outcome addNewSub(Program& p, int k) {
+// A new substitute for slot k, its entry left in `chosen`; refused with the
+// bell when the list is full.
+Outcome addNewSub(Program& p, int& chosen) {
     League& league = p.league;
     if (p.savedSubCount >= MAX_SUBS) {
         bell(p);
@@ -87,7 +88,7 @@ Outcome addNewSub(Program& p, int k) {
     const std::string name = upperCase(p.fieldText);
     // The entry holds the name while the average is asked.
     enterNewSub(league, n, name, std::nullopt);
-    p.slotSub[k] = float(n);
+    chosen = n;
     std::optional<AverageChoice> choice;
     if (keepPeriodOn(league)) {
         userColours(p);
@@ -98,14 +99,15 @@ Outcome addNewSub(Program& p, int k) {
     return Outcome::done;
 }
 
-// Slot k: a number from the list, one added this week, or a new substitute.
-Outcome chooseSlot(Program& p, int k) {
+// Slot k: a number from the list, one added this week, or a new substitute;
+// its entry is left in `chosen`.
+Outcome chooseSlot(Program& p, int k, int& chosen) {
     League& league = p.league;
     showSubList(p, 0);
     bool askNumber = subsInUse(league) > 0;
     for (;;) {
         if (!askNumber) {
-            Outcome added = addNewSub(p, k);
+            Outcome added = addNewSub(p, chosen);
             if (added != Outcome::refused) return added;
             askNumber = true;  // the list is full: only a number can be taken
         }
@@ -126,37 +128,30 @@ Outcome chooseSlot(Program& p, int k) {
             writeAt(p, 23, 56, " ");
             continue;
         }
-        p.slotSub[k] = float(number);
+        chosen = int(number);
         return Outcome::done;
     }
 }
 
 }  // namespace
 
-std::vector<int> chosenSubs(const Program& p, int t) {
-    const League& league = p.league;
-    const int count = sheetRowCount(league, league.teams[t]) - league.bowlersPerTeam;
-    std::vector<int> subs;
-    for (int k = 1; k <= count; ++k) subs.push_back(int(roundHalfEven(p.slotSub[k])));
-    return subs;
-}
-
 SubSnapshot takeSubSnapshot(const Program& p, int t) {
     return {float(subsInUse(p.league)), float(roundHalfEven(p.league.teams[t].subsThisWeek)),
             float(roundHalfEven(p.savedSubCount))};
 }
 
-void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
+std::vector<int> chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot) {
     League& league = p.league;
     for (;;) {
         showTeamBowlers(p, t, snapshot);
         if (askSubCount(p, t) != Outcome::done) continue;
         int count = int(league.teams[t].subsThisWeek);
-        if (count == 0) return;
+        std::vector<int> subs(std::size_t(std::max(0, count)), 0);
+        if (count == 0) return subs;
         if (subsInUse(league) > 0) league.subs[0].name = SUB_NOT_LISTED;
         int k = 1;
-        while (k <= count && chooseSlot(p, k) == Outcome::done) ++k;
-        if (k > count) return;
+        while (k <= count && chooseSlot(p, k, subs[std::size_t(k - 1)]) == Outcome::done) ++k;
+        if (k > count) return subs;
     }
 }
 

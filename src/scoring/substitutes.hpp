@@ -19,12 +19,10 @@ struct SubSnapshot {
 SubSnapshot takeSubSnapshot(const Program& p, int t);
 
 // How many substitutes team t uses and which ones: sets subsThisWeek and
-// slotSub(1..count); adds new substitutes after savedSubCount. Escape at any
-// prompt starts the dialogue again from the snapshot.
-void chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot);
-
-// The list entries of team t's sub rows this week, as chosen (slotSub).
-std::vector<int> chosenSubs(const Program& p, int t);
+// returns the list entry of each, in slot order; adds new substitutes after
+// savedSubCount. Escape at any prompt starts the dialogue again from the
+// snapshot.
+std::vector<int> chooseSubstitutes(Program& p, int t, const SubSnapshot& snapshot);
 
 // The sub list screen: entries `first` (0, "Sub not listed ", during score
 // entry; 1 for the corrections), first + 2, ... up to subCount on the left,

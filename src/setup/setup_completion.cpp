@@ -6,13 +6,12 @@
 namespace tenpin {
 
 Place completeSetup(Program& p) {
-    p.leagueFileName = "START.LGD";
     userColours(p);
     clearScreen(p);
     askKey(p, "Printer page eject (Y/n)");
     // Only ever set to "Y": a second setup answered otherwise keeps the first answer.
     if (p.fieldText == "Y") p.league.pageEject = "Y";
-    return writeLeagueFile(p) ? showSetupComplete(p) : Place::mainMenu;
+    return writeLeagueFile(p, "START.LGD") ? showSetupComplete(p) : Place::mainMenu;
 }
 
 }  // namespace tenpin

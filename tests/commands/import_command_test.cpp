@@ -42,8 +42,6 @@ TEST_F(ImportCommand, AWrongCommandLineIsAUsageError) {
     const UsageCase cases[] = {
         {{}, "import: which league file? (import LAST.LGD SCORES.csv -o NEW.LGD --date TEXT)"},
         {{"A.LGD"}, "import: which score file? (import LAST.LGD SCORES.csv ...)"},
-        {{"A.LGD", "s.csv", "t.csv", "-o", "B.LGD"},
-         "import: one league file and one score file only ('t.csv')"},
         {{"A.LGD", "s.csv", "--date", date},
          "import: where to? (-o NEW.LGD, or --check to look only)"},
         {{"A.LGD", "s.csv", "-o", "B.txt", "--date", date},
@@ -87,6 +85,28 @@ TEST_F(ImportCommand, TheExampleWeekIsPostedAndAReplacedWeekKeptInTheBackups) {
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].rfind("JAN26.LGD.", 0), 0u);
     EXPECT_EQ(get(".tenpin-backup/" + backups[0]), first);
+}
+
+TEST_F(ImportCommand, ScoresInSeveralFilesAreOneWeek) {
+    ASSERT_EQ(run({last, scores, "-o", next, "--date", "JAN 26 2027", "--absent", "average-10"}),
+              0);
+    const std::string whole = get("JAN26.LGD");
+    // The lane system's file of games 1 and 2, then one of games 2 and 3.
+    std::istringstream lines(get("lanes.csv"));
+    std::string line, header, early, late;
+    std::getline(lines, header);
+    while (std::getline(lines, line)) {
+        const std::string game = line.substr(line.find(",\"", line.find(",\"") + 1) + 1);
+        const char g = game[game.find("\",") + 2];
+        if (g != '3') early += line + "\n";
+        if (g != '1') late += line + "\n";
+    }
+    const std::string a = put("early.csv", header + "\n" + early);
+    const std::string b = put("late.csv", header + "\n" + late);
+    const std::string split = (dir / "SPLIT.LGD").string();
+    ASSERT_EQ(run({last, a, b, "-o", split, "--date", "JAN 26 2027", "--absent", "average-10"}), 0)
+        << err.str();
+    EXPECT_EQ(get("SPLIT.LGD"), whole);
 }
 
 TEST_F(ImportCommand, CheckPrintsTheSheetsAndWritesNothing) {

@@ -43,8 +43,9 @@ League smallLeague() {
     return league;
 }
 
-// CSV rows "lane,team,bowler,game,score[,handicap]", each on its own line from 2.
-std::vector<LaneScoreRow> rowsOf(const std::vector<std::string>& lines) {
+// CSV rows "lane,team,bowler,game,score[,handicap]", each on its own line
+// from 2, of the score file `file`.
+std::vector<LaneScoreRow> rowsOf(const std::vector<std::string>& lines, int file = 0) {
     std::vector<LaneScoreRow> rows;
     int line = 1;
     for (const std::string& text : lines) {
@@ -53,7 +54,7 @@ std::vector<LaneScoreRow> rowsOf(const std::vector<std::string>& lines) {
         std::string field;
         while (std::getline(in, field, ',')) f.push_back(field);
         f.resize(6);
-        rows.push_back({++line, f[0], f[1], f[2], f[3], f[4], f[5]});
+        rows.push_back({file, ++line, f[0], f[1], f[2], f[3], f[4], f[5]});
     }
     return rows;
 }
@@ -353,6 +354,34 @@ TEST(LaneWeek, EveryFaultIsToldWithItsLine) {
         LaneWeekResult result = weekFromLaneScores(smallLeague(), rowsOf(lines), WeekRules{});
         EXPECT_EQ(faultsOf(result), c.faults);
     }
+}
+
+TEST(LaneWeek, ALaterFileFillsInTheGamesAnEarlierOneLacks) {
+    // The first file has games 1 and 2; the second game 3, and game 2 again.
+    std::vector<std::string> first, second;
+    for (const std::string& l : fullWeek())
+        (l.find(",3,") == std::string::npos ? first : second).push_back(l);
+    second.push_back("1,Red Pins,ANN 1,2,151");
+    second.push_back("1,Red Pins,PAT,3,120");  // a sub whose first row is in the later file
+    std::vector<LaneScoreRow> rows = rowsOf(first, 0), more = rowsOf(second, 1);
+    rows.insert(rows.end(), more.begin(), more.end());
+    LaneWeekResult result =
+        weekFromLaneScores(smallLeague(), rows, WeekRules{}, {"early.csv", "late.csv"});
+    ASSERT_EQ(faultsOf(result), "");
+    EXPECT_EQ(sheetShape(result.week.sheets[0]),
+              "150/151/152= 150/151/152= 150/151/152= 0/0/0f 0/0/120snew:PAT");
+
+    // A game given again with another score is a fault naming both places.
+    second.back() = "1,Red Pins,BEN 1,1,149";
+    more = rowsOf(second, 1);
+    rows = rowsOf(first, 0);
+    rows.insert(rows.end(), more.begin(), more.end());
+    result = weekFromLaneScores(smallLeague(), rows, WeekRules{}, {"early.csv", "late.csv"});
+    ASSERT_EQ(result.faults.size(), 1u);
+    EXPECT_EQ(result.faults[0].file, 1);
+    EXPECT_EQ(result.faults[0].line, 15);
+    EXPECT_EQ(result.faults[0].reason,
+              "score 149 for BEN 1's game 1, and 150 on line 4 of early.csv");
 }
 
 TEST(LaneWeek, ALaneWithNoTeamNamesTheTeamsMissing) {

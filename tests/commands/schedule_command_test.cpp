@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_table.hpp"
+#include <functional>
+#include <map>
 #include <set>
 
 #include "commands/command_fixture.hpp"
+#include "commands/command_support.hpp"
 #include "league/league_file.hpp"
+#include "output/schedule.hpp"
+#include "rules/lane_sheet.hpp"
+#include "rules/rules_fixtures.hpp"
+#include "rules/week_end.hpp"
 
 namespace tenpin::test {
 namespace {
@@ -176,6 +183,88 @@ TEST_F(ScheduleCommand, BadInputIsRefusedAndWritesNothing) {
         EXPECT_EQ(out.str(), "");
     }
     EXPECT_EQ(names(), before);
+}
+
+// A season bowled by the schedule, its weeks' sheets kept; `lanesOf` says
+// who bowled on which lane each week.
+class ScheduleCheck : public ScheduleCommand {
+   protected:
+    void bowl(int weeks, const std::function<std::vector<int>(int week, const League&)>& lanesOf) {
+        League league = smallLeague(6, 2);
+        put("START.LGD", formatLeagueFile(league));
+        for (int w = 1; w <= weeks; ++w) {
+            std::vector<int> lanes = lanesOf(w, league);
+            WeekSheets sheets;
+            sheets.lanes = lanes;
+            for (int t : lanes) {
+                TypedSheet typed;
+                typed.team = t;
+                // Higher teams bowl better, so that the standings are known.
+                float game = float(120 + 10 * t + w);
+                typed.rows = {{{}, {game, game, game}}, {{}, {game, game, game}}};
+                sheets.sheets.push_back(postTypedSheet(league, typed));
+            }
+            sheets.pairs = endWeek(league, lanes, league.subCount).pairs;
+            sheets.ended = true;
+            std::string name = "W" + std::to_string(w) + ".LGD";
+            std::string path = put(name, formatLeagueFile(league));
+            ASSERT_TRUE(writeWeekSheetsBeside(io, path, sheets, league)) << err.str();
+            standingsAfter[w] = standingsOrder(league);
+        }
+    }
+    static std::vector<int> scheduled(int week, int weeks, std::vector<int> positions = {}) {
+        std::vector<int> lanes;
+        std::vector<ScheduledWeek> schedule = makeSchedule({6, weeks, positions, {}, -1});
+        for (const ScheduledMatch& m : schedule[size_t(week - 1)].matches)
+            if (m.kind != RoundKind::bye) lanes.insert(lanes.end(), {m.team, m.opponent});
+        return lanes;
+    }
+    std::map<int, std::vector<int>> standingsAfter;
+};
+
+TEST_F(ScheduleCheck, WeeksBowledAsScheduledPassAndOthersAreListed) {
+    bowl(4, [](int w, const League&) {
+        std::vector<int> lanes = scheduled(w, 10);
+        if (w == 3) std::swap(lanes[1], lanes[3]);  // two teams swap opponents
+        return lanes;
+    });
+    ASSERT_EQ(run({"--check", dir.string()}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    std::string text = out.str();
+    EXPECT_EQ(text.find("Week 3 (W3.LGD):\n  bowled "), 0u) << text;
+    EXPECT_EQ(text.find("Week 1"), std::string::npos);
+    EXPECT_EQ(text.find("Week 4"), std::string::npos);
+    EXPECT_NE(text.find("1 of 4 weeks checked differ"), std::string::npos) << text;
+}
+
+TEST_F(ScheduleCheck, APositionRoundIsCheckedByTheStandingsOfTheWeekBefore) {
+    bowl(3, [this](int w, const League&) {
+        if (w < 3) return scheduled(w, 3, {3});
+        return standingsAfter[2];  // 1 v 2, 3 v 4, 5 v 6
+    });
+    ASSERT_EQ(run({"--check", dir.string(), "--position", "3"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "The 3 weeks checked follow the schedule.\n");
+    // Without the position round the third week is no regular round.
+    ASSERT_EQ(run({"--check", dir.string()}), 0);
+    EXPECT_NE(out.str().find("Week 3 (W3.LGD):\n"), std::string::npos) << out.str();
+}
+
+TEST_F(ScheduleCheck, AWeekWithoutKeptSheetsIsSaidAndLeftOut) {
+    bowl(2, [](int w, const League&) { return scheduled(w, 10); });
+    std::filesystem::remove(dir / "W2.sheets.json");
+    ASSERT_EQ(run({"--check", dir.string()}), 0);
+    EXPECT_EQ(out.str(), "The week checked follows the schedule.\n");
+    EXPECT_NE(err.str().find("W2.LGD: no kept sheets of the week; its pairings cannot be checked"),
+              std::string::npos)
+        << err.str();
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--check", dir.string(), "L.LGD"},
+          std::vector<std::string>{"--check", dir.string(), "-o", "x.txt"},
+          std::vector<std::string>{"--check", ""}}) {
+        EXPECT_EQ(run(wrong), 2);
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(run({"--check", (dir / "nowhere").string()}), 1);
 }
 
 }  // namespace

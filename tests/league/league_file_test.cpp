@@ -377,8 +377,7 @@ class LeagueFileProgram : public ::testing::Test {
 TEST_F(LeagueFileProgram, WriterShowsStandByAndMarksTheLeagueSaved) {
     p.league = handicapLeague();
     p.saveState = SaveState::changed;
-    p.leagueFileName = "JAN12.LGD";
-    EXPECT_TRUE(writeLeagueFile(p));
+    EXPECT_TRUE(writeLeagueFile(p, "JAN12.LGD"));
     EXPECT_EQ(t.files.get("JAN12.LGD"), goldenFile("handicap_league.LGD"));
     EXPECT_EQ(p.saveState, SaveState::saved);
     EXPECT_EQ(p.recalcOnInput, 2);
@@ -396,15 +395,13 @@ TEST_F(LeagueFileProgram, WriterShowsStandByAndMarksTheLeagueSaved) {
 TEST_F(LeagueFileProgram, WriterReplacesAFileOfThatName) {
     t.files.put("JAN12.LGD", "old");
     p.league = scratchLeague();
-    p.leagueFileName = "JAN12.LGD";
-    writeLeagueFile(p);
+    writeLeagueFile(p, "JAN12.LGD");
     EXPECT_EQ(t.files.get("JAN12.LGD"), goldenFile("scratch_league.LGD"));
 }
 
 TEST_F(LeagueFileProgram, StartupFileIsWrittenLikeAnyOther) {
     p.league = scratchLeague();
-    p.leagueFileName = "START.LGD";
-    EXPECT_TRUE(writeLeagueFile(p));
+    EXPECT_TRUE(writeLeagueFile(p, "START.LGD"));
     EXPECT_EQ(t.files.get("START.LGD"), goldenFile("scratch_league.LGD"));
     EXPECT_EQ(p.saveState, SaveState::saved);
 }
@@ -431,9 +428,8 @@ TEST_F(LeagueFileProgram, AFailedWriteLeavesTheOldFileAndTheSaveState) {
         };
         p.league = handicapLeague();
         p.saveState = SaveState::changed;
-        p.leagueFileName = "JAN12.LGD";
         t.terminal.keys({"x"});
-        EXPECT_EQ(jumpOf([&] { writeLeagueFile(p); }), c.place) << c.error;
+        EXPECT_EQ(jumpOf([&] { writeLeagueFile(p, "JAN12.LGD"); }), c.place) << c.error;
         EXPECT_EQ(t.files.get("JAN12.LGD"), "last week") << c.error;
         EXPECT_NE(screenText(p).find(c.line13), std::string::npos) << c.error;
         EXPECT_NE(screenText(p).find(c.line14), std::string::npos) << c.error;
@@ -446,9 +442,8 @@ TEST_F(LeagueFileProgram, GoingOnAfterAFailedWriteKeepsTheLeagueUnsaved) {
     t.files.fail = [](const std::string& op, const std::string&) { return op == "write" ? 70 : 0; };
     p.league = handicapLeague();
     p.saveState = SaveState::changed;
-    p.leagueFileName = "START.LGD";
     t.terminal.keys({"1"});
-    EXPECT_FALSE(writeLeagueFile(p));
+    EXPECT_FALSE(writeLeagueFile(p, "START.LGD"));
     EXPECT_NE(screenText(p).find("It is error number  70"), std::string::npos);
     EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.recalcOnInput, 1);

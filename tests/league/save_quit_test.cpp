@@ -63,7 +63,7 @@ TEST_F(SaveQuit, TheFileNameIsMadeFromTheMonthAndTheDay) {
         t.terminal.line(c.day);
         EXPECT_EQ(saveWeek(t.p), Place::mainMenu) << c.file;
         EXPECT_EQ(t.files.get(c.file), goldenFile("handicap_league.LGD")) << c.file;
-        EXPECT_EQ(t.p.leagueFileName, c.file);
+        EXPECT_EQ(t.p.leagueFileInUse, c.file);
         EXPECT_EQ(t.p.saveState, SaveState::saved) << c.file;
         EXPECT_EQ(t.p.recalcOnInput, 2) << c.file;
         EXPECT_EQ(textAt(t.p, 13, 36, 8), "Stand by") << c.file;

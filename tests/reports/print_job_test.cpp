@@ -75,12 +75,10 @@ TEST(PrintJob, EscapeAtThePrinterCheckAbandonsTheJobBegun) {
 TEST(PrintJob, TheLeagueFileInUseIsTheOneLastReadOrWritten) {
     TestProgram t;
     t.files.put("JAN05.LGD", readGolden("standing_sheet_league.LGD"));
-    t.p.leagueFileName = "START.LGD";
     ASSERT_TRUE(readLeagueFile(t.p, "JAN05.LGD"));
     EXPECT_EQ(t.p.leagueFileInUse, "JAN05.LGD");
     EXPECT_EQ(printJobOf(t.p, Report::standingSheet).leagueFile, "JAN05.LGD");
-    t.p.leagueFileName = "JAN12.LGD";
-    ASSERT_TRUE(writeLeagueFile(t.p));
+    ASSERT_TRUE(writeLeagueFile(t.p, "JAN12.LGD"));
     EXPECT_EQ(printJobOf(t.p, Report::handicapSheet).leagueFile, "JAN12.LGD");
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rules/week_end.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin {
@@ -32,8 +33,6 @@ void buildLeague(Program& p, int bowlers = 3) {
     for (int s = 1; s <= 3; ++s) league.subs[s].name = "SUB" + std::to_string(s);
     league.subCount = 3;
     p.savedSubCount = 3;
-    p.laneTeam[0] = 0;
-    p.laneTeam[1] = 1;
 }
 
 void setGames(Bowler& b, float g1, float g2, float g3) {
@@ -71,7 +70,7 @@ TEST_F(Posting, GamesOfZeroAndBlindScoresAreNoGamesForTheBowler) {
     team().seriesScratch = 1010;  // as the sheet totalled it, the blind 160 included
     team().handicapPinsSeries = 134;
 
-    postTeamResults(p, 0);
+    postTeamResults(p, 0, {});
 
     EXPECT_EQ(a1.gamesBowled, 8);
     EXPECT_EQ(a1.totalPins, 1280);
@@ -118,7 +117,7 @@ TEST_F(Posting, KeptAveragesLastUntilTheKeepPeriodEnds) {
         a1.averageMode = c.averageMode;
         a1.average = c.average;
         setGames(a1, 140, 150, 160);
-        postTeamResults(p, 0);
+        postTeamResults(p, 0, {});
         SCOPED_TRACE(c.gamesBefore * 1000 + c.average);
         EXPECT_EQ(a1.gamesBowled, c.gamesBefore + 3);
         EXPECT_EQ(a1.averageMode, c.wantMode);
@@ -129,7 +128,6 @@ TEST_F(Posting, KeptAveragesLastUntilTheKeepPeriodEnds) {
 
 TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     team().subsThisWeek = 1;
-    p.slotSub[1] = 2;
     Sub& sub = p.league.subs[2];
     sub.totalPins = 450;
     sub.gamesBowled = 3;
@@ -142,7 +140,7 @@ TEST_F(Posting, ASubstitutesRecordTakesItsRowsGames) {
     subRow.average = 150;
     setGames(subRow, 170, -150, 180);
 
-    postTeamResults(p, 0);
+    postTeamResults(p, 0, {2});
 
     EXPECT_EQ(sub.game1, 170);
     EXPECT_EQ(sub.game2, 0);
@@ -178,7 +176,6 @@ TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         team().subsThisWeek = 1;
-        p.slotSub[1] = 2;
         Sub& sub = p.league.subs[2];
         sub = Sub{};
         sub.name = "SUB2";
@@ -191,7 +188,7 @@ TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
         subRow = Bowler{};
         subRow.name = "SUB2";
         setGames(subRow, c.g1, c.g2, c.g3);
-        postTeamResults(p, 0);
+        postTeamResults(p, 0, {2});
         EXPECT_EQ(sub.gamesBowled, c.wantGames);
         EXPECT_EQ(sub.averageMode, c.wantMode);
         EXPECT_EQ(sub.average, c.wantAverage);
@@ -202,13 +199,12 @@ TEST_F(Posting, ASubstitutesKeptAverageEndsWhenItsGamesReachTheKeepPeriod) {
 TEST_F(Posting, ANewSubstituteWithAKeptAverageGetsItsHandicap) {
     p.league.keepAverageGames = 9;
     team().subsThisWeek = 1;
-    p.slotSub[1] = 3;
     Sub& sub = p.league.subs[3];
     sub.averageMode = 2;
     sub.average = 210;
     sub.handicap = -8;
     setGames(row(4), 200, 220, 0);
-    postTeamResults(p, 0);
+    postTeamResults(p, 0, {3});
     EXPECT_EQ(sub.gamesBowled, 2);
     EXPECT_EQ(sub.totalPins, 420);
     EXPECT_EQ(sub.average, 210);
@@ -261,12 +257,12 @@ const OfferCase OFFERS[] = {
 TEST(HighGames, EveryPlacingRule) {
     for (int g : {1, 34}) {
         for (const OfferCase& c : OFFERS) {
-            TestProgram t;
-            HighGameTable& table = t.p.league.highGames;
+            League league;
+            HighGameTable& table = league.highGames;
             table[g] = {CATS.name, int16_t(CATS.score)};
             table[g + 1] = {STRIKERS.name, int16_t(STRIKERS.score)};
             table[g + 2] = {PINS.name, int16_t(PINS.score)};
-            offerHighGame(t.p, g, c.score, c.name);
+            offerHighGame(league, g, c.score, c.name);
             SCOPED_TRACE(::testing::Message() << "case " << c.rule << " " << c.name << " g " << g);
             const Place3* want[] = {&c.first, &c.second, &c.third};
             for (int k = 0; k < 3; ++k) {
@@ -329,10 +325,10 @@ TEST(HighGames, ResultsOfferedInTurn) {
          {"", 0}},
     };
     for (const SequenceCase& c : cases) {
-        TestProgram t;
-        for (const Offer& o : c.offers) offerHighGame(t.p, 16, o.score, o.name);
+        League league;
+        for (const Offer& o : c.offers) offerHighGame(league, 16, o.score, o.name);
         SCOPED_TRACE(c.what);
-        const HighGameTable& table = t.p.league.highGames;
+        const HighGameTable& table = league.highGames;
         const Place3* want[] = {&c.first, &c.second, &c.third};
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(table[16 + k].highGameName, want[k]->name) << "place " << k + 1;
@@ -363,8 +359,6 @@ TEST(WeekEnd, GamesWonPerGameWithHandicapPins) {
         buildLeague(p);
         p.league.leagueKind = 2;
         // Lane 1 holds STRIKERS (team 1) as A, lane 2 ALLEYCATS as B.
-        p.laneTeam[0] = 1;
-        p.laneTeam[1] = 0;
         Team& a = p.league.teams[1];
         Team& b = p.league.teams[0];
         a.gamesWon = 10;
@@ -379,7 +373,7 @@ TEST(WeekEnd, GamesWonPerGameWithHandicapPins) {
             *bGames[j] = c.b[j];
             *bPins[j] = c.bPins[j];
         }
-        EXPECT_EQ(runWeekScoring(p, 2), Place::mainMenu);  // no lane left: the week's end
+        EXPECT_EQ(runWeekScoring(p, {1, 0}, 2), Place::mainMenu);  // no lane left: the week's end
         EXPECT_EQ(a.gamesWon, 10 + c.wonA);
         EXPECT_EQ(b.gamesWon, 4.5 + c.wonB);
     }
@@ -392,13 +386,12 @@ TEST(WeekEnd, GamesWonForEveryPairOfLanes) {
     p.league.lastTeam = 3;
     const int lanes[] = {2, 0, 3, 1};
     const float firstGame[] = {500, 400, 600, 300};  // teams 0..3
-    for (int l = 0; l < 4; ++l) p.laneTeam[l] = int16_t(lanes[l]);
     for (int team = 0; team < 4; ++team) {
         Team& x = p.league.teams[team];
         x.name = "T" + std::to_string(team);
         x.game1 = x.game2 = x.game3 = firstGame[team];
     }
-    runWeekScoring(p, 4);
+    runWeekScoring(p, std::vector<int>(std::begin(lanes), std::end(lanes)), 4);
     EXPECT_EQ(p.league.teams[2].gamesWon, 3);  // 600 against 500
     EXPECT_EQ(p.league.teams[0].gamesWon, 0);
     EXPECT_EQ(p.league.teams[1].gamesWon, 3);  // 400 against 300
@@ -414,13 +407,12 @@ TEST(WeekEnd, TheTeamOnAnUnpairedLastLaneWinsNothing) {
     p.league.lastTeam = 2;
     p.league.teams[2].name = "PINHEADS";
     const int lanes[] = {2, 0, 1, 0};  // lane 4 holds an older week's team
-    for (int l = 0; l < 4; ++l) p.laneTeam[l] = int16_t(lanes[l]);
     const float games[] = {500, 700, 600};  // teams 0..2
     for (int team = 0; team <= 2; ++team) {
         Team& x = p.league.teams[team];
         x.game1 = x.game2 = x.game3 = games[team];
     }
-    runWeekScoring(p, 3);
+    runWeekScoring(p, std::vector<int>(std::begin(lanes), std::end(lanes)), 3);
     EXPECT_EQ(p.league.teams[2].gamesWon, 3);  // 600 against 500
     EXPECT_EQ(p.league.teams[0].gamesWon, 0);
     EXPECT_EQ(p.league.teams[1].gamesWon, 0);  // 700, but alone
@@ -444,7 +436,7 @@ TEST(WeekEnd, GamesBowledSubCountAndStandings) {
     cats.game3 = 100;
     strikers.game1 = 480;
     strikers.grandTotal = 9000;
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     EXPECT_EQ(cats.gamesBowled, 27);
     EXPECT_EQ(strikers.gamesBowled, 30);
     EXPECT_EQ(p.league.subCount, 5);
@@ -463,7 +455,7 @@ TEST(WeekEnd, TeamRecordsTakeGamesSeriesAndHandicaps) {
     cats.handicapPins1 = cats.handicapPins2 = cats.handicapPins3 = 50;
     cats.seriesScratch = 1840;
     cats.handicapPinsSeries = 150;
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     // A holder's better game replaces its own place; STRIKERS' three games of 0
     // each join the empty second place.
@@ -500,7 +492,7 @@ TEST(WeekEnd, OffersGoTeamByTeamThenGameByGame) {
     }
     p.league.teams[0].bowlers[1].name = "ANN";
     p.league.teams[1].bowlers[1].name = "BOB";
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     const struct {
         int g;
@@ -540,7 +532,7 @@ TEST(WeekEnd, BowlerRecordsBySexAndNeverSubstitutes) {
     cats.bowlers[3].name = "SUB1";  // the week's substitute row
     setGames(cats.bowlers[3], 299, 299, 299);
     cats.bowlers[3].weekSeries = 897;
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     EXPECT_EQ(table[13].highGameName, "A1");
     EXPECT_EQ(table[13].highGameScore, 210);
@@ -572,7 +564,7 @@ TEST(WeekEnd, ANotMixedLeagueFillsBothBowlerGroupsAlike) {
             x.seriesHandicap = 3 * x.handicap;
         }
     }
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     EXPECT_EQ(table[13].highGameName, "B1");
     EXPECT_EQ(table[13].highGameScore, 210);
@@ -600,8 +592,6 @@ TEST(WholeWeek, TwoSheetsPostedAndTheWeekEnded) {
         }
     }
     // Lane 1: STRIKERS, A1's games blind in game 1; lane 2: ALLEYCATS with a new sub.
-    p.laneTeam[0] = 1;
-    p.laneTeam[1] = 0;
     for (const char* key : {"", "-160", "150", "170", "100", "110", "120"}) t.terminal.line(key);
     t.terminal.keys({"Y"});
     for (const char* key : {"1", "0", "sam", "200", "210", "220", "130", "0", "140", "1"})
@@ -610,7 +600,7 @@ TEST(WholeWeek, TwoSheetsPostedAndTheWeekEnded) {
     for (const char* key : {"190", "180", "170"}) t.terminal.line(key);
     t.terminal.keys({"Y"});
 
-    EXPECT_EQ(runWeekScoring(p, 0), Place::mainMenu);
+    EXPECT_EQ(runWeekScoring(p, {1, 0}, 0), Place::mainMenu);
     EXPECT_TRUE(t.terminal.pending.empty());
     EXPECT_EQ(t.terminal.bells, 0);
 

@@ -53,11 +53,12 @@ class Substitutes : public ::testing::Test {
                 seen.push_back({p.model.cursorRow, p.model.cursorColumn, screenRow(p, 23)});
         };
     }
-    void choose() { chooseSubstitutes(p, 0, takeSubSnapshot(p, 0)); }
+    void choose() { chosen = chooseSubstitutes(p, 0, takeSubSnapshot(p, 0)); }
     int bells() const { return t.terminal.bells; }
 
     TestProgram t;
     Program& p = t.p;
+    std::vector<int> chosen;  // what the last choose() returned
     std::vector<Seen> seen;
 };
 
@@ -138,8 +139,8 @@ TEST_F(Substitutes, SubsChosenByNumber) {
     t.terminal.line("3");
     t.terminal.line("7");
     choose();
-    EXPECT_EQ(p.slotSub[1], 3);
-    EXPECT_EQ(p.slotSub[2], 7);
+    EXPECT_EQ(chosen.at(0), 3);
+    EXPECT_EQ(chosen.at(1), 7);
     EXPECT_EQ(p.savedSubCount, 7);
     EXPECT_EQ(p.league.subs[0].name, "Sub not listed ");
     ASSERT_EQ(seen.size(), 3u);
@@ -163,7 +164,7 @@ TEST_F(Substitutes, NumbersNeitherListedNorAddedThisWeekAreRefused) {
     ASSERT_EQ(seen.size(), 7u);
     for (size_t k = 1; k < seen.size(); ++k)
         EXPECT_EQ(seen[k].row23, std::string(27, ' ') + "║ Input sub # 1 's number█░║") << k;
-    EXPECT_EQ(p.slotSub[1], 8);
+    EXPECT_EQ(chosen.at(0), 8);
     EXPECT_EQ(p.savedSubCount, 8);
     EXPECT_EQ(p.league.subCount, 7);
 }
@@ -181,9 +182,9 @@ TEST_F(Substitutes, ZeroOrEmptyAddsANewSubInCapitals) {
         fresh.terminal.line("1");
         fresh.terminal.line(answer);
         fresh.terminal.line("jones");
-        chooseSubstitutes(q, 0, takeSubSnapshot(q, 0));
+        const std::vector<int> subs = chooseSubstitutes(q, 0, takeSubSnapshot(q, 0));
         EXPECT_EQ(q.league.subs[8].name, "JONES");
-        EXPECT_EQ(q.slotSub[1], 8);
+        EXPECT_EQ(subs, std::vector<int>{8});
         EXPECT_EQ(q.savedSubCount, 8);
         EXPECT_EQ(q.league.subCount, 7);
         ASSERT_EQ(shown.size(), 3u);
@@ -247,8 +248,8 @@ TEST_F(Substitutes, EmptyListGoesStraightToNewSubs) {
     EXPECT_EQ(seen[2].row, 12);
     EXPECT_EQ(p.league.subs[1].name, "ANN");
     EXPECT_EQ(p.league.subs[2].name, "BOB");
-    EXPECT_EQ(p.slotSub[1], 1);
-    EXPECT_EQ(p.slotSub[2], 2);
+    EXPECT_EQ(chosen.at(0), 1);
+    EXPECT_EQ(chosen.at(1), 2);
     EXPECT_EQ(p.savedSubCount, 2);
     EXPECT_EQ(p.league.subCount, 0);
 }
@@ -284,7 +285,7 @@ TEST_F(Substitutes, AThirtyFirstSubIsRefused) {
     t.terminal.line("12");
     choose();
     EXPECT_EQ(bells(), 1);
-    EXPECT_EQ(p.slotSub[1], 12);
+    EXPECT_EQ(chosen.at(0), 12);
     EXPECT_EQ(p.savedSubCount, 30);
     EXPECT_EQ(p.league.subs[30].name, "SUB30");
 }
@@ -297,7 +298,7 @@ TEST_F(Substitutes, AFullWeekListWithNoListedSubsAsksForANumber) {
     t.terminal.line("30");
     choose();
     EXPECT_EQ(bells(), 1);
-    EXPECT_EQ(p.slotSub[1], 30);
+    EXPECT_EQ(chosen.at(0), 30);
     EXPECT_EQ(p.savedSubCount, 30);
 }
 
@@ -368,10 +369,10 @@ TEST_F(Substitutes, RestartingTheSheetReusesTheEntryOfADroppedSub) {
     // Choice 1 of the sheet's correction menu starts again from the same snapshot.
     t.terminal.keys({"1", key::ENTER, "0", key::ENTER});
     t.terminal.line("second");
-    chooseSubstitutes(p, 0, opened);
+    chosen = chooseSubstitutes(p, 0, opened);
     EXPECT_EQ(p.savedSubCount, 8);
     EXPECT_EQ(p.league.subs[8].name, "SECOND");
-    EXPECT_EQ(p.slotSub[1], 8);
+    EXPECT_EQ(chosen.at(0), 8);
 }
 
 TEST_F(Substitutes, KeptAverageGivesAnUnclampedHandicapForTheSheet) {

@@ -114,7 +114,7 @@ TEST_P(PageEject, IsStoredInStartLgd) {
     t.terminal.keys({c.key, "x"});
     EXPECT_EQ(completeSetup(t.p), Place::filesMenu);
     EXPECT_EQ(t.p.league.pageEject, c.after);
-    EXPECT_EQ(t.p.leagueFileName, "START.LGD");
+    EXPECT_EQ(t.p.leagueFileInUse, "START.LGD");
     EXPECT_EQ(t.p.saveState, SaveState::saved);
     EXPECT_EQ(t.files.get("START.LGD").substr(0, c.after.size() + 6), c.after + ",Pins,");
     EXPECT_EQ(textAt(t.p, 13, 32, 17), " Startup complete");
