@@ -242,7 +242,7 @@ def report_rows(g, command):
     pdf, text = g["StandingSheetPdf"]["us"], g["StandingSheetText"]["us"]
     target = 50_000
     return [
-        ("Standing sheet PDF of the largest league, in-process", us(pdf),
+        ("Standing sheet PDF of the largest league, in the program (made in a process of its own)", us(pdf),
          f"its text alone: {us(text)}", f"{pdf / text:.1f} x",
          "meets < 50 ms" if pdf < target else "misses < 50 ms"),
         ("`tenpin print standing` of it to a PDF, a new process", us(command["us"]),

@@ -48,9 +48,4 @@ std::optional<std::string> splitCommandWords(const std::string& command,
     return std::nullopt;
 }
 
-int showCommandHelp(std::ostream& out, const char* usage, const char* description) {
-    out << "Usage: " << usage << description;
-    return 0;
-}
-
 }  // namespace tenpin

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,5 @@ std::optional<std::string> splitCommandWords(const std::string& command,
                                              const std::vector<CommandOption>& known,
                                              const std::vector<std::string>& args,
                                              CommandWords& words);
-
-// A command's --help: "Usage: " and its usage lines, then what it does.
-int showCommandHelp(std::ostream& out, const char* usage, const char* description);
 
 }  // namespace tenpin

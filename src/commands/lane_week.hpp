@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "commands/lane_scores.hpp"
-#include "core/league.hpp"
+#include "rules/league.hpp"
 
 namespace tenpin {
 

@@ -50,8 +50,6 @@ struct Program : Screen {
     int16_t standingsSorted = 0;
     // Averages pass sets, sub selection grows and resets it; selection and the week's end read.
     float savedSubCount = 0;
-    // The pairing writes it; score sheet, posting, week's end and the opponents list read it.
-    std::array<int16_t, TEAM_SLOTS> laneTeam{};
     // sortStandings writes the rows; the standing sheet prints them while standingsSorted is 1.
     std::array<StandingRow, TEAM_SLOTS> standings;
     // Input Scores starts it, posting and week end fill it, the reader clears; writer, rescue read.

@@ -131,8 +131,13 @@ PdfTableDocument leagueSheet(const League& league) {
 
 bool leagueSheetPdf(const League& league, const PaperSize& paper, std::string& pdf,
                     std::string& failure) {
-    const PdfModule* module = pdfModule(failure);
-    return module && module->renderTables(leagueSheet(league), paper, pdf, failure);
+    // Made apart, as every PDF: the program's memory never holds the PDF libraries.
+    PdfTableDocument sheet = leagueSheet(league);
+    return makeApart(
+        [&](const PdfModule& module, std::string& made, std::string& why) {
+            return module.renderTables(sheet, paper, made, why);
+        },
+        pdf, failure);
 }
 
 }  // namespace tenpin

@@ -499,13 +499,15 @@ int PosixFileSystem::copyIntoBackups(const std::string& folder, const std::strin
 
 int PosixFileSystem::planBackups(const std::string& folder, const std::string& base,
                                  const std::string& made, BackupPlan& plan) {
+    // Only this name's backups are looked at: a folder of a whole season's
+    // backups costs a save no more than one of a single week's.
     std::vector<BackupFile> kept;
-    if (int e = listBackups(directoryOf(folder), "", kept)) return e;
+    if (int e = listBackups(directoryOf(folder), base, kept)) return e;
     std::vector<std::string> ofBase;
     for (const BackupFile& b : kept) {
         if (b.name == made) continue;
         plan.latestNanos = std::max(plan.latestNanos, b.orderNanos);
-        if (b.leagueName == base) ofBase.push_back(b.name);
+        ofBase.push_back(b.name);
     }
     // The one just made comes last and stays; the oldest others make room.
     size_t room = size_t(BACKUPS_KEPT) - 1;

@@ -95,32 +95,39 @@ void askAverage(AveragesAnswers& answers, Record& r) {
     if (choice->mode == 2) r.average = choice->kept;
 }
 
+// The sex question, the keep rule and the average question of one bowler.
+void askOfBowler(const League& league, AveragesAnswers& answers, Bowler& b) {
+    if (isMixedLeague(league) && b.sex != 1 && b.sex != 2)
+        if (std::optional<float> sex = answers.sexOf(b)) b.sex = *sex;
+    if (!keepPeriodOn(league)) return;
+    if (keepPeriodOver(league, b.gamesBowled))
+        b.averageMode = 1;
+    else if (b.averageMode == 0)
+        askAverage(answers, b);
+}
+
+// The keep rule and the average question of one substitute.
+void askOfSub(const League& league, AveragesAnswers& answers, Sub& sub) {
+    if (!keepPeriodOn(league)) return;
+    if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
+    if (sub.averageMode == 0) askAverage(answers, sub);
+}
+
 }  // namespace
 
 void runAveragesPass(League& league, AveragesAnswers& answers) {
-    bool keepPeriod = keepPeriodOn(league);
-    for (int t = 0; t <= std::min<int>(league.lastTeam, MAX_TEAMS - 1); ++t) {
-        for (int position = 1; position <= std::min<int>(league.bowlersPerTeam, MAX_BOWLERS);
-             ++position) {
+    const int teams = std::min<int>(league.lastTeam, MAX_TEAMS - 1);
+    const int bowlers = std::min<int>(league.bowlersPerTeam, MAX_BOWLERS);
+    for (int t = 0; t <= teams; ++t) {
+        for (int position = 1; position <= bowlers; ++position) {
             Bowler& b = league.teams[t].bowlers[position];
-            if (isMixedLeague(league) && b.sex != 1 && b.sex != 2)
-                if (std::optional<float> sex = answers.sexOf(b)) b.sex = *sex;
-            if (keepPeriod) {
-                if (keepPeriodOver(league, b.gamesBowled))
-                    b.averageMode = 1;
-                else if (b.averageMode == 0)
-                    askAverage(answers, b);
-            }
+            askOfBowler(league, answers, b);
             refreshBowler(league, b);
         }
     }
     for (int s = 1; s <= subsInUse(league); ++s) {
-        Sub& sub = league.subs[s];
-        if (keepPeriod) {
-            if (keepPeriodOver(league, sub.gamesBowled)) sub.averageMode = 1;
-            if (sub.averageMode == 0) askAverage(answers, sub);
-        }
-        refreshSub(league, sub);
+        askOfSub(league, answers, league.subs[s]);
+        refreshSub(league, league.subs[s]);
     }
 }
 

@@ -19,13 +19,12 @@ Overflow raisingOverflow(Program& p) {
 }
 
 // After the last lane's sheet: games bowled, high games, games won, standings.
-void endWeek(Program& p) {
+void endWeek(Program& p, const std::vector<int>& lanes) {
     drawBox(p, Box{11, 33, 12, 47});
     highlightColours(p);
     showMessageAt(p, 12, "Stand by");
     userColours(p);
     present(p);  // while the week is worked out
-    std::vector<int> lanes(p.laneTeam.begin(), p.laneTeam.end());
     WeekEnd end = endWeek(p.league, lanes, p.savedSubCount, raisingOverflow(p));
     p.weekSheets.pairs = std::move(end.pairs);
     p.weekSheets.ended = true;
@@ -35,16 +34,16 @@ void endWeek(Program& p) {
 
 }  // namespace
 
-Place runWeekScoring(Program& p, int laneIndex) {
-    for (int lane = laneIndex; lane <= p.league.lastTeam; ++lane) {
-        postTeamResults(p, lane, enterScoreSheet(p, lane));
+Place runWeekScoring(Program& p, const std::vector<int>& lanes, int firstLane) {
+    for (int lane = firstLane; lane <= p.league.lastTeam && lane < int(lanes.size()); ++lane) {
+        const int t = lanes[std::size_t(lane)];
+        postTeamResults(p, t, enterScoreSheet(p, t));
     }
-    endWeek(p);
+    endWeek(p, lanes);
     return Place::mainMenu;
 }
 
-void postTeamResults(Program& p, int laneIndex, const std::vector<int>& subs) {
-    const int t = p.laneTeam[laneIndex];
+void postTeamResults(Program& p, int t, const std::vector<int>& subs) {
     clearScreen(p);
     p.weekSheets.sheets.push_back(postSheet(p.league, t, subs));
 }

@@ -254,9 +254,8 @@ void showBlindHint(Program& p) {
     userColours(p);
 }
 
-std::vector<int> enterScoreSheet(Program& p, int laneIndex) {
+std::vector<int> enterScoreSheet(Program& p, int t) {
     League& league = p.league;
-    const int t = p.laneTeam[laneIndex];
     clearSheetGames(league, t);
     const SubSnapshot snapshot = takeSubSnapshot(p, t);
     Sheet s{p, t, 0, isHandicapLeague(league)};

@@ -9,10 +9,10 @@
 
 namespace tenpin {
 
-// Runs the whole sheet for the team on `laneIndex`; returns once the
+// Runs the whole sheet of team t; returns once the
 // secretary has accepted it (the sheet cannot be abandoned), with the list
 // entries of its substitutes.
-std::vector<int> enterScoreSheet(Program& p, int laneIndex);
+std::vector<int> enterScoreSheet(Program& p, int t);
 
 // The blind-score hint on row 24; wipes the foot box and repairs the frame under it.
 void showBlindHint(Program& p);

@@ -39,7 +39,8 @@ bool askDateBowled(Program& p) {
 
 // One lane's question, asked until it names a team in range that no earlier
 // lane of this pairing has: a team entered twice would be posted twice.
-int askLaneTeam(Program& p, int lane) {
+int askLaneTeam(Program& p, const std::vector<int>& earlierLanes) {
+    const int lane = int(earlierLanes.size());
     for (;;) {
         drawBox(p, Box{22, 24, 23, 57});
         writeHighlighted(p, 23, 27, "What team bowl on lane ");
@@ -49,27 +50,28 @@ int askLaneTeam(Program& p, int lane) {
         double team = roundHalfEven(readNumber(p.fieldText) - 1);
         bool inRange = team >= 0 && team <= p.league.lastTeam;
         bool taken = false;
-        for (int earlier = 0; inRange && earlier < lane; ++earlier)
-            if (p.laneTeam[earlier] == team) taken = true;
+        for (int earlier : earlierLanes)
+            if (inRange && earlier == team) taken = true;
         if (inRange && !taken) return int(team);
         bell(p);
     }
 }
 
-// Steps 5 to 8: every lane, then the opponents until Y.
-void pairTeams(Program& p) {
+// Steps 5 to 8: every lane, then the opponents until Y; returns the team on
+// each lane, lane 1 first.
+std::vector<int> pairTeams(Program& p) {
     for (;;) {
         clearScreen(p);
         showTeamList(p, "[ Pair Teams ]");
-        for (int lane = 0; lane <= p.league.lastTeam; ++lane)
-            p.laneTeam[lane] = int16_t(askLaneTeam(p, lane));
+        std::vector<int> lanes;
+        for (int lane = 0; lane <= p.league.lastTeam; ++lane) lanes.push_back(askLaneTeam(p, lanes));
 
-        showTeamList(p, "[ Opponents ]", true);
+        showTeamList(p, "[ Opponents ]", lanes);
         for (;;) {
             askKey(p, "Is this correct (Y/n)? ");
             locate(p, 23, 52);
             if (p.fieldText == "N") break;
-            if (p.fieldText == "Y") return;
+            if (p.fieldText == "Y") return lanes;
             bell(p);
         }
     }
@@ -90,19 +92,19 @@ Place openWeek(Program& p) {
         p.saveState = SaveState::weekGivenUp;
         return Place::mainMenu;
     }
-    pairTeams(p);
+    const std::vector<int> lanes = pairTeams(p);
     p.weekSheets.dateBowled = p.league.dateBowled;
-    p.weekSheets.lanes.assign(p.laneTeam.begin(), p.laneTeam.begin() + p.league.lastTeam + 1);
+    p.weekSheets.lanes = lanes;
 
     clearScreen(p);
     for (int s = 1; s <= subsInUse(p.league); ++s) {
         Sub& sub = p.league.subs[s];
         sub.game1 = sub.game2 = sub.game3 = 0;
     }
-    return runWeekScoring(p, 0);
+    return runWeekScoring(p, lanes, 0);
 }
 
-void showTeamList(Program& p, const std::string& title, bool opponents) {
+void showTeamList(Program& p, const std::string& title, const std::vector<int>& lanes) {
     clearScreen(p);
     int rows = int(roundHalfEven((p.league.lastTeam + 1) / 2.0 + 2));
     drawBox(p, Box{2, 5, rows, 75});
@@ -115,12 +117,12 @@ void showTeamList(Program& p, const std::string& title, bool opponents) {
         // lane with no partner: nothing stands beside them, neither a team
         // that does not exist nor an old week's team for the missing lane.
         bool partner = k + 1 <= p.league.lastTeam;
-        if (!opponents) {
+        if (lanes.empty()) {
             writeTeam(p, row, 15, k);
             if (partner) writeTeam(p, row, 45, k + 1);
         } else {
-            writeTeam(p, row, 15, p.laneTeam[k]);
-            if (partner) writeTeam(p, row, 45, p.laneTeam[k + 1]);
+            writeTeam(p, row, 15, lanes[std::size_t(k)]);
+            if (partner) writeTeam(p, row, 45, lanes[std::size_t(k + 1)]);
         }
     }
     lineEnd(p);

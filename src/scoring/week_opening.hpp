@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program.hpp"
 
@@ -12,9 +13,9 @@ namespace tenpin {
 // the date is abandoned with Escape (saveState 0); otherwise pairs the lanes,
 // clears the substitutes' games and runs the week's scoring from lane 1.
 Place openWeek(Program& p);
-// Clears the screen and lists the teams under `title`: in team order, or with
-// `opponents` the teams of laneTeam lane by lane (odd lanes left, even lanes
-// right). The cursor ends on column 1 of the row below the last pair.
-void showTeamList(Program& p, const std::string& title, bool opponents = false);
+// Clears the screen and lists the teams under `title`: in team order, or
+// the team on each of `lanes` (one a team, lane 1 first; odd lanes left, even
+// lanes right). The cursor ends on column 1 of the row below the last pair.
+void showTeamList(Program& p, const std::string& title, const std::vector<int>& lanes = {});
 
 }  // namespace tenpin

@@ -32,8 +32,6 @@ void buildLeague(Program& p, int bowlers = 3) {
     for (int s = 1; s <= 3; ++s) league.subs[s].name = "SUB" + std::to_string(s);
     league.subCount = 3;
     p.savedSubCount = 3;
-    p.laneTeam[0] = 0;
-    p.laneTeam[1] = 1;
 }
 
 void setGames(Bowler& b, float g1, float g2, float g3) {
@@ -360,8 +358,6 @@ TEST(WeekEnd, GamesWonPerGameWithHandicapPins) {
         buildLeague(p);
         p.league.leagueKind = 2;
         // Lane 1 holds STRIKERS (team 1) as A, lane 2 ALLEYCATS as B.
-        p.laneTeam[0] = 1;
-        p.laneTeam[1] = 0;
         Team& a = p.league.teams[1];
         Team& b = p.league.teams[0];
         a.gamesWon = 10;
@@ -376,7 +372,7 @@ TEST(WeekEnd, GamesWonPerGameWithHandicapPins) {
             *bGames[j] = c.b[j];
             *bPins[j] = c.bPins[j];
         }
-        EXPECT_EQ(runWeekScoring(p, 2), Place::mainMenu);  // no lane left: the week's end
+        EXPECT_EQ(runWeekScoring(p, {1, 0}, 2), Place::mainMenu);  // no lane left: the week's end
         EXPECT_EQ(a.gamesWon, 10 + c.wonA);
         EXPECT_EQ(b.gamesWon, 4.5 + c.wonB);
     }
@@ -389,13 +385,12 @@ TEST(WeekEnd, GamesWonForEveryPairOfLanes) {
     p.league.lastTeam = 3;
     const int lanes[] = {2, 0, 3, 1};
     const float firstGame[] = {500, 400, 600, 300};  // teams 0..3
-    for (int l = 0; l < 4; ++l) p.laneTeam[l] = int16_t(lanes[l]);
     for (int team = 0; team < 4; ++team) {
         Team& x = p.league.teams[team];
         x.name = "T" + std::to_string(team);
         x.game1 = x.game2 = x.game3 = firstGame[team];
     }
-    runWeekScoring(p, 4);
+    runWeekScoring(p, std::vector<int>(std::begin(lanes), std::end(lanes)), 4);
     EXPECT_EQ(p.league.teams[2].gamesWon, 3);  // 600 against 500
     EXPECT_EQ(p.league.teams[0].gamesWon, 0);
     EXPECT_EQ(p.league.teams[1].gamesWon, 3);  // 400 against 300
@@ -411,13 +406,12 @@ TEST(WeekEnd, TheTeamOnAnUnpairedLastLaneWinsNothing) {
     p.league.lastTeam = 2;
     p.league.teams[2].name = "PINHEADS";
     const int lanes[] = {2, 0, 1, 0};  // lane 4 holds an older week's team
-    for (int l = 0; l < 4; ++l) p.laneTeam[l] = int16_t(lanes[l]);
     const float games[] = {500, 700, 600};  // teams 0..2
     for (int team = 0; team <= 2; ++team) {
         Team& x = p.league.teams[team];
         x.game1 = x.game2 = x.game3 = games[team];
     }
-    runWeekScoring(p, 3);
+    runWeekScoring(p, std::vector<int>(std::begin(lanes), std::end(lanes)), 3);
     EXPECT_EQ(p.league.teams[2].gamesWon, 3);  // 600 against 500
     EXPECT_EQ(p.league.teams[0].gamesWon, 0);
     EXPECT_EQ(p.league.teams[1].gamesWon, 0);  // 700, but alone
@@ -441,7 +435,7 @@ TEST(WeekEnd, GamesBowledSubCountAndStandings) {
     cats.game3 = 100;
     strikers.game1 = 480;
     strikers.grandTotal = 9000;
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     EXPECT_EQ(cats.gamesBowled, 27);
     EXPECT_EQ(strikers.gamesBowled, 30);
     EXPECT_EQ(p.league.subCount, 5);
@@ -460,7 +454,7 @@ TEST(WeekEnd, TeamRecordsTakeGamesSeriesAndHandicaps) {
     cats.handicapPins1 = cats.handicapPins2 = cats.handicapPins3 = 50;
     cats.seriesScratch = 1840;
     cats.handicapPinsSeries = 150;
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     // A holder's better game replaces its own place; STRIKERS' three games of 0
     // each join the empty second place.
@@ -497,7 +491,7 @@ TEST(WeekEnd, OffersGoTeamByTeamThenGameByGame) {
     }
     p.league.teams[0].bowlers[1].name = "ANN";
     p.league.teams[1].bowlers[1].name = "BOB";
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     const struct {
         int g;
@@ -537,7 +531,7 @@ TEST(WeekEnd, BowlerRecordsBySexAndNeverSubstitutes) {
     cats.bowlers[3].name = "SUB1";  // the week's substitute row
     setGames(cats.bowlers[3], 299, 299, 299);
     cats.bowlers[3].weekSeries = 897;
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     EXPECT_EQ(table[13].highGameName, "A1");
     EXPECT_EQ(table[13].highGameScore, 210);
@@ -569,7 +563,7 @@ TEST(WeekEnd, ANotMixedLeagueFillsBothBowlerGroupsAlike) {
             x.seriesHandicap = 3 * x.handicap;
         }
     }
-    runWeekScoring(p, 2);
+    runWeekScoring(p, {0, 1}, 2);
     const HighGameTable& table = p.league.highGames;
     EXPECT_EQ(table[13].highGameName, "B1");
     EXPECT_EQ(table[13].highGameScore, 210);
@@ -597,8 +591,6 @@ TEST(WholeWeek, TwoSheetsPostedAndTheWeekEnded) {
         }
     }
     // Lane 1: STRIKERS, A1's games blind in game 1; lane 2: ALLEYCATS with a new sub.
-    p.laneTeam[0] = 1;
-    p.laneTeam[1] = 0;
     for (const char* key : {"", "-160", "150", "170", "100", "110", "120"}) t.terminal.line(key);
     t.terminal.keys({"Y"});
     for (const char* key : {"1", "0", "sam", "200", "210", "220", "130", "0", "140", "1"})
@@ -607,7 +599,7 @@ TEST(WholeWeek, TwoSheetsPostedAndTheWeekEnded) {
     for (const char* key : {"190", "180", "170"}) t.terminal.line(key);
     t.terminal.keys({"Y"});
 
-    EXPECT_EQ(runWeekScoring(p, 0), Place::mainMenu);
+    EXPECT_EQ(runWeekScoring(p, {1, 0}, 0), Place::mainMenu);
     EXPECT_TRUE(t.terminal.pending.empty());
     EXPECT_EQ(t.terminal.bells, 0);
 

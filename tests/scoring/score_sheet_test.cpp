@@ -34,8 +34,6 @@ void buildLeague(Program& p, int kind, int bowlers = 4) {
     for (int s = 1; s <= 3; ++s) league.subs[s].name = "SUB" + std::to_string(s);
     league.subCount = 3;
     p.savedSubCount = 3;
-    p.laneTeam[0] = 0;
-    p.laneTeam[1] = 1;
 }
 
 // Where each field began, as "row,column", or "totals" for the question.
@@ -655,7 +653,7 @@ TEST(ScoreSheetWeek, TheSecondSheetBuildsOnTheFirst) {
         if (textAt(p, m.cursorRow, 20, 20) == "Input new subs name ") amyRow = m.cursorRow;
         if (screenRow(p, 23).find("Input sub # 1 's number") != std::string::npos)
             listRow5 = screenRow(p, 5);
-        if (p.laneTeam[1] == 1 && textAt(p, 2, 34, 12) == "[ STRIKERS ]" && m.cursorRow == 7)
+        if (textAt(p, 2, 34, 12) == "[ STRIKERS ]" && m.cursorRow == 7)
             secondSheetRow23 = textAt(p, 23, 28, 22);
     };
     enterScoreSheet(p, 0);

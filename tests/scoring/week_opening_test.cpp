@@ -90,7 +90,7 @@ TEST_F(WeekFixture, PairsTheLanesAndClearsTheSubstitutesGames) {
     open();
 
     EXPECT_EQ(league.dateBowled, "JAN 05");
-    EXPECT_EQ((std::vector<int>(p.laneTeam.begin(), p.laneTeam.begin() + 4)),
+    EXPECT_EQ(p.weekSheets.lanes,
               (std::vector<int>{1, 0, 3, 2}));
     EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(p.standingsSorted, 0);
@@ -259,7 +259,7 @@ TEST_F(WeekFixture, LaneAnswersOutOfRangeRingAndAskTheSameLane) {
             if (team != c.team) tp.terminal.line(std::to_string(team + 1));
         tp.terminal.keys({"Y"});
         open();
-        EXPECT_EQ(p.laneTeam[0], c.team) << c.lane1.front();
+        EXPECT_EQ(p.weekSheets.lanes.at(0), c.team) << c.lane1.front();
         EXPECT_EQ(tp.terminal.bells, c.bells) << c.lane1.front();
         EXPECT_EQ(laneQuestions(), 4 + int(c.lane1.size()) - 1) << c.lane1.front();
         for (const ScreenCells& s : shots)
@@ -283,7 +283,7 @@ TEST_F(WeekFixture, ATeamAlreadyOnALaneIsRefused) {
     tp.terminal.keys({"Y"});
     open();
     EXPECT_EQ(tp.terminal.bells, 3);
-    EXPECT_EQ((std::vector<int>(p.laneTeam.begin(), p.laneTeam.begin() + 4)),
+    EXPECT_EQ(p.weekSheets.lanes,
               (std::vector<int>{2, 0, 3, 1}));
 }
 
@@ -293,7 +293,7 @@ TEST_F(WeekFixture, AnArrowOrEscapeEndsALaneFieldLikeEnter) {
     tp.terminal.keys({"2", key::ESCAPE, "1", key::UP, "4", key::RIGHT, "3", key::ESCAPE, "Y"});
     open();
     EXPECT_EQ(tp.terminal.bells, 0);
-    EXPECT_EQ((std::vector<int>(p.laneTeam.begin(), p.laneTeam.begin() + 4)),
+    EXPECT_EQ(p.weekSheets.lanes,
               (std::vector<int>{1, 0, 3, 2}));
 }
 
@@ -307,7 +307,7 @@ TEST_F(WeekFixture, OpponentsQuestionTakesOnlyYOrNAndNPairsAgain) {
     open();
     EXPECT_EQ(tp.terminal.bells, 4);
     EXPECT_EQ(laneQuestions(), 8);
-    EXPECT_EQ((std::vector<int>(p.laneTeam.begin(), p.laneTeam.begin() + 4)),
+    EXPECT_EQ(p.weekSheets.lanes,
               (std::vector<int>{3, 2, 1, 0}));
     EXPECT_EQ(p.saveState, SaveState::changed);
     EXPECT_EQ(league.subs[1].game1, 0);
@@ -370,7 +370,7 @@ TEST(PairTeams, TwoAndThirtySixTeams) {
         } catch (const OutOfKeys&) {
         }
         EXPECT_EQ(tp.terminal.bells, 1);
-        for (int lane = 0; lane < teams; ++lane) EXPECT_EQ(p.laneTeam[lane], teams - 1 - lane);
+        for (int lane = 0; lane < teams; ++lane) EXPECT_EQ(p.weekSheets.lanes.at(std::size_t(lane)), teams - 1 - lane);
 
         auto text = [](const ScreenCells& s, int row, int column, int length) {
             std::string t;
@@ -544,8 +544,7 @@ TEST(ShowTeamList, OpponentsListsTheLanesPairs) {
     Program& p = tp.p;
     p.league.lastTeam = 3;
     for (int t = 0; t <= 3; ++t) p.league.teams[t].name = kNames[t];
-    p.laneTeam = {3, 0, 1, 2};
-    showTeamList(p, "[ Opponents ]", true);
+    showTeamList(p, "[ Opponents ]", {3, 0, 1, 2});
     EXPECT_EQ(test::textAt(p, 3, 15, 30), " 4 DELTA" + std::string(22, ' '));
     EXPECT_EQ(test::textAt(p, 3, 45, 30), " 1 ALPHA" + std::string(21, ' ') + "║");
     EXPECT_EQ(test::textAt(p, 4, 15, 30), " 2 BRAVO" + std::string(22, ' '));
@@ -563,11 +562,11 @@ TEST(ShowTeamList, TheLastOfAnOddNumberOfTeamsStandsAlone) {
     Program& p = tp.p;
     p.league.lastTeam = 2;
     for (int t = 0; t <= 2; ++t) p.league.teams[t].name = kNames[t];
-    p.laneTeam = {2, 0, 1, 0};
+    const std::vector<int> lanes = {2, 0, 1, 0};
     const std::string frame = std::string(29, ' ') + "║";
     for (int opponents : {0, 1}) {
         SCOPED_TRACE(opponents);
-        showTeamList(p, "[ Teams ]", opponents == 1);
+        showTeamList(p, "[ Teams ]", opponents == 1 ? lanes : std::vector<int>{});
         EXPECT_EQ(p.lastBox, (Box{2, 5, 4, 75}));
         EXPECT_EQ(test::textAt(p, 4, 15, 10), opponents ? " 2 BRAVO  " : " 3 CHARLIE");
         EXPECT_EQ(test::textAt(p, 4, 45, 30), frame);
