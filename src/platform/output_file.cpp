@@ -28,14 +28,25 @@ enum class Kind { file, stream };
 // Where `path` leads and whether it may be written there; 0 or the refusal.
 int classify(PosixFileSystem& files, const std::string& path, std::string& target, Kind& kind) {
     if (path.empty()) return err::BAD_FILENAME;
-    target = path;
+    // A report never takes the place of a league, nor becomes one.
+    if (isLeagueFileName(path)) return err::LEAGUE_FILE;
+    // What the name leads to, as opening it would find it: /dev/stdout and
+    // the like lead to a pipe or a terminal through links that name no file.
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        target = path;
+        kind = Kind::stream;
+        if (S_ISDIR(info.st_mode)) return err::IS_A_FOLDER;
+        if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return 0;
+        return err::NOT_A_FILE;
+    }
+    target = path;
     bool exists = false;
     if (int e = files.followLinks(target, info, exists)) return e;
-    // A report never takes the place of a league, nor becomes one.
-    if (isLeagueFileName(path) || isLeagueFileName(target)) return err::LEAGUE_FILE;
+    if (isLeagueFileName(target)) return err::LEAGUE_FILE;
     kind = Kind::file;
     if (!exists || S_ISREG(info.st_mode)) return 0;
+    // Changed since it was looked at: written as what it is now, or refused.
     if (S_ISDIR(info.st_mode)) return err::IS_A_FOLDER;
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
         kind = Kind::stream;
