@@ -49,7 +49,8 @@ int publishCommand(const std::vector<std::string>& args, CommandIo& io) {
         return SHOW_HELP;
 
     Season season;
-    if (!readSeasonFolder(io, line.dir, season, SeasonSheets::skip)) return EXIT_FILE_FAILURE;
+    // The front page shows the week's games and the awards page the season's: the sheets are read.
+    if (!readSeasonFolder(io, line.dir, season)) return EXIT_FILE_FAILURE;
     std::vector<std::pair<std::string, std::string>> files;
     for (SitePage& page : sitePages(season)) files.emplace_back(page.name, std::move(page.bytes));
     SitePage awards = awardsPage(season, AwardThresholds{});
