@@ -121,46 +121,50 @@ int writeOutputFiles(PosixFileSystem& fileSystem,
         outputs.push_back(std::move(out));
     }
 
-    TerminationHeld held;
-    auto undo = [&] {
+    // The files go in with the signals that end the program held off; a FIFO
+    // after them, which may wait for its reader as long as it likes.
+    {
+        TerminationHeld held;
+        auto undo = [&] {
+            for (Output& out : outputs) {
+                fileSystem.discardReplacement(out.pending);
+                if (out.inPlace) {
+                    // The old file back; a file that was not there goes again.
+                    if (!out.aside.empty())
+                        std::rename(out.aside.c_str(), out.pending.target.c_str());
+                    else if (!out.pending.replacing)
+                        ::unlink(out.pending.target.c_str());
+                } else if (!out.aside.empty()) {
+                    ::unlink(out.aside.c_str());
+                }
+            }
+        };
         for (Output& out : outputs) {
-            fileSystem.discardReplacement(out.pending);
-            if (out.inPlace) {
-                // The old file back; a file that was not there goes again.
-                if (!out.aside.empty())
-                    std::rename(out.aside.c_str(), out.pending.target.c_str());
-                else if (!out.pending.replacing)
-                    ::unlink(out.pending.target.c_str());
-            } else if (!out.aside.empty()) {
-                ::unlink(out.aside.c_str());
+            if (out.kind != Kind::file) continue;
+            if (int e = fileSystem.prepareReplacement(out.target, *out.bytes, out.pending)) {
+                failedPath = *out.path;
+                undo();
+                return e;
+            }
+            // Where more than one file goes in, each old one keeps a second name
+            // until all are in place.
+            if (outputs.size() > 1 && out.pending.replacing) {
+                out.aside = out.pending.temp + ".old";
+                if (::link(out.pending.target.c_str(), out.aside.c_str()) < 0) out.aside.clear();
             }
         }
-    };
-    for (Output& out : outputs) {
-        if (out.kind != Kind::file) continue;
-        if (int e = fileSystem.prepareReplacement(out.target, *out.bytes, out.pending)) {
-            failedPath = *out.path;
-            undo();
-            return e;
+        for (Output& out : outputs) {
+            if (out.kind != Kind::file) continue;
+            if (int e = fileSystem.putInPlace(out.pending)) {
+                failedPath = *out.path;
+                undo();
+                return e;
+            }
+            out.inPlace = true;
         }
-        // Where more than one file goes in, each old one keeps a second name
-        // until all are in place.
-        if (outputs.size() > 1 && out.pending.replacing) {
-            out.aside = out.pending.temp + ".old";
-            if (::link(out.pending.target.c_str(), out.aside.c_str()) < 0) out.aside.clear();
-        }
+        for (Output& out : outputs)
+            if (!out.aside.empty()) ::unlink(out.aside.c_str());
     }
-    for (Output& out : outputs) {
-        if (out.kind != Kind::file) continue;
-        if (int e = fileSystem.putInPlace(out.pending)) {
-            failedPath = *out.path;
-            undo();
-            return e;
-        }
-        out.inPlace = true;
-    }
-    for (Output& out : outputs)
-        if (!out.aside.empty()) ::unlink(out.aside.c_str());
     for (Output& out : outputs) {
         if (out.kind != Kind::stream) continue;
         if (int e = writeInto(out.target, *out.bytes)) {
