@@ -3,6 +3,7 @@
 publish` over the league files of a 34-week season of the largest league,
 timed as a user runs them (the whole process, median of several runs)."""
 import os
+import re
 import statistics
 import subprocess
 import tempfile
@@ -10,6 +11,14 @@ import time
 
 RUNS = 9
 TARGET_MS = 200
+# Their times on 2027-01-02, before they read the folder as a season in
+# bowled order: the season reader keeps within them.
+HISTORY_MS_BEFORE, PUBLISH_MS_BEFORE = 10, 20
+# Their instructions (callgrind, the whole process) on 2027-01-02, before the
+# season was held as its weekly values and the charts' numbers written with
+# to_chars: the target is half of them at most.
+HISTORY_INSTRUCTIONS_BEFORE = 58_710_087
+PUBLISH_INSTRUCTIONS_BEFORE = 153_640_340
 # The awards and the league sheet, whole processes each.
 SEASON_COMMAND_TARGET_MS = 50
 
@@ -22,6 +31,14 @@ def _median_ms(command, cwd):
                        stderr=subprocess.PIPE)
         times.append((time.perf_counter() - started) * 1000)
     return statistics.median(times)
+
+
+def _instructions(command, cwd):
+    """Instructions of the whole process, as callgrind counts them."""
+    err = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
+                         cwd=cwd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                         text=True).stderr
+    return int(re.search(r"refs:\s+([\d,]+)", err).group(1).replace(",", ""))
 
 
 def rows(build):
@@ -40,6 +57,9 @@ def rows(build):
         league_pdf = _median_ms([tenpin, "print", "league", newest, "-o",
                                  os.path.join(work, "league.pdf")], work)
         publish = _median_ms([tenpin, "publish", leagues, "-o", os.path.join(work, "site")], work)
+        history_instructions = _instructions([tenpin, "history", leagues], work)
+        publish_instructions = _instructions([tenpin, "publish", leagues, "-o", os.path.join(work, "site")],
+                                             work)
         site = sum(os.path.getsize(os.path.join(work, "site", n))
                    for n in os.listdir(os.path.join(work, "site")))
     out = []
@@ -49,6 +69,21 @@ def rows(build):
                             f"{files} league files, a site of {site / 1024:.0f} KiB")):
         verdict = "meets" if ms < TARGET_MS else "misses"
         out.append((case, f"{ms:.1f} ms", what, "", f"{verdict} < {TARGET_MS} ms"))
+    for case, ms, before in (("tenpin history, within its time before the season reader", history,
+                              HISTORY_MS_BEFORE),
+                             ("tenpin publish, within its time before the season reader", publish,
+                              PUBLISH_MS_BEFORE)):
+        verdict = "meets" if ms <= before else "misses"
+        out.append((case, f"{ms:.1f} ms", f"{before} ms before", f"{ms / before:.2f}x",
+                    f"{verdict} <= {before} ms"))
+    for case, n, before in (("tenpin history: instructions (callgrind)", history_instructions,
+                             HISTORY_INSTRUCTIONS_BEFORE),
+                            ("tenpin publish: instructions (callgrind)", publish_instructions,
+                             PUBLISH_INSTRUCTIONS_BEFORE)):
+        ratio = n / before
+        verdict = "meets" if ratio <= 0.5 else "misses"
+        out.append((case, f"{n / 1e6:.1f} M", f"{before / 1e6:.1f} M before", f"{ratio:.2f}x",
+                    f"{verdict} <= 0.5x"))
     for case, ms in (("tenpin awards, the same season", awards),
                      ("tenpin print league of its last week, a PDF", league_pdf)):
         verdict = "meets" if ms < SEASON_COMMAND_TARGET_MS else "misses"

@@ -18,7 +18,8 @@ int historyCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (operands.size() > 1) return usageError(io, "history: one folder only: '" + operands[1] + "'");
 
     Season season;
-    if (!readSeasonFolder(io, operands.empty() ? "." : operands[0], season)) return EXIT_FILE_FAILURE;
+    if (!readSeasonFolder(io, operands.empty() ? "." : operands[0], season, SeasonSheets::skip))
+        return EXIT_FILE_FAILURE;
     showLongText(io, historyText(season, io.utf8));
     return 0;
 }

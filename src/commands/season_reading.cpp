@@ -35,7 +35,7 @@ std::optional<WeekSheets> readSheetsBeside(CommandIo& io, const std::string& pre
 
 }  // namespace
 
-bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
+bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season, SeasonSheets sheets) {
     PosixFileSystem files;
     std::vector<DirEntry> entries;
     if (int e = files.listDirectoryAt(dir.empty() ? "." : dir, entries)) {
@@ -46,18 +46,21 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season) {
     std::map<std::string, int64_t> times;
     for (const DirEntry& entry : entries) times[entry.name] = entry.modifiedNanos;
     std::vector<SeasonWeek> weeks;
+    weeks.reserve(entries.size());  // a week is large: moved once, not at every growth
     // Each week's file as the system names it, by the name the pages show
     // (code page 437).
     std::map<std::string, std::string> paths;
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
-        SeasonWeek week;
+        SeasonWeek& week = weeks.emplace_back();
         week.fileName = utf8ToCp437(name);
         week.modifiedNanos = times[name];
-        if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
+        if (!readLeagueForCommand(io, prefix + name, week.league)) {
+            weeks.pop_back();
+            continue;
+        }
         workOutAllAverages(week.league);
-        week.sheets = readSheetsBeside(io, prefix, name, times, week.league);
+        if (sheets == SeasonSheets::read) week.sheets = readSheetsBeside(io, prefix, name, times, week.league);
         paths[week.fileName] = prefix + name;
-        weeks.push_back(std::move(week));
     }
     if (weeks.empty()) {
         io.err << "tenpin: " << dir << ": no league file that can be read\n";

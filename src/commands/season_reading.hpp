@@ -15,8 +15,13 @@ namespace tenpin {
 // (see orderSeason), its people followed across the weeks. Names on standard
 // error, one line each, every file left out (refused by the reader, another
 // league, the same week as a later file, a week not ended) and every week
-// missing. False, with one line on standard error, when the folder cannot
+// missing; the notes are also kept in season.notes. False, with one line on standard error, when the folder cannot
 // be listed or holds no league file that can be read.
-bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season);
+// `sheets` says whether the weeks' kept sheets are read too (a command that
+// shows no game of a week passes SeasonSheets::skip: they are the bulk of a
+// season's bytes).
+enum class SeasonSheets { read, skip };
+bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season,
+                      SeasonSheets sheets = SeasonSheets::read);
 
 }  // namespace tenpin

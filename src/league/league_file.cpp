@@ -97,10 +97,9 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// One number in the item form, with blanks around it: a sign, digits with an
-// optional point, an optional exponent (E or D). Reading stops after it.
-std::optional<double> scanNumber(std::string_view text, size_t& pos) {
-    while (pos < text.size() && isBlank(text[pos])) ++pos;
+// The general form of a number, blanks in front already passed: what is not
+// a plain whole number.
+std::optional<double> scanAnyNumber(std::string_view text, size_t& pos) {
     bool negative = false;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
     std::string digits;
@@ -131,6 +130,28 @@ std::optional<double> scanNumber(std::string_view text, size_t& pos) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+// One number in the item form, with blanks around it: a sign, digits with an
+// optional point, an optional exponent (E or D). Reading stops after it.
+std::optional<double> scanNumber(std::string_view text, size_t& pos) {
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    // Most items are whole numbers of a few digits: read at once, exactly.
+    {
+        size_t at = pos;
+        bool negative = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        size_t first = at;
+        long long whole = 0;
+        while (at < text.size() && isDigit(text[at]) && at - first < 15) whole = whole * 10 + (text[at++] - '0');
+        bool ends = at == text.size() || isBlank(text[at]);
+        if (at > first && ends) {
+            pos = at;
+            // -0 stays a negative zero, as the general reading gives it.
+            return negative ? -double(whole) : double(whole);
+        }
+    }
+    return scanAnyNumber(text, pos);
 }
 
 bool onlyBlanksFrom(std::string_view text, size_t pos) {

@@ -2,6 +2,8 @@
 #include "output/history_text.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "output/plain_text.hpp"
@@ -15,8 +17,20 @@ namespace {
 constexpr int WIDTH = 80;
 constexpr int NAME_WIDTH = 24;  // at least; a longer name widens its table's column
 
-std::string cell(const std::optional<float>& value, int width) {
-    return padLeft(value ? numberText(*value) : "", width);
+// Appends the value right-aligned in `width` columns (blank: no value); a
+// season's tables hold thousands of cells, so without a text of their own.
+void appendCell(std::string& out, const std::optional<float>& value, int width) {
+    char digits[32];
+    size_t length = 0;
+    if (value && *value == std::trunc(*value) && std::fabs(*value) < 1e15f) {
+        length = size_t(std::to_chars(digits, digits + sizeof digits, static_cast<long long>(*value)).ptr - digits);
+    } else if (value) {
+        std::string text = numberText(*value);
+        length = std::min(text.size(), sizeof digits);
+        text.copy(digits, length);
+    }
+    if (int(length) < width) out.append(size_t(width) - length, ' ');
+    out.append(digits, length);
 }
 
 std::string signedText(float value) {
@@ -47,7 +61,7 @@ std::string weekTable(const Season& season, const std::string& title, const std:
         for (const Row& row : rows) {
             std::string text = padRight(row.name, nameWidth);
             if (row.values)
-                for (size_t w = first; w < last; ++w) text += cell((*row.values)[w], column);
+                for (size_t w = first; w < last; ++w) appendCell(text, (*row.values)[w], column);
             while (!text.empty() && text.back() == ' ') text.pop_back();
             out += cp437ToUtf8(text) + "\n";
         }

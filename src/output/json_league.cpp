@@ -44,8 +44,9 @@ std::optional<std::string> cp437Of(const std::string& utf8) {
         for (int k = 1; k < length && i + size_t(k) < utf8.size(); ++k)
             ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + size_t(k)]) & 0x3F);
         i += size_t(length);
-        if (ch == 0) {
-            out += '\0';
+        // Byte 0, and the control bytes that stand for themselves in UTF-8.
+        if (ch == 0 || ch == '\t' || ch == '\n' || ch == '\f' || ch == '\r') {
+            out += char(ch);
             continue;
         }
         int byte = unicodeToCp437(ch);

@@ -12,6 +12,12 @@ namespace {
 template <typename Number>
 std::string shortest(Number value) {
     if (value == 0 || !std::isfinite(value)) return "0";
+    // Most of a league's numbers are whole: written as the integer they are.
+    if (value == std::trunc(value) && std::fabs(value) < Number(1e15)) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+        return std::string(digits, end);
+    }
     // Room for the largest double written out in full; a value that still
     // does not fit is written with an exponent.
     char buffer[512];

@@ -68,7 +68,10 @@ std::string weeksAre(int weeks) {
 
 // Someone in one week: a team's row or a substitute's entry with a name.
 struct Occupant {
-    PersonPlace place;
+    struct {
+        int team, position;
+        const std::string* name;  // in the week's league, which outlives the matching
+    } place;
     float games, pins, average, mode;
 };
 
@@ -78,12 +81,12 @@ std::vector<Occupant> occupantsOf(const League& league) {
         for (int p = 1; p <= positionCount(league); ++p) {
             const Bowler& b = league.teams[t].bowlers[p];
             if (!b.name.empty())
-                out.push_back({{t, p, b.name}, b.gamesBowled, b.totalPins, b.average, b.averageMode});
+                out.push_back({{t, p, &b.name}, b.gamesBowled, b.totalPins, b.average, b.averageMode});
         }
     for (int s = 1; s <= subsInUse(league); ++s) {
         const Sub& sub = league.subs[s];
         if (!sub.name.empty())
-            out.push_back({{-1, s, sub.name}, sub.gamesBowled, sub.totalPins, sub.average, sub.averageMode});
+            out.push_back({{-1, s, &sub.name}, sub.gamesBowled, sub.totalPins, sub.average, sub.averageMode});
     }
     return out;
 }
@@ -101,12 +104,17 @@ std::vector<int> matchOccupants(const std::vector<Occupant>& before, const std::
                                 const std::vector<Occupant>& now) {
     std::vector<int> person(now.size(), -1);
     std::vector<bool> claimed(before.size(), false);
-    std::map<std::pair<int, int>, size_t> atPlace;
-    for (size_t i = 0; i < before.size(); ++i) atPlace[{before[i].place.team, before[i].place.position}] = i;
+    // The occupant of the week before at each place: a team's rows, then the list's entries.
+    auto slot = [](const auto& at) {
+        return size_t(at.team >= 0 ? at.team * (MAX_BOWLERS + 1) + at.position
+                                   : TEAM_SLOTS * (MAX_BOWLERS + 1) + at.position);
+    };
+    std::vector<int> atPlace(TEAM_SLOTS * (MAX_BOWLERS + 1) + MAX_SUBS + 1, -1);
+    for (size_t i = 0; i < before.size(); ++i) atPlace[slot(before[i].place)] = int(i);
     auto sameSpot = [&](const Occupant& o) -> std::optional<size_t> {
-        auto it = atPlace.find({o.place.team, o.place.position});
-        if (it == atPlace.end() || claimed[it->second]) return std::nullopt;
-        return it->second;
+        int i = atPlace[slot(o.place)];
+        if (i < 0 || claimed[size_t(i)]) return std::nullopt;
+        return size_t(i);
     };
     auto take = [&](size_t i, size_t j) {
         person[i] = beforePerson[j];
@@ -115,14 +123,14 @@ std::vector<int> matchOccupants(const std::vector<Occupant>& before, const std::
     bool left = false;
     for (size_t i = 0; i < now.size(); ++i) {
         std::optional<size_t> j = sameSpot(now[i]);
-        if (j && before[*j].place.name == now[i].place.name) take(i, *j);
+        if (j && *before[*j].place.name == *now[i].place.name) take(i, *j);
         else left = true;
     }
     if (!left) return person;
     for (size_t i = 0; i < now.size(); ++i) {
         if (person[i] >= 0) continue;
         for (size_t j = 0; j < before.size(); ++j)
-            if (!claimed[j] && before[j].place.name == now[i].place.name && figuresContinue(before[j], now[i])) {
+            if (!claimed[j] && *before[j].place.name == *now[i].place.name && figuresContinue(before[j], now[i])) {
                 take(i, j);
                 break;
             }
@@ -155,7 +163,7 @@ void fillPeople(Season& season) {
             }
             BowlerSeason& b = people[size_t(person[i])];
             const Occupant& o = now[i];
-            b.places[w] = o.place;
+            b.places[w] = PersonPlace{o.place.team, o.place.position, *o.place.name};
             b.average[w] = averageShown(o.average, o.games, o.mode);
             b.games[w] = o.games;
             b.pins[w] = o.pins;
@@ -248,6 +256,7 @@ SeasonOrder orderSeason(std::vector<SeasonWeek> files,
         return savedBefore(a, b);
     });
 
+    result.weeks.reserve(files.size());
     for (size_t first = 0; first < order.size();) {
         size_t last = first;
         while (last < order.size() && progress[order[last]] == progress[order[first]]) ++last;
@@ -357,12 +366,13 @@ const BowlerSeason* personAt(const Season& season, int team, int position) {
 }
 
 std::vector<const BowlerSeason*> byImprovement(const Season& season) {
-    std::vector<const BowlerSeason*> ranked;
+    std::vector<std::pair<float, const BowlerSeason*>> changes;
     for (const BowlerSeason& b : season.bowlers)
-        if (b.change()) ranked.push_back(&b);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const BowlerSeason* a, const BowlerSeason* b) {
-        return *a->change() > *b->change();
-    });
+        if (std::optional<float> change = b.change()) changes.push_back({*change, &b});
+    std::stable_sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const BowlerSeason*> ranked;
+    ranked.reserve(changes.size());
+    for (const auto& [change, b] : changes) ranked.push_back(b);
     return ranked;
 }
 

@@ -2,6 +2,7 @@
 #include "output/svg_charts.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -18,25 +19,48 @@ const char* const COLOURS[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7",
 constexpr int COLOUR_COUNT = 7;
 const char* const DASHES[] = {"", "6 3", "2 3"};
 
-// The plot leaves room for tick labels in the phone's larger type too.
-constexpr double WIDTH = 640, HEIGHT = 278, PLOT_LEFT = 64, PLOT_RIGHT = 600, PLOT_TOP = 16,
-                 PLOT_BOTTOM = 236;
+// The plot leaves room for tick labels in the phone's larger type too. The
+// week labels sit low enough that the lowest tick's label (its text box, as
+// a PDF keeps it) does not reach them in the largest type.
+constexpr double WIDTH = 640, HEIGHT = 284, PLOT_LEFT = 64, PLOT_RIGHT = 600, PLOT_TOP = 16,
+                 PLOT_BOTTOM = 236, WEEK_BASELINE = PLOT_BOTTOM + 36;
 // Week labels along the bottom: at most this many, and on a phone fewer.
 constexpr size_t WEEK_LABELS = 10, NARROW_WEEK_LABELS = 5;
 
+// One decimal, as "%.1f" gives it (to_chars with a precision is printf's
+// rounding without its cost: a season's charts hold tens of thousands).
 std::string fixed(double v) {
+    // Where tenths are not near a tie, they are the nearest whole number of
+    // tenths, as printf rounds them; ties and the far range go the long way.
+    const double tenths = v * 10;
+    if (std::fabs(tenths) < 1e15) {
+        const double whole = std::nearbyint(tenths);
+        if (std::fabs(tenths - whole) < 0.499) {
+            long long n = static_cast<long long>(whole);
+            char digits[32];
+            char* end = digits;
+            if (n < 0 || (n == 0 && std::signbit(v))) *end++ = '-';
+            unsigned long long magnitude = static_cast<unsigned long long>(n < 0 ? -n : n);
+            end = std::to_chars(end, digits + sizeof digits, magnitude / 10).ptr;
+            if (magnitude % 10 != 0) {
+                *end++ = '.';
+                *end++ = char('0' + magnitude % 10);
+            }
+            return std::string(digits, end);
+        }
+    }
     char buffer[512];  // the largest float written out in full fits
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    std::string s = buffer;
-    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-    return s;
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1).ptr;
+    if (end - buffer > 2 && end[-2] == '.' && end[-1] == '0') end -= 2;
+    return std::string(buffer, end);
 }
 
 // A tick's value with as many decimals as its step has.
 std::string tickText(double v, double step) {
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", step >= 1 ? 0 : step >= 0.1 ? 1 : 2, v);
-    std::string text = buffer;
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed,
+                              step >= 1 ? 0 : step >= 0.1 ? 1 : 2).ptr;
+    std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
@@ -143,7 +167,7 @@ std::string svgLineChart(const std::string& id, const std::string& title,
         if (!wide && !narrow) continue;
         const char* which = wide && narrow ? "tick" : wide ? "tick wide" : "tick narrow";
         out += "<text class=\"" + std::string(which) + "\" x=\"" + fixed(x(w)) + "\" y=\"" +
-               fixed(PLOT_BOTTOM + 30) + "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) +
+               fixed(WEEK_BASELINE) + "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) +
                "</text>";
     }
     out += "</g>";

@@ -2,6 +2,7 @@
 #include "platform/cp437.hpp"
 
 #include <array>
+#include <string_view>
 #include <unordered_map>
 
 namespace tenpin {
@@ -77,11 +78,18 @@ int unicodeToCp437(char32_t ch) {
 }
 
 std::string cp437ToUtf8(const std::string& text) {
+    // Most texts are plain ASCII, the same bytes in UTF-8.
+    size_t plain = 0;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20 &&
+           static_cast<unsigned char>(text[plain]) < 0x7F)
+        ++plain;
+    if (plain == text.size()) return text;
     std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
+    out.reserve(text.size() + 16);
+    out.append(text, 0, plain);
+    for (unsigned char c : std::string_view(text).substr(plain)) {
         // Line ends, form feeds and tabs stay what they are on paper.
-        if (c == '\r' || c == '\n' || c == '\f' || c == '\t')
+        if ((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n' || c == '\f' || c == '\t')
             out += char(c);
         else
             appendUtf8(out, TABLE[c]);

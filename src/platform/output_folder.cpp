@@ -46,8 +46,18 @@ void syncFolder(const std::string& path) {
     ::close(fd);
 }
 
-// 0 or errno.
-int writeWhole(const std::string& path, const std::string& bytes) {
+// The site's files and folder flushed to disk in one call (the files are
+// written unflushed first): 0 or errno.
+int syncSite(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int failure = ::syncfs(fd) < 0 ? errno : 0;
+    ::close(fd);
+    return failure;
+}
+
+// 0 or errno; flushed to disk when `flush`.
+int writeWhole(const std::string& path, const std::string& bytes, bool flush = true) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
     int failure = 0;
@@ -57,7 +67,7 @@ int writeWhole(const std::string& path, const std::string& bytes) {
         else if (n == 0) failure = ENOSPC;
         else if (n > 0) done += size_t(n);
     }
-    if (!failure && ::fsync(fd) < 0) failure = errno;
+    if (!failure && flush && ::fsync(fd) < 0) failure = errno;
     if (::close(fd) < 0 && !failure) failure = errno;
     return failure;
 }
@@ -141,11 +151,11 @@ int replaceFolderWhole(const std::string& path,
             failure = EINVAL;
             break;
         }
-        if ((failure = writeWhole(fresh + "/" + name, bytes))) break;
+        if ((failure = writeWhole(fresh + "/" + name, bytes, false))) break;
     }
     if (!failure)
-        failure = writeWhole(fresh + "/" + FOLDER_MARK, "Made by tenpin publish; replaced whole.\n");
-    if (!failure) syncFolder(fresh);
+        failure = writeWhole(fresh + "/" + FOLDER_MARK, "Made by tenpin publish; replaced whole.\n", false);
+    if (!failure) failure = syncSite(fresh);
     if (!failure) {
         if (!exists)
             failure = ::rename(fresh.c_str(), target.c_str()) < 0 ? errno : 0;

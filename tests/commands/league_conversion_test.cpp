@@ -56,6 +56,12 @@ std::string noLastLineEnd(std::string b) {
 std::string bytesAfter(std::string b) {
     return b + "NOTES\x00\xff\r\n" + std::string("\n\n");
 }
+// A name with a tab, a form feed and a carriage return inside: bytes a
+// hand-made file's line may hold.
+std::string controlBytesInAName(std::string b) {
+    size_t second = b.find("\r\n", b.find("\r\n") + 2) + 2;  // the high-game table's first name
+    return b.insert(second, "TAB\tFF\fCR\rX");
+}
 std::string numbersWrittenOtherwise(std::string b) {
     // Every " 0 " line as "0.00", every whole number line with blanks in front.
     std::string out, line;
@@ -78,6 +84,7 @@ TEST(LeagueJson, EveryReadableLeagueFileComesBackByteForByte) {
         {"no line end after the last line", noLastLineEnd},
         {"bytes after the last item", bytesAfter},
         {"numbers written otherwise", numbersWrittenOtherwise},
+        {"control bytes in a name", controlBytesInAName},
         {"all of those", [](std::string b) { return bytesAfter(lfOnly(numbersWrittenOtherwise(b))); }},
     };
     int readable = 0;
