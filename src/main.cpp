@@ -58,7 +58,7 @@ const char* const USAGE_END =
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"
     "  PRINTER                   the printer that lp prints on (see lp(1))\n"
     "  PAGER                     shows a command's long text on a terminal\n"
-    "                            (default: less)\n"
+    "                            (default: less, or more where there is no less)\n"
     "  TERM                      the terminal's type; it must move the cursor\n"
     "  LANG, LC_ALL              a UTF-8 locale shows the box and block characters\n"
     "\n"

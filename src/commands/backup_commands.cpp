@@ -142,7 +142,8 @@ int restoreCommand(const std::vector<std::string>& args, CommandIo& io) {
             splitCommandWords("restore", {{"at", 0, true}}, args, words))
         return usageError(io, *wrong);
     if (words.help) return SHOW_HELP;
-    if (words.operands.empty()) return usageError(io, "restore: which league file? (restore NAME [--at TIME])");
+    if (words.operands.empty())
+        return usageError(io, "restore: which league file? (restore NAME [--at TIME])");
     if (words.operands.size() > 1)
         return usageError(io, "restore: one league file only: '" + words.operands[1] + "'");
     const std::string name = words.operands[0];
@@ -178,8 +179,8 @@ int restoreCommand(const std::vector<std::string>& args, CommandIo& io) {
     }
     const BackupFile* chosen = at ? backupAt(backups, *at) : &backups.back();
     if (!chosen) {
-        io.err << "tenpin: " << name << ": no backup of it made at " << *at
-               << " ('tenpin backups " << folder << "' lists them)\n";
+        io.err << "tenpin: " << name << ": no backup of it made at " << *at << " ('tenpin backups "
+               << folder << "' lists them)\n";
         return EXIT_FILE_FAILURE;
     }
     const BackupFile backup = *chosen;

@@ -65,11 +65,11 @@ std::string describeError(int number) {
         case err::FOLDER_READ_ONLY:
             return "its folder cannot be written";
         case err::BACKUP_FOLDER_NOT_FOLDER:
-            return std::string("the backup folder beside it (") +
-                   PosixFileSystem::BACKUP_FOLDER + ") is no folder";
+            return std::string("the backup folder beside it (") + PosixFileSystem::BACKUP_FOLDER +
+                   ") is no folder";
         case err::BACKUP_FOLDER_READ_ONLY:
-            return std::string("the backup folder beside it (") +
-                   PosixFileSystem::BACKUP_FOLDER + ") cannot be written";
+            return std::string("the backup folder beside it (") + PosixFileSystem::BACKUP_FOLDER +
+                   ") cannot be written";
         default:
             return "cannot be read or written (error " + std::to_string(number) + ")";
     }
@@ -79,13 +79,15 @@ bool readTextForCommand(CommandIo& io, const std::string& path, std::string& byt
     PosixFileSystem files;
     if (int e = files.readPath(path, bytes)) {
         // The reader refuses at once a file too large to be a league's.
-        tell(io, path, e == err::TYPE_MISMATCH ? "far larger than a league file can be" : describeError(e));
+        tell(io, path,
+             e == err::TYPE_MISMATCH ? "far larger than a league file can be" : describeError(e));
         return false;
     }
     return true;
 }
 
-bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league, std::string* fileBytes) {
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
+                          std::string* fileBytes) {
     std::string bytes;
     if (!readTextForCommand(io, path, bytes)) return false;
     int line = 0;
@@ -117,7 +119,8 @@ bool writeWeekSheetsBeside(CommandIo& io, const std::string& leaguePath, const W
     if (!week.held()) return true;
     const std::string path = sheetsFileName(leaguePath);
     PosixFileSystem files;
-    if (int e = files.writePathAtomic(path, weekSheetsJson(week, league, utf8ToCp437(baseName(leaguePath))))) {
+    if (int e = files.writePathAtomic(
+            path, weekSheetsJson(week, league, utf8ToCp437(baseName(leaguePath))))) {
         tell(io, path, describeError(e == err::FILE_NOT_FOUND ? err::PATH_NOT_FOUND : e));
         return false;
     }
@@ -144,7 +147,8 @@ int finishCommand(CommandIo& io, int status) {
     int failure = errno;
     io.out.flush();
     if (io.out) return status;
-    if (failure != ENOSPC && failure != EDQUOT && failure != EFBIG && failure != EIO) failure = errno;
+    if (failure != ENOSPC && failure != EDQUOT && failure != EFBIG && failure != EIO)
+        failure = errno;
     if (status == 0) {
         io.err << "tenpin: standard output: ";
         if (failure == ENOSPC || failure == EDQUOT || failure == EFBIG || failure == EIO)

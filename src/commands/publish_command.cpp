@@ -7,6 +7,9 @@
 #include "commands/command_words.hpp"
 #include "commands/season_reading.hpp"
 #include "output/html_pages.hpp"
+#include "output/league_sheet.hpp"
+#include "output/site_extras.hpp"
+#include "platform/paper.hpp"
 #include "platform/output_folder.hpp"
 
 namespace tenpin {
@@ -46,9 +49,19 @@ int publishCommand(const std::vector<std::string>& args, CommandIo& io) {
         return SHOW_HELP;
 
     Season season;
-    if (!readSeasonFolder(io, line.dir, season, SeasonSheets::skip)) return EXIT_FILE_FAILURE;
+    // The front page shows the week's games and the awards page the season's: the sheets are read.
+    if (!readSeasonFolder(io, line.dir, season)) return EXIT_FILE_FAILURE;
     std::vector<std::pair<std::string, std::string>> files;
     for (SitePage& page : sitePages(season)) files.emplace_back(page.name, std::move(page.bytes));
+    SitePage awards = awardsPage(season, AwardThresholds{});
+    files.emplace_back(awards.name, std::move(awards.bytes));
+    // The printable page: the newest week's league sheet.
+    std::string sheet, why;
+    if (!leagueSheetPdf(season.weeks.back().league, systemPaper(), sheet, why)) {
+        io.err << "tenpin: " << line.site << ": the league sheet cannot be made: " << why << "\n";
+        return EXIT_FILE_FAILURE;
+    }
+    files.emplace_back("league.pdf", std::move(sheet));
 
     int e = replaceFolderWhole(line.site, files);
     if (e == NOT_OUR_FOLDER) {

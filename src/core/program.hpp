@@ -54,6 +54,8 @@ struct Program : Screen {
     std::array<StandingRow, TEAM_SLOTS> standings;
     // Input Scores starts it, posting and week end fill it, the reader clears; writer, rescue read.
     WeekSheets weekSheets;
+    // Standing sheet: 1 past its heading, 0 at its end, under error screens; place loop reads.
+    int16_t printerEcho = 0;
     // The reader and the writer set it; the print job names the report after it.
     std::string leagueFileInUse;
     // The files menu's own highlight, left where it stood when the menu ended.

@@ -22,7 +22,8 @@ void keepSheetsBeside(Program& p, const std::string& rescue, bool inHome) {
     const std::string json = weekSheetsJson(p.weekSheets, p.league, rescue);
     std::string where;
     // A sheets file of that name belongs to no rescue file any more: the name was free.
-    if (inHome || p.files.writeFileAtomic(name, json) != 0) p.files.createNewFile(name, json, inHome, where);
+    if (inHome || p.files.writeFileAtomic(name, json) != 0)
+        p.files.createNewFile(name, json, inHome, where);
 }
 
 }  // namespace

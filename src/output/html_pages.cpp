@@ -3,6 +3,7 @@
 
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
+#include "output/week_matches.hpp"
 #include "output/svg_charts.hpp"
 #include "rules/standings.hpp"
 
@@ -116,7 +117,8 @@ std::string heading(const League& league, const std::string& fileName, bool hist
                " (" + markupText(fileName) + ")</p>\n";
     out += std::string("<nav><a href=\"index.html\"") + (history ? "" : " aria-current=\"page\"") +
            ">This week</a><a href=\"history.html\"" + (history ? " aria-current=\"page\"" : "") +
-           ">Season history</a></nav>\n</header>\n";
+           ">Season history</a><a href=\"awards.html\">Awards</a><a href=\"league.pdf\">League sheet "
+           "(PDF)</a></nav>\n</header>\n";
     return out;
 }
 
@@ -217,7 +219,7 @@ std::string indexPage(const Season& season) {
     const SeasonWeek& week = season.weeks.back();
     const League& league = week.league;
     std::string body = heading(league, week.fileName, false) + "<main>\n" +
-                       standingsSection(league) + highGamesSection(league) +
+                       standingsSection(league) + bowledWeekSection(week) + highGamesSection(league) +
                        rostersSection(season, league) + subsSection(season, league) + "</main>\n" +
                        footer(week.fileName);
     return page(markupText(league.leagueName) + ": standings", body);
@@ -350,6 +352,10 @@ std::string historyPage(const Season& season) {
 }
 
 }  // namespace
+
+std::string sitePage(const std::string& title, const std::string& body) {
+    return page(title, body);
+}
 
 std::vector<SitePage> sitePages(const Season& season) {
     return {{"index.html", indexPage(season)}, {"history.html", historyPage(season)}};

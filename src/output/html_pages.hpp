@@ -20,4 +20,7 @@ struct SitePage {
 // substitutes; history.html: the season's charts. The season has a week.
 std::vector<SitePage> sitePages(const Season& season);
 
+// A page of the site around `body` (markup): its head, the site's style.
+std::string sitePage(const std::string& title, const std::string& body);
+
 }  // namespace tenpin

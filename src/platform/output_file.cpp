@@ -28,14 +28,25 @@ enum class Kind { file, stream };
 // Where `path` leads and whether it may be written there; 0 or the refusal.
 int classify(PosixFileSystem& files, const std::string& path, std::string& target, Kind& kind) {
     if (path.empty()) return err::BAD_FILENAME;
-    target = path;
+    // A report never takes the place of a league, nor becomes one.
+    if (isLeagueFileName(path)) return err::LEAGUE_FILE;
+    // What the name leads to, as opening it would find it: /dev/stdout and
+    // the like lead to a pipe or a terminal through links that name no file.
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        target = path;
+        kind = Kind::stream;
+        if (S_ISDIR(info.st_mode)) return err::IS_A_FOLDER;
+        if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return 0;
+        return err::NOT_A_FILE;
+    }
+    target = path;
     bool exists = false;
     if (int e = files.followLinks(target, info, exists)) return e;
-    // A report never takes the place of a league, nor becomes one.
-    if (isLeagueFileName(path) || isLeagueFileName(target)) return err::LEAGUE_FILE;
+    if (isLeagueFileName(target)) return err::LEAGUE_FILE;
     kind = Kind::file;
     if (!exists || S_ISREG(info.st_mode)) return 0;
+    // Changed since it was looked at: written as what it is now, or refused.
     if (S_ISDIR(info.st_mode)) return err::IS_A_FOLDER;
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
         kind = Kind::stream;
@@ -110,46 +121,50 @@ int writeOutputFiles(PosixFileSystem& fileSystem,
         outputs.push_back(std::move(out));
     }
 
-    TerminationHeld held;
-    auto undo = [&] {
+    // The files go in with the signals that end the program held off; a FIFO
+    // after them, which may wait for its reader as long as it likes.
+    {
+        TerminationHeld held;
+        auto undo = [&] {
+            for (Output& out : outputs) {
+                fileSystem.discardReplacement(out.pending);
+                if (out.inPlace) {
+                    // The old file back; a file that was not there goes again.
+                    if (!out.aside.empty())
+                        std::rename(out.aside.c_str(), out.pending.target.c_str());
+                    else if (!out.pending.replacing)
+                        ::unlink(out.pending.target.c_str());
+                } else if (!out.aside.empty()) {
+                    ::unlink(out.aside.c_str());
+                }
+            }
+        };
         for (Output& out : outputs) {
-            fileSystem.discardReplacement(out.pending);
-            if (out.inPlace) {
-                // The old file back; a file that was not there goes again.
-                if (!out.aside.empty())
-                    std::rename(out.aside.c_str(), out.pending.target.c_str());
-                else if (!out.pending.replacing)
-                    ::unlink(out.pending.target.c_str());
-            } else if (!out.aside.empty()) {
-                ::unlink(out.aside.c_str());
+            if (out.kind != Kind::file) continue;
+            if (int e = fileSystem.prepareReplacement(out.target, *out.bytes, out.pending)) {
+                failedPath = *out.path;
+                undo();
+                return e;
+            }
+            // Where more than one file goes in, each old one keeps a second name
+            // until all are in place.
+            if (outputs.size() > 1 && out.pending.replacing) {
+                out.aside = out.pending.temp + ".old";
+                if (::link(out.pending.target.c_str(), out.aside.c_str()) < 0) out.aside.clear();
             }
         }
-    };
-    for (Output& out : outputs) {
-        if (out.kind != Kind::file) continue;
-        if (int e = fileSystem.prepareReplacement(out.target, *out.bytes, out.pending)) {
-            failedPath = *out.path;
-            undo();
-            return e;
+        for (Output& out : outputs) {
+            if (out.kind != Kind::file) continue;
+            if (int e = fileSystem.putInPlace(out.pending)) {
+                failedPath = *out.path;
+                undo();
+                return e;
+            }
+            out.inPlace = true;
         }
-        // Where more than one file goes in, each old one keeps a second name
-        // until all are in place.
-        if (outputs.size() > 1 && out.pending.replacing) {
-            out.aside = out.pending.temp + ".old";
-            if (::link(out.pending.target.c_str(), out.aside.c_str()) < 0) out.aside.clear();
-        }
+        for (Output& out : outputs)
+            if (!out.aside.empty()) ::unlink(out.aside.c_str());
     }
-    for (Output& out : outputs) {
-        if (out.kind != Kind::file) continue;
-        if (int e = fileSystem.putInPlace(out.pending)) {
-            failedPath = *out.path;
-            undo();
-            return e;
-        }
-        out.inPlace = true;
-    }
-    for (Output& out : outputs)
-        if (!out.aside.empty()) ::unlink(out.aside.c_str());
     for (Output& out : outputs) {
         if (out.kind != Kind::stream) continue;
         if (int e = writeInto(out.target, *out.bytes)) {

@@ -255,8 +255,7 @@ int PosixFileSystem::takeOver(int fd, const struct stat& old, mode_t mode) {
         os.fchown(fd, old.st_uid, old.st_gid) < 0) {
         // Not allowed to give the file away: its group at least, where allowed.
         if (errno != EPERM) return errno;
-        if (made.st_gid != old.st_gid && os.fchown(fd, uid_t(-1), old.st_gid) < 0 &&
-            errno != EPERM)
+        if (made.st_gid != old.st_gid && os.fchown(fd, uid_t(-1), old.st_gid) < 0 && errno != EPERM)
             return errno;
     }
     if ((made.st_mode & 0777) != mode && os.fchmod(fd, mode) < 0) return errno;
@@ -356,8 +355,8 @@ int PosixFileSystem::writePathAtomic(const std::string& path, const std::string&
     std::string backup;
     bool madeFolder = false, copied = false;
     const std::string folder = directory + "/" + BACKUP_FOLDER;
-    const bool keepOld = replacing && (isLeagueFileName(baseNameOf(path)) ||
-                                       isLeagueFileName(baseNameOf(target)));
+    const bool keepOld =
+        replacing && (isLeagueFileName(baseNameOf(path)) || isLeagueFileName(baseNameOf(target)));
     int backupFailure = 0;
     BackupPlan plan;
     if (!failure && keepOld)
@@ -439,7 +438,8 @@ int PosixFileSystem::backUp(const std::string& directory, const std::string& tar
             return 0;
         }
         failure = errno;
-        if (!linkUnsupported(failure)) return refusalIn(folder, failure, err::BACKUP_FOLDER_READ_ONLY);
+        if (!linkUnsupported(failure))
+            return refusalIn(folder, failure, err::BACKUP_FOLDER_READ_ONLY);
     }
     std::string temp;
     if (int e = copyIntoBackups(folder, target, old, temp)) return e;
@@ -739,8 +739,9 @@ int PosixFileSystem::createNewFile(const std::string& name, const std::string& b
         // No hard links here: the file is created in place, exclusively.
         failure = 0;
         int out = os.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-        if (out < 0) return errno == EEXIST ? err::FILE_EXISTS
-                                            : errorNumberOf(errno, FileAction::createFile);
+        if (out < 0)
+            return errno == EEXIST ? err::FILE_EXISTS
+                                   : errorNumberOf(errno, FileAction::createFile);
         failure = writeAll(out, bytes);
         if (!failure && !flushed(os, out)) failure = errno;
         if (os.close(out) < 0 && !failure) failure = errno;

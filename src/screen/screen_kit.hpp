@@ -55,9 +55,6 @@ struct Screen {
     std::string lastKey;
     std::string fieldKey;
     std::string fieldText;
-    // 1 while the standing sheet prints past its heading: the reports set and clear it,
-    // an error screen clears it meanwhile; the place loop reads it (a job left open).
-    int16_t printerEcho = 0;
     // The width the last field edited took on the screen (editField sets it).
     int16_t fieldWidth = 0;
 

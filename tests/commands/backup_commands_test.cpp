@@ -36,8 +36,8 @@ class BackupCommands : public ::testing::Test {
     // A backup named NAME holding the demo's WEEK, made `order`-th.
     void backup(const std::string& name, const char* week, int order) {
         std::ofstream(backups / name, std::ios::binary) << demo(week);
-        fs::last_write_time(backups / name, fs::file_time_type::clock::now() -
-                                                std::chrono::hours(100 - order));
+        fs::last_write_time(backups / name,
+                            fs::file_time_type::clock::now() - std::chrono::hours(100 - order));
     }
     int run(int (*command)(const std::vector<std::string>&, CommandIo&),
             std::vector<std::string> args) {
@@ -63,9 +63,14 @@ TEST_F(BackupCommands, BackupsListsTheNewestMadeFirst) {
     const std::string bytesStart = std::to_string(demo("START").size());
     EXPECT_EQ(out.str(),
               "FILE       REPLACED             WEEK         BYTES\n"
-              "JAN19.LGD  2026-12-31 23:59:59  JAN 5 2027   " + bytes05 + "\n"
-              "START.LGD  2027-01-01 12:00:00  -            " + bytesStart + "\n"
-              "JAN19.LGD  2027-01-20 19:00:00  JAN 12 2027  " + bytes12 + "\n");
+              "JAN19.LGD  2026-12-31 23:59:59  JAN 5 2027   " +
+                  bytes05 +
+                  "\n"
+                  "START.LGD  2027-01-01 12:00:00  -            " +
+                  bytesStart +
+                  "\n"
+                  "JAN19.LGD  2027-01-20 19:00:00  JAN 12 2027  " +
+                  bytes12 + "\n");
     EXPECT_EQ(err.str(), "");
 
     fs::remove_all(backups);
@@ -108,8 +113,9 @@ TEST_F(BackupCommands, RestorePutsABackupBackAndKeepsTheFileItReplaces) {
         ASSERT_EQ(kept.size(), 4u);
         EXPECT_EQ(fileBytes(backups / kept.back().name), demo("JAN19"))
             << "the replaced file is the newest backup";
-        EXPECT_NE(out.str().find("the file it replaced is " + (backups / kept.back().name).string()),
-                  std::string::npos)
+        EXPECT_NE(
+            out.str().find("the file it replaced is " + (backups / kept.back().name).string()),
+            std::string::npos)
             << out.str();
     }
 }
@@ -131,7 +137,8 @@ TEST_F(BackupCommands, RestoreRefusesWhatItCannotPutBack) {
     PosixFileSystem program;
     ASSERT_EQ(program.holdFolderAt(dir.string()), 0);
     EXPECT_EQ(run(restoreCommand, {name}), 1);
-    EXPECT_EQ(err.str(), "tenpin: " + dir.string() + ": another copy of tenpin is using this folder\n");
+    EXPECT_EQ(err.str(),
+              "tenpin: " + dir.string() + ": another copy of tenpin is using this folder\n");
     EXPECT_EQ(fileBytes(dir / "JAN19.LGD"), demo("JAN19"));
 
     EXPECT_EQ(run(restoreCommand, {}), 2);
@@ -144,8 +151,8 @@ TEST_F(BackupCommands, RestoreBringsBackADeletedFile) {
     backup("JAN19.LGD.20270120-190000", "JAN12", 1);
     ASSERT_EQ(run(restoreCommand, {(dir / "JAN19.LGD").string()}), 0) << err.str();
     EXPECT_EQ(fileBytes(dir / "JAN19.LGD"), demo("JAN12"));
-    EXPECT_EQ(out.str(), (dir / "JAN19.LGD").string() +
-                             ": the backup of 2027-01-20 19:00:00 is put back\n");
+    EXPECT_EQ(out.str(),
+              (dir / "JAN19.LGD").string() + ": the backup of 2027-01-20 19:00:00 is put back\n");
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ class CommandPaths : public ::testing::Test {
 
 // A folder named with characters code page 437 lacks is the folder it names.
 TEST_F(CommandPaths, EveryCommandTakesThePathsOwnBytes) {
-    const fs::path folder = dir / "\xc5\x81\xc3\xb3" "d\xc5\xba" / "\xe6\x97\xa5\xe6\x9c\xac";
+    const fs::path folder = dir /
+                            "\xc5\x81\xc3\xb3"
+                            "d\xc5\xba" /
+                            "\xe6\x97\xa5\xe6\x9c\xac";
     const std::string week = demoWeek(folder).string();
     const struct {
         const char* name;
@@ -64,13 +67,19 @@ TEST_F(CommandPaths, EveryCommandTakesThePathsOwnBytes) {
         std::vector<std::string> args;
         fs::path made;
     } cases[] = {
-        {"print", printCommand, {"standing", week, "-o", (folder / "week.txt").string()},
+        {"print",
+         printCommand,
+         {"standing", week, "-o", (folder / "week.txt").string()},
          folder / "week.txt"},
         {"explain", explainCommand, {week}, {}},
         {"history", historyCommand, {folder.string()}, {}},
-        {"export", exportCommand, {week, "--csv", (folder / "csv").string()},
+        {"export",
+         exportCommand,
+         {week, "--csv", (folder / "csv").string()},
          folder / "csv" / "standings.csv"},
-        {"publish", publishCommand, {folder.string(), "-o", (folder / "site").string()},
+        {"publish",
+         publishCommand,
+         {folder.string(), "-o", (folder / "site").string()},
          folder / "site" / "index.html"},
     };
     for (const auto& c : cases) {
@@ -88,7 +97,8 @@ TEST_F(CommandPaths, AnInputThatIsNoFileIsOneLineAndNeverWaits) {
         std::vector<std::string> args = {fifo.string()};
         if (command == printCommand) args.insert(args.begin(), "standing");
         EXPECT_EQ(run(command, args), 1);
-        EXPECT_EQ(err.str(), "tenpin: " + fifo.string() + ": not a file that can be read or written\n");
+        EXPECT_EQ(err.str(),
+                  "tenpin: " + fifo.string() + ": not a file that can be read or written\n");
         EXPECT_EQ(out.str(), "");
     }
 }
@@ -102,8 +112,8 @@ TEST_F(CommandPaths, AReportThatLeadsToALeagueFileIsRefused) {
     for (const char* out : {"week.txt", "next.txt"}) {
         const std::string path = (dir / out).string();
         EXPECT_EQ(run(printCommand, {"standing", week.string(), "-o", path}), 1) << out;
-        EXPECT_EQ(err.str(), "tenpin: " + path +
-                                 ": leads to a league file, which a report never replaces\n");
+        EXPECT_EQ(err.str(),
+                  "tenpin: " + path + ": leads to a league file, which a report never replaces\n");
     }
     EXPECT_EQ(fileBytes(week), league);
     EXPECT_FALSE(fs::exists(dir / "JAN26.LGD"));
@@ -125,7 +135,8 @@ TEST_F(CommandPaths, TheCsvTablesAreAllOrNothing) {
     for (const char* table : {"standings.csv", "bowlers.csv", "subs.csv"})
         EXPECT_EQ(fileBytes(csv / table), std::string("old ") + table);
     size_t left = 0;
-    for (const auto& entry : fs::directory_iterator(csv)) left += entry.exists() || entry.is_symlink();
+    for (const auto& entry : fs::directory_iterator(csv))
+        left += entry.exists() || entry.is_symlink();
     EXPECT_EQ(left, 4u) << "no temporary file is left";
 }
 
@@ -135,7 +146,8 @@ TEST_F(CommandPaths, PublishKeepsTheSitesMode) {
     const fs::path site = dir / "site";
     fs::create_directory(site);
     ASSERT_EQ(::chmod(site.c_str(), 0700), 0);
-    ASSERT_EQ(run(publishCommand, {(dir / "leagues").string(), "-o", site.string()}), 0) << err.str();
+    ASSERT_EQ(run(publishCommand, {(dir / "leagues").string(), "-o", site.string()}), 0)
+        << err.str();
     struct stat info;
     ASSERT_EQ(::stat(site.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);

@@ -15,7 +15,9 @@ struct WordsCase {
 
 // "--" ends the options: every word after it is an operand, "--" and "-h" too.
 const WordsCase WORDS[] = {
-    {{"standing", "JAN19.LGD", "-o", "x.txt"}, {"standing", "JAN19.LGD"}, {{"output", "x.txt"}},
+    {{"standing", "JAN19.LGD", "-o", "x.txt"},
+     {"standing", "JAN19.LGD"},
+     {{"output", "x.txt"}},
      false},
     {{"standing", "--", "-o", "x.txt"}, {"standing", "-o", "x.txt"}, {}, false},
     {{"--", "--help", "-h", "--paper=a4"}, {"--help", "-h", "--paper=a4"}, {}, false},

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/command_table.hpp"#include <stdlib.h>
+#include "commands/command_table.hpp"
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,8 @@
 // output, their files and their answers to bad input.
 #include <gtest/gtest.h>
 
-#include "commands/command_table.hpp"#include <stdlib.h>
+#include "commands/command_table.hpp"
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>

@@ -49,6 +49,12 @@ run_to "$E2E_WORK/out" print standing JAN19.LGD -o /dev/full
 e2e_expect_eq "-o /dev/full: status" "$status" "1"
 e2e_expect_eq "-o /dev/full: the line" "$(cat "$E2E_WORK/err")" "tenpin: /dev/full: the disk is full"
 
+# /dev/stdout leads through links that name no file to the pipe it is.
+(cd "$work" && timeout 10 "$E2E_TENPIN" print standing JAN19.LGD -o /dev/stdout | cat >"$E2E_WORK/piped") ||
+    e2e_fail "-o /dev/stdout into a pipe failed"
+run_to "$E2E_WORK/out" print standing JAN19.LGD -o "$E2E_WORK/sheet.txt"
+cmp -s "$E2E_WORK/piped" "$E2E_WORK/sheet.txt" || e2e_fail "-o /dev/stdout is not the sheet"
+
 # --- "--" ends the options: a league file whose name starts with a dash ---
 cp "$work/JAN19.LGD" "$work/-o.LGD"
 run_to "$E2E_WORK/out" print standing -- -o.LGD

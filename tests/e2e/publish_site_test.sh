@@ -19,7 +19,7 @@ touch -d '1 day ago' leagues/JAN19.LGD
 
 "$E2E_TENPIN" publish leagues -o site 2>err.txt || e2e_fail "publish failed: $(cat err.txt)"
 e2e_expect_eq "publish's standard error" "$(cat err.txt)" ""
-for page in index.html history.html; do
+for page in index.html history.html awards.html; do
     xmllint --noout "site/$page" 2>xml.txt || e2e_fail "$page is not well-formed: $(cat xml.txt)"
 done
 

@@ -90,10 +90,10 @@ TEST_F(BackupsTest, BackupsAreNamedByTheClockAndCountedWithinASecond) {
     put("JAN05.LGD", "week 1");
     for (const char* week : {"week 2", "week 3", "week 4"})
         ASSERT_EQ(files.writeFileAtomic("JAN05.LGD", week), 0);
-    EXPECT_EQ(backups(), (std::map<std::string, std::string>{
-                             {"JAN05.LGD.20270126-213005", "week 1"},
-                             {"JAN05.LGD.20270126-213005-2", "week 2"},
-                             {"JAN05.LGD.20270126-213005-3", "week 3"}}));
+    EXPECT_EQ(backups(),
+              (std::map<std::string, std::string>{{"JAN05.LGD.20270126-213005", "week 1"},
+                                                  {"JAN05.LGD.20270126-213005-2", "week 2"},
+                                                  {"JAN05.LGD.20270126-213005-3", "week 3"}}));
     clock.seconds += 1;
     ASSERT_EQ(files.writeFileAtomic("JAN05.LGD", "week 5"), 0);
     EXPECT_EQ(backups()["JAN05.LGD.20270126-213006"], "week 4");
@@ -160,8 +160,8 @@ TEST_F(BackupsTest, ALeagueFileReplacedByAnyNameIsBackedUp) {
     ASSERT_EQ(files.writePathAtomic("current", "replaced"), 0);
     EXPECT_TRUE(fs::is_symlink("current"));
     EXPECT_EQ(get("JAN05.LGD"), "replaced");
-    EXPECT_EQ(backups(), (std::map<std::string, std::string>{
-                             {"JAN05.LGD.20270126-213005", "the week"}}));
+    EXPECT_EQ(backups(),
+              (std::map<std::string, std::string>{{"JAN05.LGD.20270126-213005", "the week"}}));
 }
 
 // A save over something that is no regular file never changes what it is.
@@ -287,7 +287,9 @@ TEST_F(BackupsTest, ANewFileIsNeverWrittenOverAnything) {
 
 // A home folder whose name code page 437 cannot hold is that folder still.
 TEST_F(BackupsTest, TheHomeFolderIsTheSystemsOwnName) {
-    const fs::path home = fs::canonical(dir) / "\xc5\x81\xc3\xb3" "d\xc5\xba \xe6\x97\xa5\xe6\x9c\xac";
+    const fs::path home = fs::canonical(dir) /
+                          "\xc5\x81\xc3\xb3"
+                          "d\xc5\xba \xe6\x97\xa5\xe6\x9c\xac";
     fs::create_directories(home / "season");
     const char* savedHome = std::getenv("HOME");
     std::string saved = savedHome ? savedHome : "";

@@ -118,7 +118,8 @@ TEST_F(OutputFileTest, ADeviceOrAFifoIsWrittenIntoAndStaysWhatItIs) {
         EXPECT_EQ(writeOutputFile(at(name), "the report"), 0) << name;
         std::string got;
         char buffer[256];
-        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) got.append(buffer, size_t(n));
+        for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            got.append(buffer, size_t(n));
         close(ends[0]);
         waitpid(reader, nullptr, 0);
         EXPECT_EQ(got, "the report") << name;
@@ -167,9 +168,10 @@ TEST_F(OutputFileTest, AFolderALeagueFileAndASocketAreRefused) {
 // Several outputs go in together: a failure at any one leaves every old file.
 TEST_F(OutputFileTest, SeveralFilesAreAllOrNothing) {
     for (const char* name : {"a.csv", "b.csv", "c.csv"}) put(name, std::string("old ") + name);
-    std::vector<std::pair<std::string, std::string>> files = {
-        {at("a.csv"), "new a"}, {at("b.csv"), "new b"}, {at("new.csv"), "new"},
-        {at("missing/d.csv"), "new d"}};
+    std::vector<std::pair<std::string, std::string>> files = {{at("a.csv"), "new a"},
+                                                              {at("b.csv"), "new b"},
+                                                              {at("new.csv"), "new"},
+                                                              {at("missing/d.csv"), "new d"}};
     std::string failed;
     EXPECT_EQ(writeOutputFiles(files, failed), err::FILE_NOT_FOUND);
     EXPECT_EQ(failed, at("missing/d.csv"));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rules/week_end.hpp"
 #include "support/fakes.hpp"
 
 namespace tenpin {
@@ -256,12 +257,12 @@ const OfferCase OFFERS[] = {
 TEST(HighGames, EveryPlacingRule) {
     for (int g : {1, 34}) {
         for (const OfferCase& c : OFFERS) {
-            TestProgram t;
-            HighGameTable& table = t.p.league.highGames;
+            League league;
+            HighGameTable& table = league.highGames;
             table[g] = {CATS.name, int16_t(CATS.score)};
             table[g + 1] = {STRIKERS.name, int16_t(STRIKERS.score)};
             table[g + 2] = {PINS.name, int16_t(PINS.score)};
-            offerHighGame(t.p, g, c.score, c.name);
+            offerHighGame(league, g, c.score, c.name);
             SCOPED_TRACE(::testing::Message() << "case " << c.rule << " " << c.name << " g " << g);
             const Place3* want[] = {&c.first, &c.second, &c.third};
             for (int k = 0; k < 3; ++k) {
@@ -324,10 +325,10 @@ TEST(HighGames, ResultsOfferedInTurn) {
          {"", 0}},
     };
     for (const SequenceCase& c : cases) {
-        TestProgram t;
-        for (const Offer& o : c.offers) offerHighGame(t.p, 16, o.score, o.name);
+        League league;
+        for (const Offer& o : c.offers) offerHighGame(league, 16, o.score, o.name);
         SCOPED_TRACE(c.what);
-        const HighGameTable& table = t.p.league.highGames;
+        const HighGameTable& table = league.highGames;
         const Place3* want[] = {&c.first, &c.second, &c.third};
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(table[16 + k].highGameName, want[k]->name) << "place " << k + 1;

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "output/site_extras.hpp"
+
+#include "output/plain_text.hpp"
+#include "output/season_awards.hpp"
+#include "output/svg_charts.hpp"
+#include "platform/cp437.hpp"
+
+namespace tenpin {
+
+namespace {
+
+std::string th(const std::string& text, bool number = false) {
+    return std::string("<th scope=\"col\"") + (number ? " class=\"n\"" : "") + ">" + text + "</th>";
+}
+
+std::string td(const std::string& text, bool number = false) {
+    return std::string("<td") + (number ? " class=\"n\"" : "") + ">" + text + "</td>";
+}
+
+// UTF-8 text of the awards into markup.
+std::string markupUtf8(const std::string& utf8) {
+    return markupText(utf8ToCp437(utf8));
+}
+
+}  // namespace
+
+SitePage awardsPage(const Season& season, const AwardThresholds& thresholds) {
+    const League& league = season.weeks.back().league;
+    std::vector<AwardBowler> bowlers = awardBowlers(season);
+    SeasonAwards awards = seasonAwards(bowlers, thresholds);
+    bool singleGames = false;
+    for (const SeasonWeek& week : season.weeks) singleGames = singleGames || week.sheets.has_value();
+    auto who = [&](size_t b) {
+        return markupUtf8(bowlers[b].name) +
+               (bowlers[b].team.empty() ? " (substitute)" : " (" + markupUtf8(bowlers[b].team) + ")");
+    };
+    auto when = [&](const Award& a) {
+        std::string text = a.game ? "game " + std::to_string(a.game) + " of week " : "week ";
+        text += std::to_string(a.week) + " (" + markupUtf8(a.weekLabel) + ")";
+        return text + (a.averageBefore ? ", average " + numberText(*a.averageBefore) + " before it"
+                                       : ", no average before it");
+    };
+    std::string body = "<header>\n<h1>" + markupText(league.leagueName) +
+                       ": awards</h1>\n<nav><a href=\"index.html\">This week</a><a href=\"history.html\">"
+                       "Season history</a><a href=\"awards.html\" aria-current=\"page\">Awards</a>"
+                       "<a href=\"league.pdf\">League sheet (PDF)</a></nav>\n"
+                       "</header>\n<main>\n";
+    body += "<section id=\"honours\">\n<h2>Honour scores</h2>\n<ul>\n";
+    if (awards.honours.empty()) body += "<li>None yet.</li>\n";
+    for (const Award& a : awards.honours)
+        body += "<li>" + who(a.bowler) + ": " + std::to_string(a.score) +
+                (a.kind == AwardKind::honourGame ? " game in " : " series in ") + when(a) + "</li>\n";
+    body += "</ul>\n</section>\n<section id=\"achievements\">\n<h2>Achievement awards</h2>\n<ul>\n";
+    if (!singleGames) body += "<li>No single games are kept for any week.</li>\n";
+    else if (awards.achievements.empty()) body += "<li>None yet.</li>\n";
+    for (const Award& a : awards.achievements) {
+        const AchievementCategory& c = thresholds.achievements[a.category];
+        std::string range = c.low == c.high ? std::to_string(c.low)
+                                            : std::to_string(c.low) + "-" + std::to_string(c.high);
+        body += "<li>" + who(a.bowler) + ": " + std::to_string(a.score) + " in " + when(a) + ": " + range +
+                " game" + (c.averageAtMost ? ", average " + std::to_string(*c.averageAtMost) + " or below" : "") +
+                "</li>\n";
+    }
+    body += "</ul>\n</section>\n<section id=\"counters\">\n<h2>Game and series counters</h2>\n";
+    if (awards.counts.empty()) {
+        body += "<p>None yet.</p>\n";
+    } else {
+        body += "<div class=\"scroll\"><table>\n<thead><tr>" + th("Bowler");
+        for (int t : thresholds.gameCounts) body += th(std::to_string(t) + " games", true);
+        for (int t : thresholds.seriesCounts) body += th(std::to_string(t) + " series", true);
+        body += "</tr></thead>\n<tbody>\n";
+        for (const BowlerCounts& c : awards.counts) {
+            body += "<tr><td class=\"name\">" + who(c.bowler) + "</td>";
+            for (int n : c.games) body += td(std::to_string(n), true);
+            for (int n : c.series) body += td(std::to_string(n), true);
+            body += "</tr>\n";
+        }
+        body += "</tbody>\n</table></div>\n";
+    }
+    body += "</section>\n<section id=\"improved\">\n<h2>Most improved average</h2>\n<ul>\n";
+    if (awards.mostImproved.empty()) body += "<li>Nobody's average has risen yet.</li>\n";
+    for (size_t b : awards.mostImproved)
+        body += "<li>" + who(b) + ": " + numberText(*bowlers[b].firstAverage) + " to " +
+                numberText(*bowlers[b].latestAverage) + " (+" + numberText(awards.improvement) + ")</li>\n";
+    body += "</ul>\n</section>\n</main>\n<footer><p>Published by tenpin.</p></footer>\n";
+    return {"awards.html", sitePage(markupText(league.leagueName) + ": awards", body)};
+}
+
+}  // namespace tenpin

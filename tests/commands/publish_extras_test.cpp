@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The site's pages around the week: the week's matches from its kept
+// sheets, the awards page and the printable league sheet.
+#include <gtest/gtest.h>
+
+#include "commands/command_fixture.hpp"
+#include "commands/publish_command.hpp"
+
+namespace tenpin::test {
+namespace {
+
+class PublishExtras : public CommandTest {
+   protected:
+    void demoWeeks(bool sheets) {
+        std::string demo = std::string(TENPIN_SOURCE_DIR) + "/examples/demo/";
+        std::filesystem::create_directory(dir / "leagues");
+        for (const char* week : {"START", "JAN05", "JAN12", "JAN19"}) {
+            std::filesystem::copy_file(demo + week + ".LGD", dir / "leagues" / (std::string(week) + ".LGD"));
+            std::string kept = std::string(week) + ".sheets.json";
+            if (sheets && std::filesystem::exists(demo + kept))
+                std::filesystem::copy_file(demo + kept, dir / "leagues" / kept);
+        }
+    }
+    std::string page(const std::string& name) { return get("site/" + name); }
+};
+
+TEST_F(PublishExtras, TheFrontPageShowsTheWeekJustBowledFromItsSheets) {
+    demoWeeks(true);
+    ASSERT_EQ(publishCommand({(dir / "leagues").string(), "-o", (dir / "site").string()}, io), 0) << err.str();
+    std::string index = page("index.html");
+    size_t standings = index.find("<h2>Standings</h2>"), week = index.find("<h2>The week's matches</h2>");
+    ASSERT_NE(week, std::string::npos);
+    EXPECT_LT(standings, week);
+    // Lanes 1-2: ALLEYCATS against SPARE PARTS, who won all three games.
+    size_t lanes = index.find("<caption>Lanes 1-2</caption>", week);
+    ASSERT_NE(lanes, std::string::npos);
+    size_t alleycats = index.find(">ALLEYCATS</td><td class=\"n\">857</td>", lanes);
+    size_t spares = index.find(">SPARE PARTS</td><td class=\"n\"><strong>864</strong> won</td>", lanes);
+    EXPECT_NE(alleycats, std::string::npos) << index.substr(lanes, 800);
+    EXPECT_NE(spares, std::string::npos);
+    EXPECT_NE(index.find("<td class=\"n\">3</td></tr>", spares), std::string::npos);
+    // Each bowler's games, a blind score marked.
+    EXPECT_NE(index.find("<td class=\"name\">ROSA DIAZ</td><td class=\"n\">57</td><td class=\"n\">195</td>"
+                         "<td class=\"n\">198</td><td class=\"n\">177</td><td class=\"n\">570</td>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<td class=\"n\">140 blind</td>"), std::string::npos);
+    EXPECT_NE(index.find("DANA REYES (sub)"), std::string::npos);
+
+    std::string awards = page("awards.html");
+    EXPECT_NE(awards.find("<li>LIZ CRANE (PIN PALS): 152 in game 1 of week 3 (JAN19), average 104 before it: "
+                          "150-174 game, average 110 or below</li>"),
+              std::string::npos)
+        << awards;
+    EXPECT_EQ(page("league.pdf").substr(0, 5), "%PDF-");
+    EXPECT_NE(index.find("<a href=\"awards.html\">Awards</a><a href=\"league.pdf\">League sheet (PDF)</a>"),
+              std::string::npos);
+}
+
+// Weeks saved before sheets were kept: the front page as before, the awards
+// from the totals.
+TEST_F(PublishExtras, WithoutKeptSheetsTheFrontPageHasNoMatches) {
+    demoWeeks(false);
+    ASSERT_EQ(publishCommand({(dir / "leagues").string(), "-o", (dir / "site").string()}, io), 0) << err.str();
+    EXPECT_EQ(page("index.html").find("The week's matches"), std::string::npos);
+    EXPECT_NE(page("awards.html").find("No single games are kept for any week."), std::string::npos);
+    EXPECT_NE(page("awards.html").find("MAX WEBER (STRIKERS)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tenpin::test
