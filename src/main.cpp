@@ -20,6 +20,7 @@
 #include "platform/cp437.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/lp_printer.hpp"
+#include "platform/pdf_module.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
 #include "platform/real_terminal.hpp"
@@ -58,7 +59,7 @@ const char* const USAGE_END =
     "  TENPIN_PRINT_TO           as --print-to, when that is not given\n"
     "  PRINTER                   the printer that lp prints on (see lp(1))\n"
     "  PAGER                     shows a command's long text on a terminal\n"
-    "                            (default: less)\n"
+    "                            (default: less, or more where there is no less)\n"
     "  TERM                      the terminal's type; it must move the cursor\n"
     "  LANG, LC_ALL              a UTF-8 locale shows the box and block characters\n"
     "\n"
@@ -167,7 +168,7 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
                 break;
             case PAPER:
                 // Any paper libpaper knows, as for the print command.
-                if (!paperNamed(option.argument)) {
+                if (option.argument.empty() || !paperKnownApart(option.argument)) {
                     read.exitStatus = usageError(io, "unknown paper '" + option.argument + "'");
                     return read;
                 }

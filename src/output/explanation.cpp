@@ -2,6 +2,7 @@
 #include "output/explanation.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -141,7 +142,19 @@ Decimal factorDecimal(const League& league) {
 
 std::string percentText(const League& league) {
     Decimal percent = times(factorDecimal(league), decimalOf("100"));
-    return (percent.exact ? decimalText(percent) : numberText(league.handicapFactor * 100)) + " %";
+    if (percent.exact) return decimalText(percent) + " %";
+    // Too large or too fine to follow by hand: the factor's shortest digits
+    // with the exponent moved by two, so that even the largest factor's
+    // percentage (beyond a double) is written as it is.
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, league.handicapFactor,
+                              std::chars_format::scientific)
+                    .ptr;
+    std::string digits(buffer, end);
+    size_t e = digits.find('e');
+    int exponent = std::atoi(digits.c_str() + e + 1) + 2;
+    return digits.substr(0, e) + (exponent < 0 ? "e-" : "e+") + (std::abs(exponent) < 10 ? "0" : "") +
+           std::to_string(std::abs(exponent)) + " %";
 }
 
 // A quotient of pins and games with as many decimals as show that it is not
@@ -263,8 +276,10 @@ std::string explainRecord(const League& league, Record record, const Subject& s,
     else if (w.basis == AverageBasis::noGames && w.average == 0)
         out += line("Handicap", numberText(w.handicap) + ": no average to work it out from yet");
     else if (w.basis == AverageBasis::noGames)
+        // A league file holds no handicap: it is what it was before opening.
         out += line("Handicap", numberText(w.handicap) +
-                                    ": no games bowled, so it stays as the league file holds it");
+                                    ": no games bowled, so none is worked out from the average; it "
+                                    "stays as it was");
     else
         out += line("Handicap", numberText(w.handicap) + ": an average of " +
                                     numberText(w.average) + " leaves the handicap as it was");

@@ -19,9 +19,11 @@ const char* const COLOURS[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7",
 constexpr int COLOUR_COUNT = 7;
 const char* const DASHES[] = {"", "6 3", "2 3"};
 
-// The plot leaves room for tick labels in the phone's larger type too.
-constexpr double WIDTH = 640, HEIGHT = 278, PLOT_LEFT = 64, PLOT_RIGHT = 600, PLOT_TOP = 16,
-                 PLOT_BOTTOM = 236;
+// The plot leaves room for tick labels in the phone's larger type too. The
+// week labels sit low enough that the lowest tick's label (its text box, as
+// a PDF keeps it) does not reach them in the largest type.
+constexpr double WIDTH = 640, HEIGHT = 284, PLOT_LEFT = 64, PLOT_RIGHT = 600, PLOT_TOP = 16,
+                 PLOT_BOTTOM = 236, WEEK_BASELINE = PLOT_BOTTOM + 36;
 // Week labels along the bottom: at most this many, and on a phone fewer.
 constexpr size_t WEEK_LABELS = 10, NARROW_WEEK_LABELS = 5;
 
@@ -165,7 +167,7 @@ std::string svgLineChart(const std::string& id, const std::string& title,
         if (!wide && !narrow) continue;
         const char* which = wide && narrow ? "tick" : wide ? "tick wide" : "tick narrow";
         out += "<text class=\"" + std::string(which) + "\" x=\"" + fixed(x(w)) + "\" y=\"" +
-               fixed(PLOT_BOTTOM + 30) + "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) +
+               fixed(WEEK_BASELINE) + "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) +
                "</text>";
     }
     out += "</g>";

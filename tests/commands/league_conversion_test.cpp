@@ -187,6 +187,10 @@ TEST(LeagueJson, AJsonThatDoesNotFitIsRefusedWithThePathAndWhy) {
     EXPECT_FALSE(broken.fileBytes);
     EXPECT_EQ(broken.path, "/");
     EXPECT_EQ(broken.reason.rfind("not JSON: parse error at line 1, column 12", 0), 0u) << broken.reason;
+    // A number beyond a double is no JSON the program can read either.
+    LeagueFileFromJson huge = leagueFileFromJson("{\"format\": 1E+400}");
+    EXPECT_FALSE(huge.fileBytes);
+    EXPECT_EQ(huge.reason.rfind("not JSON: number overflow", 0), 0u) << huge.reason;
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ done
 # no escape sequence in what is written.
 run_line "$E2E_TENPIN" --help
 if grep -q $'\e' "$E2E_WORK/out"; then e2e_fail "the usage holds escape sequences"; fi
+# It tells the pager a command takes where there is no less, as the manual does.
+[[ $out == *"less, or more where there is no less"* ]] || e2e_fail "the usage does not tell the pager's fallback"
 
 # --- a terminal that cannot move the cursor is refused, the terminal as it was ---
 e2e_start "$E2E_WORK/leagues" TERM=dumb

@@ -7,8 +7,8 @@
 On a phone (a true 390-pixel viewport, as a phone's browser lays it out):
 no element wider than the viewport, nothing to scroll sideways, chart labels
 of 12 pixels or more, links and other tap targets 44 pixels tall or more.
-Printed (the print style at the paper's width, then the PDF Chromium makes):
-no two tables, figures or charts over each other, nothing past the paper's
+Printed (the print style at the paper's width, then the PDFs Chromium makes
+on letter and A4): no two tables, figures or charts over each other, nothing past the paper's
 edge, no two text boxes of the PDF over each other (pdftotext -bbox), and
 every word of the printed tables in the PDF. Prints one line a fault and
 ends with status 1 when there is any.
@@ -24,6 +24,9 @@ import tempfile
 PHONE_WIDTH = 390
 # Letter less Chromium's default print margins (0.4 inch each side), at 96 px an inch.
 PRINT_WIDTH = 739
+# The papers the PDF is printed on: Chromium's default (letter) and A4, a
+# little narrower, where the charts are laid out at another size.
+PAPERS = {"letter": {}, "A4": {"paperWidth": 8.27, "paperHeight": 11.69}}
 
 PHONE_CHECKS = r"""
 (function () {
@@ -192,18 +195,21 @@ def main():
         layout = browser.evaluate(printed, PRINT_CHECKS)
         faults += ["printed: " + f for f in layout["faults"]]
         paper = browser.open(url, {"width": 1280, "height": 1000, "deviceScaleFactor": 1, "mobile": False})
-        pdf = os.path.join(work, os.path.basename(page) + ".pdf")
-        with open(pdf, "wb") as out:
-            out.write(base64.b64decode(browser.call("Page.printToPDF", {}, session=paper)["data"]))
+        pdfs = {}
+        for name, size in PAPERS.items():
+            pdfs[name] = os.path.join(work, os.path.basename(page) + "-" + name + ".pdf")
+            with open(pdfs[name], "wb") as out:
+                out.write(base64.b64decode(browser.call("Page.printToPDF", size, session=paper)["data"]))
     finally:
         browser.close()
-    faults += ["printed: " + f for f in overlapping_text(pdf)]
-    text = re.sub(r"\s+", "", subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True,
-                                              check=True).stdout)
-    missing = [w for w in layout["words"] if w not in text]
-    if missing:
-        faults.append("printed: %d words of the tables are not in the PDF, such as %s" %
-                      (len(missing), ", ".join(w[:30] for w in missing[:5])))
+    for name, pdf in pdfs.items():
+        faults += ["printed on %s: %s" % (name, f) for f in overlapping_text(pdf)]
+        text = re.sub(r"\s+", "", subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True,
+                                                  text=True, check=True).stdout)
+        missing = [w for w in layout["words"] if w not in text]
+        if missing:
+            faults.append("printed on %s: %d words of the tables are not in the PDF, such as %s" %
+                          (name, len(missing), ", ".join(w[:30] for w in missing[:5])))
     # A few of each kind of fault, and how many there are.
     kinds = {}
     for fault in faults:

@@ -162,9 +162,31 @@ TEST(Explain, AFactorTooLargeToFollowByHandIsNoNegativePercentage) {
     std::string text = *explainAverages(league, "x", "Bob Carr");
     // Too large to follow by hand: the product as the program holds it, and
     // the largest handicap there is.
-    EXPECT_NE(text.find(" % =\n            2.9e+40, so 340282346638528859811704183484516925440\n"),
+    EXPECT_NE(text.find(" % = 2.9e+40, so\n            340282346638528859811704183484516925440\n"),
               std::string::npos)
         << text;
+}
+
+// A factor whose percentage is beyond a double (1E308 x 100) is still that
+// percentage in the text, never 0 %.
+TEST(Explain, APercentageBeyondADoubleIsNotZero) {
+    const struct {
+        double factor;
+        const char* percent;
+    } cases[] = {{1e308, "x 1e+310 %"}, {1e39, "x 1e+41 %"}, {1.234567890123456e38, "x 1.234567890123456e+40 %"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        League league = storedGolden("handicap_league.LGD");
+        league.handicapFactor = c.factor;
+        std::string text = *explainAverages(league, "x", "Bob Carr");
+        // The lines read as one text, however they wrap.
+        for (size_t end; (end = text.find("\n ")) != std::string::npos;)
+            text.replace(end, text.find_first_not_of(' ', end + 1) - end, " ");
+        EXPECT_EQ(text.find(" 0 %"), std::string::npos) << text;
+        EXPECT_NE(text.find("(200 - average) " + std::string(c.percent) + ", never below 0"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("(200 - 171) " + std::string(c.percent)), std::string::npos) << text;
+    }
 }
 
 // Each block gives the reason that applied, in the league's own terms.
@@ -185,8 +207,10 @@ TEST(Explain, TheHandicapGivesTheReasonThatApplied) {
              b.handicap = 12;
              b.averageMode = 1;
          },
-         "  Handicap  12: no games bowled, so it stays as the league file holds it\n",
-         "an average of 150"},
+         // A league file holds no handicaps: the one before opening stays.
+         "  Handicap  12: no games bowled, so none is worked out from the average; it\n"
+         "            stays as it was\n",
+         "holds it\n"},
         {"games bowled without a pin",
          [](League& l) {
              Bowler& b = l.teams[0].bowlers[2];
