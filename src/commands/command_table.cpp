@@ -40,7 +40,7 @@ const std::vector<CommandEntry> COMMANDS = {
      "bowler's average, week by week, with the trend of each average and who\n"
      "improved most. What it leaves out it says on standard error.\n",
      historyCommand},
-    {"publish", "a web site of the newest week and the season", "tenpin publish [DIR]... -o SITE\n",
+    {"publish", "a web site of the newest week and the season", "tenpin publish [DIR] -o SITE\n       tenpin publish DIR DIR... -o SITE\n",
      "Makes a web site of the league in the folder SITE from the league files of\n"
      "DIR (the current folder by default): index.html for the newest week (its\n"
      "matches from the kept sheets), history.html for the season, awards.html and\n"
