@@ -20,6 +20,7 @@
 #include "platform/cp437.hpp"
 #include "platform/file_printer.hpp"
 #include "platform/lp_printer.hpp"
+#include "platform/pdf_module.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/real_clock.hpp"
 #include "platform/real_terminal.hpp"
@@ -167,7 +168,7 @@ OptionsRead readOptions(const std::vector<ParsedOption>& given, CommandIo& io) {
                 break;
             case PAPER:
                 // Any paper libpaper knows, as for the print command.
-                if (!paperNamed(option.argument)) {
+                if (option.argument.empty() || !paperKnownApart(option.argument)) {
                     read.exitStatus = usageError(io, "unknown paper '" + option.argument + "'");
                     return read;
                 }

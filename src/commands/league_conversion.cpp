@@ -166,11 +166,12 @@ LeagueFileFromJson leagueFileFromJson(const std::string& json) {
     Json doc;
     try {
         doc = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: ...", or a
+        // number too large ("[json.exception.out_of_range.406] number overflow ...").
         std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..."
-        size_t at = what.find("parse error");
-        return {std::nullopt, "/", "not JSON: " + (at == std::string::npos ? what : what.substr(at))};
+        size_t at = what.find("] ");
+        return {std::nullopt, "/", "not JSON: " + (at == std::string::npos ? what : what.substr(at + 2))};
     }
     LeagueFromJson read = leagueFromJson(doc);
     if (!read.league) return {std::nullopt, read.path, read.reason};

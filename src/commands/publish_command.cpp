@@ -2,6 +2,7 @@
 #include "commands/publish_command.hpp"
 
 #include <optional>
+#include <set>
 
 #include "commands/command_support.hpp"
 #include "commands/command_words.hpp"
@@ -9,6 +10,7 @@
 #include "output/html_pages.hpp"
 #include "output/league_sheet.hpp"
 #include "output/site_extras.hpp"
+#include "output/leagues_index.hpp"
 #include "platform/paper.hpp"
 #include "platform/output_folder.hpp"
 
@@ -17,7 +19,7 @@ namespace tenpin {
 namespace {
 
 struct PublishLine {
-    std::string dir = ".";
+    std::vector<std::string> dirs;  // the folders of league files, one a league
     std::string site;
     bool help = false;
 };
@@ -34,10 +36,30 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PublishLi
     const std::vector<std::string>& operands = words.operands;
     if (!site) return "publish: where to? (publish [DIR] -o SITE)";
     if (site->empty()) return "publish: -o needs a folder";
-    if (operands.size() > 1) return "publish: one folder of league files only: '" + operands[1] + "'";
-    if (!operands.empty()) line.dir = operands[0];
+    line.dirs = operands.empty() ? std::vector<std::string>{"."} : operands;
     line.site = *site;
     return std::nullopt;
+}
+
+// The pages of one league's folder, their names after `prefix`; false, with
+// one line said, when the folder cannot be read or the sheet not made.
+bool leagueFiles(CommandIo& io, const std::string& dir, const std::string& site, const std::string& prefix,
+                 std::vector<std::pair<std::string, std::string>>& files, LeagueEntry* entry) {
+    Season season;
+    // The front page shows the week's games and the awards page the season's: the sheets are read.
+    if (!readSeasonFolder(io, dir, season)) return false;
+    for (SitePage& page : sitePages(season)) files.emplace_back(prefix + page.name, std::move(page.bytes));
+    SitePage awards = awardsPage(season, AwardThresholds{});
+    files.emplace_back(prefix + awards.name, std::move(awards.bytes));
+    // The printable page: the newest week's league sheet.
+    std::string sheet, why;
+    if (!leagueSheetPdf(season.weeks.back().league, systemPaper(), sheet, why)) {
+        io.err << "tenpin: " << site << ": the league sheet cannot be made: " << why << "\n";
+        return false;
+    }
+    files.emplace_back(prefix + "league.pdf", std::move(sheet));
+    if (entry) *entry = leagueEntry(season);
+    return true;
 }
 
 }  // namespace
@@ -48,20 +70,22 @@ int publishCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (line.help)
         return SHOW_HELP;
 
-    Season season;
-    // The front page shows the week's games and the awards page the season's: the sheets are read.
-    if (!readSeasonFolder(io, line.dir, season)) return EXIT_FILE_FAILURE;
     std::vector<std::pair<std::string, std::string>> files;
-    for (SitePage& page : sitePages(season)) files.emplace_back(page.name, std::move(page.bytes));
-    SitePage awards = awardsPage(season, AwardThresholds{});
-    files.emplace_back(awards.name, std::move(awards.bytes));
-    // The printable page: the newest week's league sheet.
-    std::string sheet, why;
-    if (!leagueSheetPdf(season.weeks.back().league, systemPaper(), sheet, why)) {
-        io.err << "tenpin: " << line.site << ": the league sheet cannot be made: " << why << "\n";
-        return EXIT_FILE_FAILURE;
+    if (line.dirs.size() == 1) {
+        if (!leagueFiles(io, line.dirs[0], line.site, "", files, nullptr)) return EXIT_FILE_FAILURE;
+    } else {
+        // Several leagues: each one's pages in a folder of its own, an index of them above.
+        std::vector<LeagueEntry> leagues;
+        std::set<std::string> taken;
+        for (const std::string& dir : line.dirs) {
+            std::string folder = siteFolderName(dir, taken);
+            LeagueEntry entry;
+            if (!leagueFiles(io, dir, line.site, folder + "/", files, &entry)) return EXIT_FILE_FAILURE;
+            entry.folder = folder;
+            leagues.push_back(entry);
+        }
+        files.emplace_back("index.html", leaguesIndex(leagues));
     }
-    files.emplace_back("league.pdf", std::move(sheet));
 
     int e = replaceFolderWhole(line.site, files);
     if (e == NOT_OUR_FOLDER) {

@@ -300,8 +300,6 @@ class LeagueReader {
     static std::string headingText(const Json& value, const std::string& path) {
         std::string bytes = lineText(value, path);
         if (bytes.find(',') != std::string::npos) refuse(path, "a comma, which parts the texts of the file's first line");
-        if (bytes.find('\r') != std::string::npos && path == "/dateBowled")
-            refuse(path, "a carriage return at the end of the file's first line");
         return bytes;
     }
 

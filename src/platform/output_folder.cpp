@@ -147,8 +147,20 @@ int replaceFolderWhole(const std::string& path,
     ::chmod(fresh.c_str(), exists ? (info.st_mode & 07777) : (0777 & ~mask));
     int failure = 0;
     for (const auto& [name, bytes] : files) {
-        if (name.empty() || name.find('/') != std::string::npos || name == FOLDER_MARK) {
+        // A name, or a folder of the site and a name in it ("league/index.html").
+        size_t slash = name.find('/');
+        std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
+        std::string own = slash == std::string::npos ? name : name.substr(slash + 1);
+        auto plain = [](const std::string& part) {
+            return !part.empty() && part != "." && part != ".." && part.find('/') == std::string::npos &&
+                   part != FOLDER_MARK;
+        };
+        if (!plain(own) || (slash != std::string::npos && !plain(folder))) {
             failure = EINVAL;
+            break;
+        }
+        if (!folder.empty() && ::mkdir((fresh + "/" + folder).c_str(), 0777) < 0 && errno != EEXIST) {
+            failure = errno;
             break;
         }
         if ((failure = writeWhole(fresh + "/" + name, bytes, false))) break;

@@ -22,7 +22,8 @@ constexpr int NOT_A_FOLDER = -2;
 // and the missing folders on the way to it; 0 or the program's error number.
 int makeFolder(const std::string& path);
 
-// Makes the folder at `path` hold exactly `files` (name, bytes) and the mark:
+// Makes the folder at `path` hold exactly `files` (name, bytes) and the mark
+// (a name may be in a folder of its own: "league/index.html"):
 // they are written into a new hidden folder beside it, flushed to disk, and
 // swapped in by one rename; the old folder is then removed. A failure leaves
 // the old folder as it was and removes the new one. An existing `path` is

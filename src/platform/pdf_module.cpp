@@ -147,6 +147,15 @@ bool makeApart(const PdfWork& work, std::string& document, std::string& failure)
     return true;
 }
 
+bool paperKnownApart(const std::string& name) {
+    std::string unused, failure;
+    return makeApart(
+        [&](const PdfModule& module, std::string&, std::string&) {
+            return module.paperNamed(name).has_value();
+        },
+        unused, failure);
+}
+
 // libpaper lives in the module too: a paper is looked up only when a PDF is
 // made or a paper is named.
 

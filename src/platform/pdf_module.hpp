@@ -69,4 +69,8 @@ using PdfWork = std::function<bool(const PdfModule& module, std::string& documen
                                    std::string& failure)>;
 bool makeApart(const PdfWork& work, std::string& document, std::string& failure);
 
+// Whether libpaper knows a paper of that name, asked apart (for the
+// full-screen program, which never loads the module itself).
+bool paperKnownApart(const std::string& name);
+
 }  // namespace tenpin

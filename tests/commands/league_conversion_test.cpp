@@ -101,7 +101,9 @@ TEST(LeagueJson, EveryReadableLeagueFileComesBackByteForByte) {
             std::string json = jsonOf(bytes, fs::path(path).filename().string());
             EXPECT_EQ(backAgain(json), bytes);
             // A file the program wrote needs nothing of its own writing kept.
-            if (bytes == formatLeagueFile(again)) EXPECT_FALSE(Json::parse(json).contains("fileText"));
+            if (bytes == formatLeagueFile(again)) {
+                EXPECT_FALSE(Json::parse(json).contains("fileText"));
+            }
         }
     }
     EXPECT_GT(readable, 10);
@@ -187,6 +189,10 @@ TEST(LeagueJson, AJsonThatDoesNotFitIsRefusedWithThePathAndWhy) {
     EXPECT_FALSE(broken.fileBytes);
     EXPECT_EQ(broken.path, "/");
     EXPECT_EQ(broken.reason.rfind("not JSON: parse error at line 1, column 12", 0), 0u) << broken.reason;
+    // A number beyond a double is no JSON the program can read either.
+    LeagueFileFromJson huge = leagueFileFromJson("{\"format\": 1E+400}");
+    EXPECT_FALSE(huge.fileBytes);
+    EXPECT_EQ(huge.reason.rfind("not JSON: number overflow", 0), 0u) << huge.reason;
 }
 
 }  // namespace

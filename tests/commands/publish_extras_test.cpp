@@ -5,6 +5,7 @@
 
 #include "commands/command_fixture.hpp"
 #include "commands/publish_command.hpp"
+#include "output/leagues_index.hpp"
 
 namespace tenpin::test {
 namespace {
@@ -64,6 +65,56 @@ TEST_F(PublishExtras, WithoutKeptSheetsTheFrontPageHasNoMatches) {
     EXPECT_EQ(page("index.html").find("The week's matches"), std::string::npos);
     EXPECT_NE(page("awards.html").find("No single games are kept for any week."), std::string::npos);
     EXPECT_NE(page("awards.html").find("MAX WEBER (STRIKERS)"), std::string::npos);
+}
+
+// Several leagues, one site: an index of them (name, night, newest week),
+// each league's pages in a folder of its own named after its folder.
+TEST_F(PublishExtras, SeveralLeaguesGetAnIndexAndAFolderEach) {
+    demoWeeks(true);
+    std::filesystem::create_directories(dir / "other" / "leagues");
+    std::filesystem::copy_file(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/JAN05.LGD",
+                               dir / "other" / "leagues" / "JAN05.LGD");
+    ASSERT_EQ(publishCommand({(dir / "leagues").string(), (dir / "other" / "leagues/").string(), "-o",
+                              (dir / "site").string()},
+                             io),
+              0)
+        << err.str();
+    for (const char* name : {"index.html", "leagues/index.html", "leagues/history.html", "leagues/awards.html",
+                             "leagues/league.pdf", "leagues-2/index.html", "leagues-2/league.pdf"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / "site" / name)) << name;
+    std::string index = page("index.html");
+    EXPECT_NE(index.find("<tr><td class=\"name\"><a href=\"leagues/index.html\">THURSDAY NIGHT MIXED</a></td>"
+                         "<td>Tuesday</td><td>JAN19, bowled JAN 19 2027</td></tr>"),
+              std::string::npos)
+        << index;
+    EXPECT_NE(index.find("<a href=\"leagues-2/index.html\">THURSDAY NIGHT MIXED</a></td><td>Tuesday</td>"
+                         "<td>JAN05, bowled JAN 5 2027</td>"),
+              std::string::npos);
+    EXPECT_NE(page("leagues-2/index.html").find("Bowled JAN 5 2027"), std::string::npos);
+
+    // One folder that cannot be read: nothing is published.
+    EXPECT_EQ(publishCommand({(dir / "leagues").string(), (dir / "nowhere").string(), "-o",
+                              (dir / "fresh").string()},
+                             io),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "fresh"));
+}
+
+TEST(LeaguesIndex, TheNightIsTheWeekdayOfTheDateBowled) {
+    const std::pair<const char*, const char*> dates[] = {
+        {"JAN 19 2027", "Tuesday"}, {"Jan 21, 2027", "Thursday"}, {"FEB 29 2028", "Tuesday"},
+        {"FEB 29 2027", ""},        {"19/01/2027", ""},            {"", ""},
+        {"SEPT 1 2027", ""},        {"DEC 31 1999", "Friday"}};
+    for (auto [date, night] : dates) EXPECT_EQ(weekdayOf(date), night) << date;
+}
+
+TEST(LeaguesIndex, FolderNamesArePlainAndUnique) {
+    std::set<std::string> taken;
+    EXPECT_EQ(siteFolderName("/home/sec/Monday Mixed/", taken), "mondaymixed");
+    EXPECT_EQ(siteFolderName("other/Monday Mixed", taken), "mondaymixed-2");
+    EXPECT_EQ(siteFolderName(".", taken), "league");
+    EXPECT_EQ(siteFolderName("..", taken), "league-2");
+    EXPECT_EQ(siteFolderName("/", taken), "league-3");
 }
 
 }  // namespace
