@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Any bytes the league file reader accepts go through every report a command
 // makes of one file: the explanation, both printed sheets, the CSV tables,
-// the JSON record and its conversion back, the final averages, the league
-// sheet's tables and the next season's start. None may crash or do arithmetic the language leaves
-// undefined (the build aborts on it); each comes out whole in its own form.
+// the JSON record, the final averages, the league sheet's tables and the
+// next season's start (the JSON's way back has a fuzzer of its own). None
+// may crash or do arithmetic the language leaves undefined (the build aborts
+// on it); each comes out whole in its own form.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "commands/league_conversion.hpp"
 #include "commands/report_text.hpp"
 #include "league/league_file.hpp"
 #include "output/averages_list.hpp"
@@ -62,14 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(!averagesText(league).empty());
     checkCsv(averagesCsv(league));
     check(!leagueSheet(league).tables.empty());
-
-    // convert: the file's JSON, and what comes back from it is a league file
-    // the reader takes (or a refusal that names why).
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    LeagueFileFromJson back = leagueFileFromJson(leagueFileJson(league, "FUZZ.LGD", bytes));
-    League again;
-    if (back.fileBytes) check(parseLeagueFile(*back.fileBytes, again) == 0);
-    else check(!back.reason.empty());
 
     // rollover: the next season's start is a league file the reader takes.
     League next = league;
