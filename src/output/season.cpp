@@ -282,6 +282,9 @@ SeasonOrder orderSeason(std::vector<SeasonWeek> files,
         size_t kept = group.back();
         for (size_t i : group) {
             if (i == kept) continue;
+            // The week's sheets, kept beside the other file of it, are the week's all the same.
+            if (!files[kept].sheets && files[i].sheets && files[i].sheets->dateBowled == files[kept].league.dateBowled)
+                files[kept].sheets = std::move(files[i].sheets);
             bool sameTime = files[i].modifiedNanos == files[kept].modifiedNanos;
             result.notes.push_back(shownName(files[i].fileName) + " and " + shownName(files[kept].fileName) +
                                    " hold the same week; using " + shownName(files[kept].fileName) +

@@ -26,7 +26,7 @@ struct SeasonWeek {
     int weeksMissingBefore = 0;
     // The week's sheets as posted, from NAME.sheets.json beside the file;
     // none where the folder holds none for it (a week saved before they were kept).
-    std::optional<WeekSheets> sheets;
+    std::optional<WeekSheets> sheets{};
 };
 
 // The name of the week's file before ".LGD": JAN19, START.
@@ -44,7 +44,8 @@ struct SeasonOrder {
 
 // Orders league files (already read and opened) by progress, the file time
 // breaking ties. Two files at one progress hold one week: the one saved last
-// counts, the other is named. The season is the league most files hold (the
+// counts, the other is named (its kept sheets, where the one that counts has
+// none, go with the week). The season is the league most files hold (the
 // newest file decides a tie); another league's files are left out and named.
 // A file that holds a week's posted sheets before the week was ended (a
 // rescue file taken mid-week) is left out and named: it is no week yet.

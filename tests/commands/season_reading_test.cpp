@@ -89,6 +89,12 @@ TEST_F(SeasonReading, TwoFilesOfOneWeekAreOneWeekTheLaterCounting) {
     EXPECT_EQ(err.str(), "tenpin: " + path("JAN19.LGD") + " and " + path("RESCUE.LGD") +
                              " hold the same week; using " + path("RESCUE.LGD") + ", saved later\n");
 
+    // The week's sheets, beside the file left out, go with the week.
+    put("JAN19.sheets.json", fileBytes(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/JAN19.sheets.json"));
+    season = read();
+    ASSERT_TRUE(season.weeks.back().sheets);
+    EXPECT_EQ(season.weeks.back().sheets->dateBowled, "JAN 19 2027");
+
     // The week saved again after the rescue file: the week's own file counts.
     week("JAN19", "JAN19.LGD", 0);
     season = read();
