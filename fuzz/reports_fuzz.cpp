@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Any bytes the league file reader accepts go through every report a command
-// makes of one file: the explanation, both printed sheets, the CSV tables
-// and the JSON record. None may crash or do arithmetic the language leaves
-// undefined (the build aborts on it); each comes out whole in its own form.
+// makes of one file: the explanation, both printed sheets, the CSV tables,
+// the JSON record, the final averages, the league sheet's tables and the
+// next season's start (the JSON's way back has a fuzzer of its own). None
+// may crash or do arithmetic the language leaves undefined (the build aborts
+// on it); each comes out whole in its own form.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,10 +13,13 @@
 
 #include "commands/report_text.hpp"
 #include "league/league_file.hpp"
+#include "output/averages_list.hpp"
 #include "output/csv_tables.hpp"
 #include "output/explanation.hpp"
 #include "output/json_league.hpp"
+#include "output/league_sheet.hpp"
 #include "rules/average_rules.hpp"
+#include "rules/next_season.hpp"
 
 namespace {
 
@@ -52,5 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     workOutAllAverages(opened);
     for (const CsvFile& table : leagueCsvTables(opened)) checkCsv(table.bytes);
     check(!nlohmann::json::parse(leagueJson(opened, "FUZZ.LGD"), nullptr, false).is_discarded());
+
+    // export --averages, in columns and as CSV; print league's tables.
+    check(!averagesText(league).empty());
+    checkCsv(averagesCsv(league));
+    check(!leagueSheet(league).tables.empty());
+
+    // rollover: the next season's start is a league file the reader takes.
+    League next = league;
+    startNextSeason(next);
+    League started;
+    check(parseLeagueFile(formatLeagueFile(next), started) == 0);
     return 0;
 }

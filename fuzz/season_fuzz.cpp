@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Any bytes the league file reader accepts make a season, alone and as the
-// newest of two weeks, that goes through the history text and the site's
-// pages and charts. None may crash or do arithmetic the language leaves
+// newest of two weeks, that goes through the history text, the awards and
+// the site's pages and charts. None may crash or do arithmetic the language leaves
 // undefined; the pages hold no raw control code and no unescaped name.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "league/league_file.hpp"
+#include "output/awards.hpp"
 #include "output/history_text.hpp"
 #include "output/html_pages.hpp"
+#include "output/season_awards.hpp"
 #include "rules/average_rules.hpp"
 
 namespace {
@@ -44,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (unsigned char c : page.bytes) check(c >= 0x20 || c == '\n');
             check(page.bytes.find("<script") == std::string::npos);
         }
+        // tenpin awards, with its default thresholds.
+        std::vector<AwardBowler> bowlers = awardBowlers(season);
+        const AwardThresholds thresholds;
+        check(!awardsText("FUZZ", bowlers, thresholds, seasonAwards(bowlers, thresholds), false).empty());
     }
     return 0;
 }

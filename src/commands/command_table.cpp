@@ -40,13 +40,18 @@ const std::vector<CommandEntry> COMMANDS = {
      "bowler's average, week by week, with the trend of each average and who\n"
      "improved most. What it leaves out it says on standard error.\n",
      historyCommand},
-    {"publish", "a web site of the newest week and the season", "tenpin publish [DIR] -o SITE\n       tenpin publish DIR DIR... -o SITE\n",
+    {"publish", "a web site of the newest week and the season", "tenpin publish [DIR] -o SITE\n"
+     "       tenpin publish [DIR] -o SITE --weeks N [--start DATE [--every DAYS]]\n"
+     "                      [--position WEEK,...]\n"
+     "       tenpin publish DIR DIR... -o SITE\n",
      "Makes a web site of the league in the folder SITE from the league files of\n"
      "DIR (the current folder by default): index.html for the newest week (its\n"
      "matches from the kept sheets), history.html for the season, awards.html and\n"
      "league.pdf, the printable league sheet. With several folders, one league\n"
      "each, SITE gets an index of the leagues and each league's pages in a folder\n"
-     "named after its own. SITE is replaced whole.\n",
+     "named after its own. With --weeks, the season's schedule (as tenpin\n"
+     "schedule makes it) is schedule.html and next week's pairings are on the\n"
+     "front page. SITE is replaced whole.\n",
      publishCommand},
     {"export", "the league as CSV or JSON, or its final averages",
      "tenpin export FILE.LGD --csv DIR\n       tenpin export FILE.LGD --json\n"

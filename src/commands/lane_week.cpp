@@ -157,68 +157,58 @@ struct SheetFindings {
     std::vector<std::string> newSubs;
 };
 
-// The sheet of team t as the secretary types it from the team's rows of the
-// file; none when it has more substitutes than rows for them.
-std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& rowsOf,
-                                 const WeekRules& rules, SheetFindings& findings) {
-    const int positions = league.bowlersPerTeam;
-    LaneWeekResult& result = findings.result;
-    std::vector<InputFault>& faults = result.faults;
-    const Team& team = league.teams[t];
-    LaneSheet sheet;
-    sheet.team = t;
-    sheet.rows.resize(size_t(positions));
+// A game the file lacks is an empty cell: 0, no game.
+void takeGames(const Person& person, const Team& team, LaneRow& row, LaneWeekResult& result) {
+    std::vector<std::string> missing;
+    for (int g = 0; g < 3; ++g) {
+        row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
+        if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
+    }
+    if (!missing.empty())
+        result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
+                               ") has no score for game" + gamesWord(int(missing.size())) + " " +
+                               joinedNames(missing) + " in the file: posted as 0, no game");
+}
+
+// The person's handicap goes into the row's cell where the sheet offers
+// one; elsewhere it is passed over, and said.
+void takeHandicap(const Person& person, bool offered, const Team& team, LaneRow& row,
+                  SheetFindings& findings) {
+    if (person.handicap && offered)
+        row.handicap = person.handicap;
+    else if (person.handicap)
+        findings.result.notes.push_back(handicapPassedOver(person, team, findings.files));
+}
+
+// The team's substitutes in the order they take the places left to them.
+struct SubsInTurn {
     std::vector<const Person*> subs;
-    std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
-    for (const Person& person : rowsOf.people) {
-        if (person.position > 0)
-            atPosition[size_t(person.position)] = &person;
-        else
-            subs.push_back(&person);
-    }
-    if (int(subs.size()) > positions) {
-        faults.push_back({subs[size_t(positions)]->first.file, subs[size_t(positions)]->first.line,
-                          shown(team.name) + " has " + std::to_string(subs.size()) +
-                              " substitutes; its sheet has room for " + std::to_string(positions)});
-        return std::nullopt;
-    }
-    // A game the file lacks is an empty cell: 0, no game.
-    auto takeGames = [&](const Person& person, LaneRow& row) {
-        std::vector<std::string> missing;
-        for (int g = 0; g < 3; ++g) {
-            row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
-            if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
-        }
-        if (!missing.empty())
-            result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
-                                   ") has no score for game" + gamesWord(int(missing.size())) +
-                                   " " + joinedNames(missing) +
-                                   " in the file: posted as 0, no game");
-    };
-    size_t nextSub = 0;
-    auto takeSub = [&]() -> const Person* {
-        return nextSub < subs.size() ? subs[nextSub++] : nullptr;
-    };
-    // Substitutes take the absent regulars' places first, then the empty rows.
+    size_t next = 0;
+    const Person* take() { return next < subs.size() ? subs[next++] : nullptr; }
+};
+
+// The rows of the regular positions: bowled, replaced by a substitute, or
+// absent; the positions of no bowler are left for the end.
+std::vector<int> fillRegularRows(const Team& team, int positions,
+                                 const std::vector<const Person*>& atPosition, SubsInTurn& subs,
+                                 const WeekRules& rules, SheetFindings& findings,
+                                 LaneSheet& sheet) {
     std::vector<int> emptyRows;
     for (int p = 1; p <= positions; ++p) {
         const Bowler& bowler = team.bowlers[p];
         LaneRow& row = sheet.rows[size_t(p - 1)];
-        const bool offered = offersHandicapCell(bowler.handicap, bowler.average);
         if (foldedName(bowler.name).empty()) {
             emptyRows.push_back(p);
             continue;
         }
         if (const Person* person = atPosition[size_t(p)]) {
             row.origin = RowOrigin::bowled;
-            takeGames(*person, row);
-            if (person->handicap && offered)
-                row.handicap = person->handicap;
-            else if (person->handicap)
-                result.notes.push_back(handicapPassedOver(*person, team, findings.files));
+            takeGames(*person, team, row, findings.result);
+            takeHandicap(*person, offersHandicapCell(bowler.handicap, bowler.average), team, row,
+                         findings);
             continue;
         }
-        if (const Person* sub = takeSub()) {
+        if (const Person* sub = subs.take()) {
             row.origin = RowOrigin::replaced;
             row.replacedBy = sub->name;
             continue;
@@ -229,36 +219,67 @@ std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& ro
         else
             row.games.fill(blindScore(rules, bowler.average));
     }
-    for (int p : emptyRows) {
+    return emptyRows;
+}
+
+// A substitute's own row after the regular positions, and his place on
+// the sheet's list: a number of the list, or a new one by name.
+void addSubRow(const League& league, const Team& team, const Person& person,
+               SheetFindings& findings, LaneSheet& sheet) {
+    LaneSub chosen;
+    chosen.name = person.name;
+    if (person.subNumber > 0) {
+        chosen.number = person.subNumber;
+    } else {
+        findings.newSubs.push_back(shown(person.name));
+    }
+    LaneRow row;
+    row.origin = RowOrigin::sub;
+    takeGames(person, team, row, findings.result);
+    const Sub& listedSub = league.subs[size_t(std::max(person.subNumber, 0))];
+    const bool offered =
+        person.subNumber == 0 || offersHandicapCell(listedSub.handicap, listedSub.average);
+    takeHandicap(person, offered, team, row, findings);
+    sheet.subs.push_back(chosen);
+    sheet.rows.push_back(row);
+}
+
+// The sheet of team t as the secretary types it from the team's rows of the
+// file; none when it has more substitutes than rows for them.
+std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& rowsOf,
+                                 const WeekRules& rules, SheetFindings& findings) {
+    const int positions = league.bowlersPerTeam;
+    const Team& team = league.teams[t];
+    LaneSheet sheet;
+    sheet.team = t;
+    sheet.rows.resize(size_t(positions));
+    SubsInTurn subs;
+    std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
+    for (const Person& person : rowsOf.people) {
+        if (person.position > 0)
+            atPosition[size_t(person.position)] = &person;
+        else
+            subs.subs.push_back(&person);
+    }
+    if (int(subs.subs.size()) > positions) {
+        const FileLine& first = subs.subs[size_t(positions)]->first;
+        findings.result.faults.push_back(
+            {first.file, first.line,
+             shown(team.name) + " has " + std::to_string(subs.subs.size()) +
+                 " substitutes; its sheet has room for " + std::to_string(positions)});
+        return std::nullopt;
+    }
+    // Substitutes take the absent regulars' places first, then the empty rows.
+    for (int p : fillRegularRows(team, positions, atPosition, subs, rules, findings, sheet)) {
         LaneRow& row = sheet.rows[size_t(p - 1)];
-        if (takeSub()) {
+        if (subs.take()) {
             row.origin = RowOrigin::filled;
         } else {
             row.origin = RowOrigin::vacancy;
             row.games.fill(-rules.vacancyScore);
         }
     }
-    for (const Person* person : subs) {
-        LaneSub chosen;
-        chosen.name = person->name;
-        if (person->subNumber > 0) {
-            chosen.number = person->subNumber;
-        } else {
-            findings.newSubs.push_back(shown(person->name));
-        }
-        LaneRow row;
-        row.origin = RowOrigin::sub;
-        takeGames(*person, row);
-        const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
-        const bool offered =
-            person->subNumber == 0 || offersHandicapCell(listedSub.handicap, listedSub.average);
-        if (person->handicap && offered)
-            row.handicap = person->handicap;
-        else if (person->handicap)
-            result.notes.push_back(handicapPassedOver(*person, team, findings.files));
-        sheet.subs.push_back(chosen);
-        sheet.rows.push_back(row);
-    }
+    for (const Person* person : subs.subs) addSubRow(league, team, *person, findings, sheet);
     return sheet;
 }
 
@@ -292,57 +313,164 @@ std::optional<AbsentRule> absentRuleNamed(const std::string& text) {
     return AbsentRule{AbsentRule::Kind::fixed, *pins};
 }
 
-LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneScoreRow>& rows,
-                                  const WeekRules& rules, const std::vector<std::string>& files) {
-    LaneWeekResult result;
-    std::vector<InputFault>& faults = result.faults;
-    auto faultAt = [&faults](const FileLine& place, std::string reason) {
-        faults.push_back({place.file, place.line, std::move(reason)});
-    };
-    // A fault of the week as a whole, named after no line.
-    auto weekFault = [&faults](std::string reason) { faults.push_back({0, 0, std::move(reason)}); };
-    const int teamCount = league.lastTeam + 1;
-    const int positions = league.bowlersPerTeam;
-    const int listCount = subsInUse(league);
-    std::vector<TeamRows> teams(size_t(std::max(teamCount, 0)));
-    std::set<std::string> unknownTeams;  // folded names, told once each
-    std::vector<std::map<int, FileLine>> laneTeams(
-        size_t(std::max(teamCount, 0)));  // team: first row
-    std::map<std::string, std::pair<int, FileLine>>
-        subTeam;                     // a sub's folded name: team, first row
-    std::set<std::string> badLanes;  // lanes as written, told once each
+namespace {
+
+void faultAt(std::vector<InputFault>& faults, const FileLine& place, std::string reason) {
+    faults.push_back({place.file, place.line, std::move(reason)});
+}
+
+// A fault of the week as a whole, named after no line.
+void weekFault(std::vector<InputFault>& faults, std::string reason) {
+    faults.push_back({0, 0, std::move(reason)});
+}
+
+// The numbers of a score row; each none when the row's is not one, the
+// faults told.
+struct RowNumbers {
+    std::optional<int> game;  // 1 to 3
+    std::optional<int> score;
+    std::optional<int> handicap;
+    std::optional<int> lane;  // a lane of the league, from 1
+};
+
+// The score rows gathered team by team, with every fault they show.
+class RowGatherer {
+public:
+    RowGatherer(const League& league, const std::vector<std::string>& files,
+                std::vector<InputFault>& faults)
+        : league_(league),
+          files_(files),
+          faults_(faults),
+          teamCount_(league.lastTeam + 1),
+          teams_(size_t(std::max(teamCount_, 0))),
+          laneTeams_(size_t(std::max(teamCount_, 0))) {}
+
+    void take(const LaneScoreRow& row) {
+        const RowNumbers numbers = numbersOf(row);
+        const int t = teamOf(row);
+        if (t < 0) return;
+        TeamRows& team = teams_[size_t(t)];
+        if (numbers.lane) {
+            team.lanes.emplace(*numbers.lane - 1, placeOf(row));
+            laneTeams_[size_t(*numbers.lane - 1)].emplace(t, placeOf(row));
+        }
+        if (foldedName(row.bowler).empty()) return;
+        Person* person = personOf(row, t);
+        if (!person) return;
+        if (numbers.game) takeGame(*person, row, *numbers.game, numbers.score);
+        if (numbers.handicap) takeHandicap(*person, row, *numbers.handicap);
+    }
+
+    const std::vector<TeamRows>& teams() const { return teams_; }
+    // Lane by lane (from 0): the teams given on it, each with its first row.
+    const std::vector<std::map<int, FileLine>>& laneTeams() const { return laneTeams_; }
+
+private:
+    void faultAt(const FileLine& place, std::string reason) {
+        tenpin::faultAt(faults_, place, std::move(reason));
+    }
+
+    RowNumbers numbersOf(const LaneScoreRow& row) {
+        RowNumbers numbers;
+        numbers.game = wholeNumber(row.game, 3);
+        if (!numbers.game || *numbers.game < 1) {
+            faultAt(placeOf(row), "game number '" + shown(row.game) + "' is not 1, 2 or 3");
+            numbers.game.reset();
+        }
+        numbers.score = wholeNumber(row.score, HIGHEST_SCORE);
+        if (!numbers.score)
+            faultAt(placeOf(row),
+                    "score '" + shown(row.score) + "' is not a whole number from 0 to 300");
+        if (!row.handicap.empty()) {
+            numbers.handicap = wholeNumber(row.handicap, HIGHEST_SCORE);
+            if (!numbers.handicap)
+                faultAt(placeOf(row), "handicap '" + shown(row.handicap) +
+                                          "' is not a whole number from 0 to 300");
+        }
+        numbers.lane = wholeNumber(row.lane, 999);
+        if (!numbers.lane || *numbers.lane < 1 || *numbers.lane > teamCount_) {
+            if (badLanes_.insert(row.lane).second)
+                faultAt(placeOf(row), "lane '" + shown(row.lane) +
+                                          "' is not a lane of the league (1 to " +
+                                          std::to_string(teamCount_) + ")");
+            numbers.lane.reset();
+        }
+        if (foldedName(row.bowler).empty()) faultAt(placeOf(row), "no bowler's name");
+        return numbers;
+    }
+
+    // The row's team; -1 for none of the league's, told once for each name.
+    int teamOf(const LaneScoreRow& row) {
+        const int t = matchName(row.team, 0, league_.lastTeam,
+                                [&](int i) -> const std::string& { return league_.teams[i].name; });
+        if (t < 0 && unknownTeams_.insert(foldedName(row.team)).second)
+            faultAt(placeOf(row), row.team.empty()
+                                      ? std::string("no team's name")
+                                      : "team '" + shown(row.team) + "' is not in the league");
+        return t;
+    }
+
+    // Who the row's bowler is within team t: found again, or new to the
+    // team; none when the name cannot be one of the team's.
+    Person* personOf(const LaneScoreRow& row, int t) {
+        std::vector<Person>& people = teams_[size_t(t)].people;
+        const std::string key = foldedName(typedName(row.bowler));
+        auto found = std::find_if(people.begin(), people.end(),
+                                  [&](const Person& p) { return foldedName(p.name) == key; });
+        if (found != people.end()) return &*found;
+        Person person;
+        person.first = placeOf(row);
+        const int position = matchName(
+            row.bowler, 1, league_.bowlersPerTeam,
+            [&](int i) -> const std::string& { return league_.teams[t].bowlers[i].name; });
+        if (position > 0) {
+            person.position = position;
+            person.name = league_.teams[t].bowlers[position].name;
+        } else if (!takeAsSub(row, t, person)) {
+            return nullptr;
+        }
+        people.push_back(person);
+        return &people.back();
+    }
+
+    // The row's bowler as a regular of a team other than t, the fault told.
+    bool bowlerOfAnotherTeam(const LaneScoreRow& row, int t) {
+        for (int other = 0; other <= league_.lastTeam; ++other) {
+            if (other == t) continue;
+            const int p = matchName(row.bowler, 1, league_.bowlersPerTeam,
+                                    [&](int i) -> const std::string& {
+                                        return league_.teams[other].bowlers[i].name;
+                                    });
+            if (p > 0) {
+                faultAt(placeOf(row), shown(row.bowler) + " bowls for " +
+                                          shown(league_.teams[t].name) + " but is a bowler of " +
+                                          shown(league_.teams[other].name));
+                return true;
+            }
+        }
+        return false;
+    }
 
     // A name that is none of the team's bowlers: the substitute of that name
     // on the list, or a new one; false for a bowler of another team, or a
     // substitute who bowls for another team too.
-    auto takeAsSub = [&](const LaneScoreRow& row, int t, Person& person) {
-        for (int other = 0; other <= league.lastTeam; ++other) {
-            if (other == t) continue;
-            const int p = matchName(row.bowler, 1, positions, [&](int i) -> const std::string& {
-                return league.teams[other].bowlers[i].name;
-            });
-            if (p > 0) {
-                faultAt(placeOf(row), shown(row.bowler) + " bowls for " +
-                                          shown(league.teams[t].name) + " but is a bowler of " +
-                                          shown(league.teams[other].name));
-                return false;
-            }
-        }
+    bool takeAsSub(const LaneScoreRow& row, int t, Person& person) {
+        if (bowlerOfAnotherTeam(row, t)) return false;
         const std::string key = foldedName(typedName(row.bowler));
-        auto elsewhere = subTeam.find(key);
-        if (elsewhere != subTeam.end() && elsewhere->second.first != t) {
-            faultAt(placeOf(row), shown(row.bowler) + " bowls for " + shown(league.teams[t].name) +
-                                      " and, on " +
-                                      placeText(elsewhere->second.second, row.file, files) +
-                                      ", for " + shown(league.teams[elsewhere->second.first].name));
+        auto elsewhere = subTeam_.find(key);
+        if (elsewhere != subTeam_.end() && elsewhere->second.first != t) {
+            faultAt(placeOf(row), shown(row.bowler) + " bowls for " +
+                                      shown(league_.teams[t].name) + " and, on " +
+                                      placeText(elsewhere->second.second, row.file, files_) +
+                                      ", for " + shown(league_.teams[elsewhere->second.first].name));
             return false;
         }
-        subTeam.emplace(key, std::make_pair(t, placeOf(row)));
-        const int s = matchName(upperCase(row.bowler), 1, listCount,
-                                [&](int i) -> const std::string& { return league.subs[i].name; });
+        subTeam_.emplace(key, std::make_pair(t, placeOf(row)));
+        const int s = matchName(upperCase(row.bowler), 1, subsInUse(league_),
+                                [&](int i) -> const std::string& { return league_.subs[i].name; });
         if (s > 0) {
             person.subNumber = s;
-            person.name = league.subs[s].name;
+            person.name = league_.subs[s].name;
             return true;
         }
         person.name = upperCase(typedName(row.bowler));
@@ -351,168 +479,142 @@ LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneSc
                                       " is longer than " + std::to_string(PERSON_NAME_WIDTH) +
                                       " characters, the room a name has");
         return true;
-    };
+    }
 
-    for (const LaneScoreRow& row : rows) {
-        std::optional<int> game = wholeNumber(row.game, 3);
-        if (!game || *game < 1)
-            faultAt(placeOf(row), "game number '" + shown(row.game) + "' is not 1, 2 or 3");
-        std::optional<int> score = wholeNumber(row.score, HIGHEST_SCORE);
-        if (!score)
-            faultAt(placeOf(row),
-                    "score '" + shown(row.score) + "' is not a whole number from 0 to 300");
-        std::optional<int> handicap;
-        if (!row.handicap.empty()) {
-            handicap = wholeNumber(row.handicap, HIGHEST_SCORE);
-            if (!handicap)
-                faultAt(placeOf(row), "handicap '" + shown(row.handicap) +
-                                          "' is not a whole number from 0 to 300");
-        }
-        std::optional<int> lane = wholeNumber(row.lane, 999);
-        if (!lane || *lane < 1 || *lane > teamCount) {
-            if (badLanes.insert(row.lane).second)
-                faultAt(placeOf(row), "lane '" + shown(row.lane) +
-                                          "' is not a lane of the league (1 to " +
-                                          std::to_string(teamCount) + ")");
-        }
-        if (foldedName(row.bowler).empty()) faultAt(placeOf(row), "no bowler's name");
-
-        const int t = matchName(row.team, 0, league.lastTeam,
-                                [&](int i) -> const std::string& { return league.teams[i].name; });
-        if (t < 0) {
-            const std::string key = foldedName(row.team);
-            if (unknownTeams.insert(key).second) {
-                faultAt(placeOf(row), row.team.empty()
-                                          ? std::string("no team's name")
-                                          : "team '" + shown(row.team) + "' is not in the league");
+    void takeGame(Person& person, const LaneScoreRow& row, int game, std::optional<int> score) {
+        const size_t g = size_t(game - 1);
+        const FileLine& first = person.gamePlace[g];
+        if (!person.games[g]) {
+            if (score) {
+                person.games[g] = *score;
+                person.gamePlace[g] = placeOf(row);
             }
-            continue;
-        }
-        TeamRows& team = teams[size_t(t)];
-        if (lane && *lane >= 1 && *lane <= teamCount) {
-            team.lanes.emplace(*lane - 1, placeOf(row));
-            laneTeams[size_t(*lane - 1)].emplace(t, placeOf(row));
-        }
-        if (foldedName(row.bowler).empty()) continue;
-
-        // Who the row's bowler is, within the team.
-        const std::string key = foldedName(typedName(row.bowler));
-        auto found = std::find_if(team.people.begin(), team.people.end(),
-                                  [&](const Person& p) { return foldedName(p.name) == key; });
-        if (found == team.people.end()) {
-            Person person;
-            person.first = placeOf(row);
-            const int position = matchName(
-                row.bowler, 1, positions,
-                [&](int i) -> const std::string& { return league.teams[t].bowlers[i].name; });
-            if (position > 0) {
-                person.position = position;
-                person.name = league.teams[t].bowlers[position].name;
-            } else if (!takeAsSub(row, t, person)) {
-                continue;
-            }
-            team.people.push_back(person);
-            found = team.people.end() - 1;
-        }
-        Person& person = *found;
-        if (game && *game >= 1) {
-            const int g = *game - 1;
-            const FileLine& first = person.gamePlace[size_t(g)];
-            if (!person.games[size_t(g)]) {
-                if (score) {
-                    person.games[size_t(g)] = *score;
-                    person.gamePlace[size_t(g)] = placeOf(row);
-                }
-            } else if (first.file == row.file) {
-                faultAt(placeOf(row), "a second score for " + shown(person.name) + "'s game " +
-                                          std::to_string(*game) + " (the first is on " +
-                                          placeText(first, row.file, files) + ")");
-            } else if (score && *score != *person.games[size_t(g)]) {
-                // A later file fills in the games an earlier one lacked; one
-                // that gives a game again must give it alike.
-                faultAt(placeOf(row), "score " + std::to_string(*score) + " for " +
-                                          shown(person.name) + "'s game " + std::to_string(*game) +
-                                          ", and " + std::to_string(*person.games[size_t(g)]) +
-                                          " on " + placeText(first, row.file, files));
-            }
-        }
-        if (handicap) {
-            if (person.handicap && *person.handicap != *handicap)
-                faultAt(placeOf(row), "handicap " + std::to_string(*handicap) + " for " +
-                                          shown(person.name) + ", and " +
-                                          std::to_string(*person.handicap) + " on " +
-                                          placeText(person.handicapPlace, row.file, files));
-            else if (!person.handicap) {
-                person.handicap = handicap;
-                person.handicapPlace = placeOf(row);
-            }
+        } else if (first.file == row.file) {
+            faultAt(placeOf(row), "a second score for " + shown(person.name) + "'s game " +
+                                      std::to_string(game) + " (the first is on " +
+                                      placeText(first, row.file, files_) + ")");
+        } else if (score && *score != *person.games[g]) {
+            // A later file fills in the games an earlier one lacked; one
+            // that gives a game again must give it alike.
+            faultAt(placeOf(row), "score " + std::to_string(*score) + " for " + shown(person.name) +
+                                      "'s game " + std::to_string(game) + ", and " +
+                                      std::to_string(*person.games[g]) + " on " +
+                                      placeText(first, row.file, files_));
         }
     }
 
-    // One team a lane, one lane a team, and every lane has its team.
-    auto inFileOrder = [](const std::map<int, FileLine>& given) {
-        std::vector<std::pair<int, FileLine>> order(given.begin(), given.end());
-        std::sort(order.begin(), order.end(),
-                  [](const auto& a, const auto& b) { return a.second < b.second; });
-        return order;
-    };
-    std::vector<int> laneTeam(size_t(std::max(teamCount, 0)), -1);
+    void takeHandicap(Person& person, const LaneScoreRow& row, int handicap) {
+        if (person.handicap && *person.handicap != handicap)
+            faultAt(placeOf(row), "handicap " + std::to_string(handicap) + " for " +
+                                      shown(person.name) + ", and " +
+                                      std::to_string(*person.handicap) + " on " +
+                                      placeText(person.handicapPlace, row.file, files_));
+        else if (!person.handicap) {
+            person.handicap = handicap;
+            person.handicapPlace = placeOf(row);
+        }
+    }
+
+    const League& league_;
+    const std::vector<std::string>& files_;
+    std::vector<InputFault>& faults_;
+    const int teamCount_;
+    std::vector<TeamRows> teams_;
+    std::vector<std::map<int, FileLine>> laneTeams_;
+    std::set<std::string> unknownTeams_;  // folded names, told once each
+    std::map<std::string, std::pair<int, FileLine>>
+        subTeam_;                     // a sub's folded name: team, first row
+    std::set<std::string> badLanes_;  // lanes as written, told once each
+};
+
+std::vector<std::pair<int, FileLine>> inFileOrder(const std::map<int, FileLine>& given) {
+    std::vector<std::pair<int, FileLine>> order(given.begin(), given.end());
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    return order;
+}
+
+// Lane by lane (from 0), the team that bowls on it, -1 for none; one team a
+// lane, one lane a team, and every lane has its team, or the faults say why.
+std::vector<int> laneTeamsOf(const League& league, const RowGatherer& gathered,
+                             const std::vector<std::string>& files,
+                             std::vector<InputFault>& faults) {
+    const int teamCount = league.lastTeam + 1;
+    const std::vector<TeamRows>& teams = gathered.teams();
     for (int t = 0; t < teamCount; ++t) {
         auto order = inFileOrder(teams[size_t(t)].lanes);
         for (size_t k = 1; k < order.size(); ++k)
-            faultAt(order[k].second, "team " + shown(league.teams[t].name) + " is on two lanes: " +
-                                         std::to_string(order[0].first + 1) + " (" +
-                                         placeText(order[0].second, order[k].second.file, files) +
-                                         ") and " + std::to_string(order[k].first + 1));
+            faultAt(faults, order[k].second,
+                    "team " + shown(league.teams[t].name) + " is on two lanes: " +
+                        std::to_string(order[0].first + 1) + " (" +
+                        placeText(order[0].second, order[k].second.file, files) + ") and " +
+                        std::to_string(order[k].first + 1));
     }
+    std::vector<int> laneTeam(size_t(std::max(teamCount, 0)), -1);
     for (int l = 0; l < teamCount; ++l) {
-        auto order = inFileOrder(laneTeams[size_t(l)]);
+        auto order = inFileOrder(gathered.laneTeams()[size_t(l)]);
         if (order.empty()) {
-            weekFault("lane " + std::to_string(l + 1) + " has no team");
+            weekFault(faults, "lane " + std::to_string(l + 1) + " has no team");
             continue;
         }
         laneTeam[size_t(l)] = order[0].first;
         for (size_t k = 1; k < order.size(); ++k)
-            faultAt(order[k].second, "lane " + std::to_string(l + 1) + " has two teams: " +
-                                         shown(league.teams[order[0].first].name) + " (" +
-                                         placeText(order[0].second, order[k].second.file, files) +
-                                         ") and " + shown(league.teams[order[k].first].name));
+            faultAt(faults, order[k].second,
+                    "lane " + std::to_string(l + 1) + " has two teams: " +
+                        shown(league.teams[order[0].first].name) + " (" +
+                        placeText(order[0].second, order[k].second.file, files) + ") and " +
+                        shown(league.teams[order[k].first].name));
     }
-    {
-        std::vector<std::string> missing;
-        for (int t = 0; t < teamCount; ++t)
-            if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
-        // Even a team none of whose bowlers bowled is not guessed onto a lane:
-        // a file cut short looks the same.
-        if (!missing.empty())
-            weekFault("no scores for " + joinedNames(missing) +
-                      ", so the file does not say which lane " +
-                      (missing.size() == 1 ? "it bowls" : "they bowl") + " on");
-    }
+    std::vector<std::string> missing;
+    for (int t = 0; t < teamCount; ++t)
+        if (teams[size_t(t)].lanes.empty()) missing.push_back(shown(league.teams[t].name));
+    // Even a team none of whose bowlers bowled is not guessed onto a lane:
+    // a file cut short looks the same.
+    if (!missing.empty())
+        weekFault(faults, "no scores for " + joinedNames(missing) +
+                              ", so the file does not say which lane " +
+                              (missing.size() == 1 ? "it bowls" : "they bowl") + " on");
+    return laneTeam;
+}
 
-    // The sheets, lane by lane; new substitutes are numbered in that order.
-    SheetFindings absentees{result, files, {}, {}};
-    for (int l = 0; l < teamCount; ++l) {
-        const int t = laneTeam[size_t(l)];
+// The sheets, lane by lane; new substitutes are numbered in that order.
+void addSheets(const League& league, const RowGatherer& gathered, const WeekRules& rules,
+               const std::vector<std::string>& files, LaneWeekResult& result) {
+    SheetFindings findings{result, files, {}, {}};
+    for (int t : result.week.laneTeam) {
         if (t < 0) continue;
-        if (std::optional<LaneSheet> sheet = sheetOf(league, t, teams[size_t(t)], rules, absentees))
+        if (std::optional<LaneSheet> sheet =
+                sheetOf(league, t, gathered.teams()[size_t(t)], rules, findings))
             result.week.sheets.push_back(std::move(*sheet));
     }
-    result.week.laneTeam = laneTeam;
-
-    if (!absentees.unruled.empty())
-        weekFault("absent with no substitute in their place: " + joinedNames(absentees.unruled) +
-                  " (--absent says what they bowl)");
-    const std::vector<std::string>& newSubs = absentees.newSubs;
+    if (!findings.unruled.empty())
+        weekFault(result.faults, "absent with no substitute in their place: " +
+                                     joinedNames(findings.unruled) +
+                                     " (--absent says what they bowl)");
+    const int listCount = subsInUse(league);
+    const std::vector<std::string>& newSubs = findings.newSubs;
     if (listCount + int(newSubs.size()) > MAX_SUBS)
-        weekFault("the substitute list holds " + std::to_string(listCount) + " and the file adds " +
-                  std::to_string(newSubs.size()) + " (" + joinedNames(newSubs) +
-                  "): more than the " + std::to_string(MAX_SUBS) + " a list has room for");
+        weekFault(result.faults, "the substitute list holds " + std::to_string(listCount) +
+                                     " and the file adds " + std::to_string(newSubs.size()) +
+                                     " (" + joinedNames(newSubs) + "): more than the " +
+                                     std::to_string(MAX_SUBS) + " a list has room for");
+}
+
+}  // namespace
+
+LaneWeekResult weekFromLaneScores(const League& league, const std::vector<LaneScoreRow>& rows,
+                                  const WeekRules& rules, const std::vector<std::string>& files) {
+    LaneWeekResult result;
+    RowGatherer gathered(league, files, result.faults);
+    for (const LaneScoreRow& row : rows) gathered.take(row);
+    result.week.laneTeam = laneTeamsOf(league, gathered, files, result.faults);
+    addSheets(league, gathered, rules, files, result);
     // In the files' order; the week's own faults after every line's.
-    std::stable_sort(faults.begin(), faults.end(), [](const InputFault& a, const InputFault& b) {
-        return std::make_pair(a.line == 0, FileLine{a.file, a.line}) <
-               std::make_pair(b.line == 0, FileLine{b.file, b.line});
-    });
+    std::stable_sort(result.faults.begin(), result.faults.end(),
+                     [](const InputFault& a, const InputFault& b) {
+                         return std::make_pair(a.line == 0, FileLine{a.file, a.line}) <
+                                std::make_pair(b.line == 0, FileLine{b.file, b.line});
+                     });
     return result;
 }
 

@@ -215,11 +215,11 @@ std::vector<std::string> labels(const Season& season) {
     return out;
 }
 
-std::string indexPage(const Season& season) {
+std::string indexPage(const Season& season, const std::string& nextWeek) {
     const SeasonWeek& week = season.weeks.back();
     const League& league = week.league;
     std::string body = heading(league, week.fileName, false) + "<main>\n" +
-                       standingsSection(league) + bowledWeekSection(week) + highGamesSection(league) +
+                       standingsSection(league) + nextWeek + bowledWeekSection(week) + highGamesSection(league) +
                        rostersSection(season, league) + subsSection(season, league) + "</main>\n" +
                        footer(week.fileName);
     return page(markupText(league.leagueName) + ": standings", body);
@@ -357,8 +357,8 @@ std::string sitePage(const std::string& title, const std::string& body) {
     return page(title, body);
 }
 
-std::vector<SitePage> sitePages(const Season& season) {
-    return {{"index.html", indexPage(season)}, {"history.html", historyPage(season)}};
+std::vector<SitePage> sitePages(const Season& season, const std::string& nextWeek) {
+    return {{"index.html", indexPage(season, nextWeek)}, {"history.html", historyPage(season)}};
 }
 
 }  // namespace tenpin

@@ -18,7 +18,9 @@ struct SitePage {
 
 // index.html: the newest week's heading, standings, high games, rosters and
 // substitutes; history.html: the season's charts. The season has a week.
-std::vector<SitePage> sitePages(const Season& season);
+// `nextWeek`, markup, goes on the front page after the standings (next
+// week's pairings, when the site has a schedule).
+std::vector<SitePage> sitePages(const Season& season, const std::string& nextWeek = "");
 
 // A page of the site around `body` (markup): its head, the site's style.
 std::string sitePage(const std::string& title, const std::string& body);

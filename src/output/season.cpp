@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -296,7 +297,10 @@ SeasonOrder orderSeason(std::vector<SeasonWeek> files,
     for (size_t w = 1; w < result.weeks.size(); ++w) {
         float games = gamesBetween(result.weeks[w - 1].league, result.weeks[w].league);
         if (games <= GAMES_A_WEEK) continue;
-        int missing = int(std::ceil(games / GAMES_A_WEEK)) - 1;
+        // A hand-made file's games can be beyond any count of weeks.
+        const double weeks = std::ceil(double(games) / GAMES_A_WEEK) - 1;
+        constexpr int MOST = std::numeric_limits<int>::max();
+        int missing = weeks < double(MOST) ? int(weeks) : MOST;
         result.weeks[w].weeksMissingBefore = missing;
         result.notes.push_back(weeksAre(missing) + " missing between " + shownName(result.weeks[w - 1].fileName) +
                                " and " + shownName(result.weeks[w].fileName) + ": the teams bowled " +

@@ -26,7 +26,7 @@ struct SeasonWeek {
     int weeksMissingBefore = 0;
     // The week's sheets as posted, from NAME.sheets.json beside the file;
     // none where the folder holds none for it (a week saved before they were kept).
-    std::optional<WeekSheets> sheets;
+    std::optional<WeekSheets> sheets{};
 };
 
 // The name of the week's file before ".LGD": JAN19, START.

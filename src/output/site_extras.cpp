@@ -87,4 +87,52 @@ SitePage awardsPage(const Season& season, const AwardThresholds& thresholds) {
     return {"awards.html", sitePage(markupText(league.leagueName) + ": awards", body)};
 }
 
+namespace {
+
+std::string teamText(const League& league, int team) {
+    const std::string& name = league.teams[size_t(team)].name;
+    return name.empty() ? "Team " + std::to_string(team + 1) : markupText(name);
+}
+
+// One week's pairings as a table: lanes, team, opponent.
+std::string weekTable(const League& league, const ScheduledWeek& week, const std::string& date) {
+    std::string caption = "Week " + std::to_string(week.week) + (date.empty() ? "" : ", " + date) +
+                          (week.position ? ", position round" : "");
+    std::string out = "<div class=\"scroll\"><table class=\"pairings\">\n<caption>" + caption +
+                      "</caption>\n";
+    if (!week.paired)
+        return out + "<tbody><tr><td>Paired 1 v 2, 3 v 4 ... by the standings after week " +
+               std::to_string(week.week - 1) + "</td></tr></tbody>\n</table></div>\n";
+    out += "<thead><tr>" + th("Lanes") + th("Team") + th("Opponent") + "</tr></thead>\n<tbody>\n";
+    for (const ScheduledMatch& m : week.matches) {
+        bool bye = m.kind == RoundKind::bye;
+        out += "<tr>" + td(bye ? "" : laneText(m.lanePair)) + "<td class=\"name\">" + teamText(league, m.team) +
+               "</td><td class=\"name\">" + (bye ? std::string("BYE") : teamText(league, m.opponent)) +
+               "</td></tr>\n";
+    }
+    return out + "</tbody>\n</table></div>\n";
+}
+
+}  // namespace
+
+SitePage schedulePage(const League& league, const ScheduleSheet& schedule) {
+    std::string body = "<header>\n<h1>" + markupText(league.leagueName) +
+                       ": schedule</h1>\n<nav><a href=\"index.html\">This week</a><a href=\"history.html\">"
+                       "Season history</a><a href=\"awards.html\">Awards</a><a href=\"schedule.html\" "
+                       "aria-current=\"page\">Schedule</a><a href=\"league.pdf\">League sheet (PDF)</a></nav>\n"
+                       "</header>\n<main>\n<section id=\"schedule\">\n"
+                       "<h2>Schedule</h2>\n<div class=\"grid2\">\n";
+    for (const ScheduledWeek& week : schedule.weeks)
+        body += "<div>" + weekTable(league, week, markupUtf8(schedule.dates[size_t(week.week - 1)])) + "</div>\n";
+    body += "</div>\n</section>\n</main>\n<footer><p>Published by tenpin.</p></footer>\n";
+    return {"schedule.html", sitePage(markupText(league.leagueName) + ": schedule", body)};
+}
+
+std::string nextWeekSection(const League& league, const ScheduleSheet& schedule, int week) {
+    if (week < 1 || week > int(schedule.weeks.size())) return "";
+    return "<section id=\"next-week\">\n<h2>Next week</h2>\n" +
+           weekTable(league, schedule.weeks[size_t(week - 1)], markupUtf8(schedule.dates[size_t(week - 1)])) +
+           "<p><a href=\"schedule.html\">The whole schedule</a></p>\n</section>\n";
+}
+
 }  // namespace tenpin

@@ -85,7 +85,9 @@ TEST_F(CommandPaths, EveryCommandTakesThePathsOwnBytes) {
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.command, c.args), 0) << c.name << ": " << err.str();
         EXPECT_EQ(err.str().find(": a name the program cannot use"), std::string::npos) << c.name;
-        if (!c.made.empty()) EXPECT_TRUE(fs::is_regular_file(c.made)) << c.name;
+        if (!c.made.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(c.made)) << c.name;
+        }
     }
 }
 

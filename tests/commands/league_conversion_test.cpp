@@ -101,7 +101,9 @@ TEST(LeagueJson, EveryReadableLeagueFileComesBackByteForByte) {
             std::string json = jsonOf(bytes, fs::path(path).filename().string());
             EXPECT_EQ(backAgain(json), bytes);
             // A file the program wrote needs nothing of its own writing kept.
-            if (bytes == formatLeagueFile(again)) EXPECT_FALSE(Json::parse(json).contains("fileText"));
+            if (bytes == formatLeagueFile(again)) {
+                EXPECT_FALSE(Json::parse(json).contains("fileText"));
+            }
         }
     }
     EXPECT_GT(readable, 10);

@@ -100,6 +100,50 @@ TEST_F(PublishExtras, SeveralLeaguesGetAnIndexAndAFolderEach) {
     EXPECT_FALSE(std::filesystem::exists(dir / "fresh"));
 }
 
+// With the season's schedule: schedule.html, and next week's pairings on
+// the front page (a position round paired by the newest standings).
+TEST_F(PublishExtras, TheScheduleGetsAPageAndNextWeekIsOnTheFrontPage) {
+    demoWeeks(true);
+    ASSERT_EQ(publishCommand({(dir / "leagues").string(), "-o", (dir / "site").string(), "--weeks", "30",
+                              "--start", "2027-01-05", "--position", "4,30"},
+                             io),
+              0)
+        << err.str();
+    std::string index = page("index.html");
+    size_t next = index.find("<h2>Next week</h2>");
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_LT(index.find("<h2>Standings</h2>"), next);
+    EXPECT_NE(index.find("<caption>Week 4, 2027-01-26, position round</caption>", next), std::string::npos);
+    // The leader and the second on lanes 1-2.
+    EXPECT_NE(index.find("<tr><td>1-2</td><td class=\"name\">PIN PALS</td><td class=\"name\">GUTTER GANG</td></tr>",
+                         next),
+              std::string::npos)
+        << index.substr(next, 600);
+    std::string schedule = page("schedule.html");
+    EXPECT_NE(schedule.find("<caption>Week 1, 2027-01-05</caption>"), std::string::npos);
+    EXPECT_NE(schedule.find("<caption>Week 30, 2027-07-27, position round</caption>\n<tbody><tr><td>Paired 1 v 2"),
+              std::string::npos);
+
+    // Without --weeks: no schedule, no next week.
+    ASSERT_EQ(publishCommand({(dir / "leagues").string(), "-o", (dir / "site").string()}, io), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "site" / "schedule.html"));
+    EXPECT_EQ(page("index.html").find("Next week"), std::string::npos);
+
+    const std::vector<std::string> wrong[] = {
+        {"-o", "s", "--weeks", "0"},
+        {"-o", "s", "--position", "3"},
+        {"-o", "s", "--weeks", "10", "--position", "11"},
+        {"-o", "s", "--weeks", "10", "--every", "7"},
+        {"-o", "s", "--weeks", "10", "--start", "2027-13-01"},
+        {"a", "b", "-o", "s", "--weeks", "10"},
+    };
+    for (const std::vector<std::string>& args : wrong) {
+        err.str("");
+        EXPECT_EQ(publishCommand(args, io), 2) << args[2];
+        EXPECT_EQ(err.str().find("tenpin: publish: "), 0u) << err.str();
+    }
+}
+
 TEST(LeaguesIndex, TheNightIsTheWeekdayOfTheDateBowled) {
     const std::pair<const char*, const char*> dates[] = {
         {"JAN 19 2027", "Tuesday"}, {"Jan 21, 2027", "Thursday"}, {"FEB 29 2028", "Tuesday"},

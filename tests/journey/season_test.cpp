@@ -190,7 +190,7 @@ TEST_F(Season, ThirtyFourWeeksAddUp) {
             Sheet sheet;
             for (const Row& row : sheets[lane]) {
                 const Record& r = row.isSub ? subs[row.subNumber] : *row.record;
-                SheetRow typed{{row.g[0], row.g[1], row.g[2]}, r.games == 0};
+                SheetRow typed{{row.g[0], row.g[1], row.g[2]}, r.games == 0, {}};
                 sheet.rows.push_back(typed);
                 if (row.isSub)
                     sheet.subs.push_back({row.subNumber, row.newSub, subs[row.subNumber].name});

@@ -88,7 +88,9 @@ TEST_F(Rescue, TheLeagueAsItStandsGoesToANewLeagueFile) {
                 ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
             } else {
                 std::ofstream(name) << "taken " << name;
-                if (taken[0] == '!') ASSERT_EQ(::chmod(name.c_str(), 0), 0);
+                if (taken[0] == '!') {
+                    ASSERT_EQ(::chmod(name.c_str(), 0), 0);
+                }
             }
         }
         if (c.folderGone) fs::remove_all(root / "leagues");

@@ -61,7 +61,9 @@ TEST(WeekSheetsFile, ReadsBackAsItWasWritten) {
         EXPECT_EQ(s.totals.withHandicap, week.sheets[0].totals.withHandicap);
         EXPECT_EQ(s.totals.seriesHandicap, 927);
         ASSERT_EQ(back->pairs.size(), ended ? 1u : 0u);
-        if (ended) EXPECT_EQ(back->pairs[0].games, week.pairs[0].games);
+        if (ended) {
+            EXPECT_EQ(back->pairs[0].games, week.pairs[0].games);
+        }
         // The team on lane 1 won 1 + 0.5 + 1; a week not ended has no games won yet.
         EXPECT_NE(json.find(ended ? "\"won\": 2.5" : "\"gamesWon\": null"), std::string::npos) << json;
     }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The season's history as text and on the site: columns that hold every
-// name, and a season in which nobody improved.
+// name, a season in which nobody improved, and weeks missing beyond count.
 #include "output/history_text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "output/html_pages.hpp"
 #include "output/output_fixtures.hpp"
+#include "output/season.hpp"
 
 namespace tenpin {
 namespace {
@@ -72,6 +75,31 @@ TEST(HistoryText, ASeasonInWhichNobodyImproved) {
     ASSERT_NE(section, std::string::npos);
     std::string improved = history.substr(section, history.find("</section>", section) - section);
     EXPECT_EQ(improved.find("<li>"), std::string::npos) << improved;
+}
+
+// A hand-made file's games between two weeks beyond any count of weeks: the
+// weeks missing are held at the largest count, never worked out past it.
+TEST(HistoryText, WeeksMissingBeyondCountAreHeldAtTheLargest) {
+    const struct {
+        float games;
+        int missing;
+        const char* bowled;
+    } cases[] = {{9, 2, "9 games"},
+                 {1e10f, std::numeric_limits<int>::max(), "10000000000 games"},
+                 {3e38f, std::numeric_limits<int>::max(), " games"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bowled);
+        League first = test::openedGolden("standing_sheet_league.LGD");
+        League second = first;
+        second.teams[0].gamesBowled = first.teams[0].gamesBowled + c.games;
+        second.dateBowled = "LATER";
+        SeasonOrder order = orderSeason({SeasonWeek{"JAN05.LGD", first, 1}, SeasonWeek{"JAN12.LGD", second, 2}},
+                                        [](const std::string& name) { return name; });
+        ASSERT_EQ(order.weeks.size(), 2u);
+        EXPECT_EQ(order.weeks[1].weeksMissingBefore, c.missing);
+        ASSERT_EQ(order.notes.size(), 1u);
+        EXPECT_NE(order.notes[0].find(c.bowled), std::string::npos) << order.notes[0];
+    }
 }
 
 }  // namespace

@@ -158,7 +158,9 @@ TEST_F(OutputFileTest, AFolderALeagueFileAndASocketAreRefused) {
     const std::set<std::string> before = names();
     for (const auto& c : cases) {
         EXPECT_EQ(writeOutputFile(at(c.name), "a report"), c.number) << c.name;
-        if (c.kindAfter != '?') EXPECT_EQ(kindAt(at(c.name)), c.kindAfter) << c.name;
+        if (c.kindAfter != '?') {
+            EXPECT_EQ(kindAt(at(c.name)), c.kindAfter) << c.name;
+        }
     }
     ::close(sock);
     EXPECT_EQ(get("JAN05.LGD"), "the league");
