@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/week_sheets_file.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <span>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "platform/cp437.hpp"
@@ -435,34 +438,39 @@ bool QuickWeek::start_object(std::size_t) {
     return false;
 }
 
-bool QuickWeek::key(string_t& name_) {
+bool QuickWeek::key(string_t& text) {
     Frame& f = top();
     if (f.in == In::skip) return true;
-    static const std::pair<const char*, Key> docKeys[] = {
-        {"format", format}, {"version", version}, {"dateBowled", dateBowled},
-        {"ended", ended},   {"lanes", lanes},     {"sheets", sheets}};
-    static const std::pair<const char*, Key> laneKeys[] = {{"team", team}};
-    static const std::pair<const char*, Key> sheetKeys[] = {
-        {"team", team}, {"teamName", teamName}, {"rows", rows}, {"totals", totals}, {"gamesWon", gamesWon}};
-    static const std::pair<const char*, Key> rowKeys[] = {
-        {"name", name},         {"kind", kind},   {"subEntry", subEntry}, {"handicap", handicap},
-        {"games", games},       {"blind", blind}, {"series", series}};
-    static const std::pair<const char*, Key> totalsKeys[] = {
-        {"scratch", scratch},   {"handicapPins", handicapPins},
-        {"withHandicap", withHandicap}, {"seriesScratch", seriesScratch},
-        {"handicapPinsSeries", handicapPinsSeries}, {"seriesHandicap", seriesHandicap}};
-    std::span<const std::pair<const char*, Key>> keys;
+    // Told apart by their length first: the keys come by the hundred thousand.
+    auto is = [&](std::string_view known) { return text.size() == known.size() && text == known; };
+    Key k = none;
     switch (f.in) {
-    case In::doc: keys = docKeys; break;
-    case In::lane: keys = laneKeys; break;
-    case In::sheet: keys = sheetKeys; break;
-    case In::row: keys = rowKeys; break;
-    case In::totals: keys = totalsKeys; break;
+    case In::doc:
+        k = is("format") ? format : is("version") ? version : is("dateBowled") ? dateBowled
+            : is("ended") ? ended : is("lanes") ? lanes : is("sheets") ? sheets : none;
+        break;
+    case In::lane: k = is("team") ? team : none; break;
+    case In::sheet:
+        k = is("team") ? team : is("teamName") ? teamName : is("rows") ? rows : is("totals") ? totals
+            : is("gamesWon") ? gamesWon : none;
+        break;
+    case In::row:
+        switch (text.size()) {
+        case 4: k = is("name") ? name : is("kind") ? kind : none; break;
+        case 5: k = is("games") ? games : is("blind") ? blind : none; break;
+        case 6: k = is("series") ? series : none; break;
+        case 8: k = is("subEntry") ? subEntry : is("handicap") ? handicap : none; break;
+        default: break;
+        }
+        break;
+    case In::totals:
+        k = is("scratch") ? scratch : is("handicapPins") ? handicapPins : is("withHandicap") ? withHandicap
+            : is("seriesScratch") ? seriesScratch : is("handicapPinsSeries") ? handicapPinsSeries
+            : is("seriesHandicap") ? seriesHandicap : none;
+        break;
     default: return false;
     }
-    f.key = none;
-    for (const auto& [text, k] : keys)
-        if (name_ == text) f.key = k;
+    f.key = k;
     return true;
 }
 
@@ -554,11 +562,51 @@ bool QuickWeek::threeDone() {
     return true;
 }
 
+// The text without the spaces and line ends between its tokens, which are
+// most of a file as written and the parser's slowest bytes. Texts in quotes
+// stay whole, and a space stays between two words or numbers so that no two
+// run into one.
+std::string withoutIndent(const std::string& json) {
+    auto bare = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+               c == '+' || c == '.';
+    };
+    auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    std::string out(json.size(), '\0');
+    char* to = out.data();
+    const char* from = json.data();
+    const char* const end = from + json.size();
+    constexpr uint64_t EIGHT_SPACES = 0x2020202020202020u;
+    while (from < end) {
+        const char c = *from;
+        if (c == '"') {
+            const char* close = from + 1;
+            while (close < end && *close != '"') close += *close == '\\' ? 2 : 1;
+            close = close < end ? close + 1 : end;
+            std::memcpy(to, from, size_t(close - from));
+            to += close - from;
+            from = close;
+        } else if (space(c)) {
+            ++from;
+            // The indent, eight at a time.
+            uint64_t word;
+            while (end - from >= 8 && (std::memcpy(&word, from, 8), word == EIGHT_SPACES)) from += 8;
+            while (from < end && space(*from)) ++from;
+            if (to > out.data() && from < end && bare(to[-1]) && bare(*from)) *to++ = c;
+        } else {
+            *to++ = c;
+            ++from;
+        }
+    }
+    out.resize(size_t(to - out.data()));
+    return out;
+}
+
 // The week read by QuickWeek; none when the text is to be read again by the
 // document reader.
 std::optional<WeekSheets> quickWeek(const std::string& json) {
     QuickWeek reader;
-    if (!Json::sax_parse(json, &reader)) return std::nullopt;
+    if (!Json::sax_parse(withoutIndent(json), &reader)) return std::nullopt;
     WeekSheets& week = reader.week;
     std::vector<std::optional<std::array<float, 3>>> won(week.lanes.size());
     for (size_t i = 0; i < week.sheets.size(); ++i) {
