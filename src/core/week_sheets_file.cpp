@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <nlohmann/json.hpp>
 
@@ -563,50 +564,50 @@ bool QuickWeek::threeDone() {
 }
 
 // The text without the spaces and line ends between its tokens, which are
-// most of a file as written and the parser's slowest bytes. Texts in quotes
-// stay whole, and a space stays between two words or numbers so that no two
-// run into one.
-std::string withoutIndent(const std::string& json) {
+// most of a file as written and the parser's slowest bytes, into `out` (as
+// long as the text at least); returns its end. Texts in quotes stay whole,
+// and a space stays between two words or numbers so that no two run into one.
+char* withoutIndent(const std::string& json, char* out) {
     auto bare = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
                c == '+' || c == '.';
     };
     auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
-    std::string out(json.size(), '\0');
-    char* to = out.data();
+    char* to = out;
     const char* from = json.data();
     const char* const end = from + json.size();
     constexpr uint64_t EIGHT_SPACES = 0x2020202020202020u;
     while (from < end) {
         const char c = *from;
         if (c == '"') {
-            const char* close = from + 1;
-            while (close < end && *close != '"') close += *close == '\\' ? 2 : 1;
-            close = close < end ? close + 1 : end;
-            std::memcpy(to, from, size_t(close - from));
-            to += close - from;
-            from = close;
+            *to++ = *from++;
+            while (from < end && *from != '"') {
+                if (*from == '\\' && from + 1 < end) *to++ = *from++;
+                *to++ = *from++;
+            }
+            if (from < end) *to++ = *from++;
         } else if (space(c)) {
             ++from;
             // The indent, eight at a time.
             uint64_t word;
             while (end - from >= 8 && (std::memcpy(&word, from, 8), word == EIGHT_SPACES)) from += 8;
             while (from < end && space(*from)) ++from;
-            if (to > out.data() && from < end && bare(to[-1]) && bare(*from)) *to++ = c;
+            if (to > out && from < end && bare(to[-1]) && bare(*from)) *to++ = c;
         } else {
             *to++ = c;
             ++from;
         }
     }
-    out.resize(size_t(to - out.data()));
-    return out;
+    return to;
 }
 
 // The week read by QuickWeek; none when the text is to be read again by the
 // document reader.
 std::optional<WeekSheets> quickWeek(const std::string& json) {
     QuickWeek reader;
-    if (!Json::sax_parse(withoutIndent(json), &reader)) return std::nullopt;
+    std::unique_ptr<char[]> bytes(new char[json.size()]);
+    const char* const end = withoutIndent(json, bytes.get());
+    if (!Json::sax_parse(static_cast<const char*>(bytes.get()), end, &reader)) return std::nullopt;
     WeekSheets& week = reader.week;
     std::vector<std::optional<std::array<float, 3>>> won(week.lanes.size());
     for (size_t i = 0; i < week.sheets.size(); ++i) {
