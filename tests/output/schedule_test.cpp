@@ -61,23 +61,27 @@ Balance balanceOf(const std::vector<ScheduledWeek>& weeks, int teams) {
 // For every league size and season length a secretary may have: meetings
 // as even as the weeks allow, one bye a week for an odd count, every team
 // once a week on lanes of its own, and no team more than two games apart
-// between its most- and least-used lane pair (three teams or fewer bowl on
+// between its most- and least-used lane pair (four or five teams bowl on
 // two pairs, checked against the least that can be done below).
-TEST(Schedule, RegularWeeksAreBalancedForEveryLeagueSize) {
-    for (int teams = 4; teams <= 36; ++teams)
-        for (int weeks = 10; weeks <= 40; ++weeks) {
-            SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(weeks) + " weeks");
-            std::vector<ScheduledWeek> schedule = makeSchedule({teams, weeks, {}, {}, -1});
-            ASSERT_EQ(int(schedule.size()), weeks);
-            Balance b = balanceOf(schedule, teams);
-            ASSERT_LE(b.meetingsSpread, 1);
-            if (teams >= 6) {
-                ASSERT_LE(b.worstLaneSpread, 2);
-            }
-            ASSERT_TRUE(b.oneByeAWeek);
-            ASSERT_TRUE(b.everyTeamOnceAWeek);
+class EveryLeagueSize : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLeagueSize, RegularWeeksAreBalanced) {
+    int teams = GetParam();
+    for (int weeks = 10; weeks <= 40; ++weeks) {
+        SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(weeks) + " weeks");
+        std::vector<ScheduledWeek> schedule = makeSchedule({teams, weeks, {}, {}, -1});
+        ASSERT_EQ(int(schedule.size()), weeks);
+        Balance b = balanceOf(schedule, teams);
+        ASSERT_LE(b.meetingsSpread, 1);
+        if (teams >= 6) {
+            ASSERT_LE(b.worstLaneSpread, 2);
         }
+        ASSERT_TRUE(b.oneByeAWeek);
+        ASSERT_TRUE(b.everyTeamOnceAWeek);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Schedule, EveryLeagueSize, testing::Range(4, 37));
 
 // With two lane pairs, weeks of the same pairings differ only in how many
 // of them put each match on lanes 1-2; trying every such count finds the
