@@ -356,7 +356,6 @@ class Session:
                     break
                 last = time.perf_counter()
                 out += data
-                self.screen.feed(data)
                 continue
             if (out or got_output or now - started > 0.05) and self.waiting():
                 ready, _, _ = select.select([self.master], [], [], 0)
@@ -364,6 +363,9 @@ class Session:
                     break
             if now - started > limit:
                 break
+        # The emulator's own work waits until the program has answered: it
+        # would delay the reading of the rest of an answer that comes in parts.
+        self.screen.feed(bytes(out))
         self.written += len(out)
         return bytes(out), last
 

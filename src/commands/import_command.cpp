@@ -238,59 +238,72 @@ PostedWeek postWeek(League& league, const LaneWeek& week, const std::string& dat
     return posted;
 }
 
-// Each lane's sheet as posted: the rows with the handicap used and the games
-// (a blind score with a minus sign), the team's totals and the games it won.
+// A row of a lane's sheet as posted: the handicap used, the games (a blind
+// score with a minus sign), the series and why the row holds them.
+void writeCheckedRow(std::ostream& text, const PostedRow& row, const LaneRow& cells,
+                     const LaneSub* sub, bool handicapLeague, const WeekRules& rules) {
+    text << "  " << padRight(cp437ToUtf8(nameShown(row.name)), 22)
+         << (handicapLeague ? number(row.handicap, 8) : std::string(8, ' '));
+    for (int j = 0; j < 3; ++j)
+        text << number(row.blind[size_t(j)] ? -row.games[size_t(j)] : row.games[size_t(j)], 6);
+    text << number(row.series, 7);
+    std::string origin = originText(cells, sub, rules);
+    if (sub && sub->number == 0) origin += ", number " + std::to_string(row.subEntry);
+    if (!origin.empty()) text << "  " << origin;
+    text << "\n";
+}
+
+// The team's totals under its rows: scratch, and in a handicap league the
+// handicap and the two together.
+void writeCheckedTotals(std::ostream& text, const SheetTotals& totals, bool handicapLeague) {
+    text << "  " << padRight("Scratch", 30);
+    for (int16_t pins : totals.scratch) text << number(pins, 6);
+    text << number(totals.seriesScratch, 7) << "\n";
+    if (!handicapLeague) return;
+    text << "  " << padRight("Handicap", 30);
+    for (float pins : totals.handicapPins) text << number(pins, 6);
+    text << number(totals.handicapPinsSeries, 7) << "\n";
+    text << "  " << padRight("With handicap", 30);
+    for (int j = 0; j < 3; ++j)
+        text << number(double(totals.scratch[size_t(j)]) + totals.handicapPins[size_t(j)], 6);
+    text << number(double(totals.seriesScratch) + totals.handicapPinsSeries, 7) << "\n";
+}
+
+// One lane's sheet as posted: its heading, rows and totals, and the games
+// the team won.
+void writeCheckedSheet(std::ostream& text, const League& before, const League& after,
+                       const LaneWeek& week, const PostedSheet& sheet, size_t lane,
+                       const WeekRules& rules) {
+    const LaneSheet& typed = week.sheets[lane];
+    // A scratch league's sheet shows handicaps only where some were typed:
+    // they count in the games won all the same.
+    const bool handicapLeague = isHandicapLeague(after) || sheet.totals.handicapPinsSeries != 0;
+    const size_t other = lane ^ 1;
+    text << "Lane " << lane + 1 << ": " << cp437ToUtf8(sheet.teamName);
+    if (other < week.laneTeam.size())
+        text << ", against " << cp437ToUtf8(after.teams[week.laneTeam[other]].name)
+             << " on lane " << other + 1;
+    text << "\n"
+         << std::string(24, ' ') << (handicapLeague ? "Handicap" : "        ")
+         << "   1st   2nd   3rd  Total\n";
+    const size_t positions = size_t(after.bowlersPerTeam);
+    for (size_t r = 0; r < sheet.rows.size(); ++r) {
+        const LaneSub* sub = r >= positions ? &typed.subs[r - positions] : nullptr;
+        writeCheckedRow(text, sheet.rows[r], typed.rows[r], sub, handicapLeague, rules);
+    }
+    writeCheckedTotals(text, sheet.totals, handicapLeague);
+    const float won = after.teams[sheet.team].gamesWon - before.teams[sheet.team].gamesWon;
+    std::string games = plainNumber(won);  // " 1.5 "
+    text << "  Games won: " << games.substr(1, games.size() - 2) << "\n";
+}
+
+// Each lane's sheet as posted, a blank line between two.
 std::string checkedSheets(const League& before, const League& after, const LaneWeek& week,
                           const PostedWeek& posted, const WeekRules& rules) {
     std::ostringstream text;
     for (size_t lane = 0; lane < posted.sheets.size(); ++lane) {
-        const PostedSheet& sheet = posted.sheets[lane];
-        const LaneSheet& typed = week.sheets[lane];
-        // A scratch league's sheet shows handicaps only where some were typed:
-        // they count in the games won all the same.
-        const bool handicapLeague = isHandicapLeague(after) || sheet.totals.handicapPinsSeries != 0;
-        const size_t other = lane ^ 1;
         if (lane > 0) text << "\n";
-        text << "Lane " << lane + 1 << ": " << cp437ToUtf8(sheet.teamName);
-        if (other < week.laneTeam.size())
-            text << ", against " << cp437ToUtf8(after.teams[week.laneTeam[other]].name)
-                 << " on lane " << other + 1;
-        text << "\n"
-             << std::string(24, ' ') << (handicapLeague ? "Handicap" : "        ")
-             << "   1st   2nd   3rd  Total\n";
-        for (size_t r = 0; r < sheet.rows.size(); ++r) {
-            const PostedRow& row = sheet.rows[r];
-            const LaneRow& cells = typed.rows[r];
-            const size_t positions = size_t(after.bowlersPerTeam);
-            const LaneSub* sub = r >= positions ? &typed.subs[r - positions] : nullptr;
-            text << "  " << padRight(cp437ToUtf8(nameShown(row.name)), 22)
-                 << (handicapLeague ? number(row.handicap, 8) : std::string(8, ' '));
-            for (int j = 0; j < 3; ++j)
-                text << number(row.blind[size_t(j)] ? -row.games[size_t(j)] : row.games[size_t(j)],
-                               6);
-            text << number(row.series, 7);
-            std::string origin = originText(cells, sub, rules);
-            if (sub && sub->number == 0) origin += ", number " + std::to_string(row.subEntry);
-            if (!origin.empty()) text << "  " << origin;
-            text << "\n";
-        }
-        const SheetTotals& totals = sheet.totals;
-        text << "  " << padRight("Scratch", 30);
-        for (int16_t pins : totals.scratch) text << number(pins, 6);
-        text << number(totals.seriesScratch, 7) << "\n";
-        if (handicapLeague) {
-            text << "  " << padRight("Handicap", 30);
-            for (float pins : totals.handicapPins) text << number(pins, 6);
-            text << number(totals.handicapPinsSeries, 7) << "\n";
-            text << "  " << padRight("With handicap", 30);
-            for (int j = 0; j < 3; ++j)
-                text << number(double(totals.scratch[size_t(j)]) + totals.handicapPins[size_t(j)],
-                               6);
-            text << number(double(totals.seriesScratch) + totals.handicapPinsSeries, 7) << "\n";
-        }
-        const float won = after.teams[sheet.team].gamesWon - before.teams[sheet.team].gamesWon;
-        std::string games = plainNumber(won);  // " 1.5 "
-        text << "  Games won: " << games.substr(1, games.size() - 2) << "\n";
+        writeCheckedSheet(text, before, after, week, posted.sheets[lane], lane, rules);
     }
     return text.str();
 }

@@ -99,64 +99,92 @@ bool isUtf8(const std::string& text) {
 // Splits the text into records at line ends outside quotes (CR LF, LF or a
 // lone CR). A quote opens a quoted field only at the start of a field;
 // elsewhere it is an ordinary character.
-std::vector<Record> splitRecords(const std::string& text, char separator,
-                                 std::vector<InputFault>& faults) {
-    std::vector<Record> records;
-    Record record;
-    std::string field;
-    int line = 1;
-    record.line = 1;
-    bool inQuotes = false, fieldStarted = false;
-    int quoteLine = 0;
-    auto endField = [&] {
-        record.fields.push_back(field);
-        field.clear();
-        fieldStarted = false;
-    };
-    auto endRecord = [&](int nextLine) {
-        endField();
-        records.push_back(std::move(record));
-        record = Record{};
-        record.line = nextLine;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inQuotes) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-                    ++line;
-                field += c;
-            }
-            continue;
+class RecordSplitter {
+public:
+    RecordSplitter(const std::string& text, char separator) : text_(text), separator_(separator) {
+        record_.line = 1;
+    }
+
+    std::vector<Record> split(std::vector<InputFault>& faults) {
+        for (size_t i = 0; i < text_.size(); ++i) {
+            if (inQuotes_)
+                takeQuoted(i);
+            else
+                takePlain(i);
         }
-        if (c == '"' && !fieldStarted && trimmed(field).empty()) {
-            field.clear();
-            inQuotes = true;
-            fieldStarted = true;
-            record.quoted = true;
-            quoteLine = line;
-        } else if (c == separator) {
+        if (inQuotes_)
+            faults.push_back({0, quoteLine_, "a field opened with a quote (\") is never closed"});
+        if (!field_.empty() || !record_.fields.empty() || record_.quoted) endRecord(line_);
+        return std::move(records_);
+    }
+
+private:
+    bool nextIs(size_t i, char c) const { return i + 1 < text_.size() && text_[i + 1] == c; }
+
+    // Within quotes: a doubled quote is one, a lone one closes them; line
+    // ends are the field's own.
+    void takeQuoted(size_t& i) {
+        const char c = text_[i];
+        if (c == '"') {
+            if (nextIs(i, '"')) {
+                field_ += '"';
+                ++i;
+            } else {
+                inQuotes_ = false;
+            }
+            return;
+        }
+        if (c == '\n' || (c == '\r' && !nextIs(i, '\n'))) ++line_;
+        field_ += c;
+    }
+
+    void takePlain(size_t& i) {
+        const char c = text_[i];
+        if (c == '"' && !fieldStarted_ && trimmed(field_).empty()) {
+            field_.clear();
+            inQuotes_ = true;
+            fieldStarted_ = true;
+            record_.quoted = true;
+            quoteLine_ = line_;
+        } else if (c == separator_) {
             endField();
         } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            ++line;
-            endRecord(line);
+            if (c == '\r' && nextIs(i, '\n')) ++i;
+            ++line_;
+            endRecord(line_);
         } else {
-            field += c;
-            if (!isBlank(c)) fieldStarted = true;
+            field_ += c;
+            if (!isBlank(c)) fieldStarted_ = true;
         }
     }
-    if (inQuotes)
-        faults.push_back({0, quoteLine, "a field opened with a quote (\") is never closed"});
-    if (!field.empty() || !record.fields.empty() || record.quoted) endRecord(line);
-    return records;
+
+    void endField() {
+        record_.fields.push_back(field_);
+        field_.clear();
+        fieldStarted_ = false;
+    }
+
+    void endRecord(int nextLine) {
+        endField();
+        records_.push_back(std::move(record_));
+        record_ = Record{};
+        record_.line = nextLine;
+    }
+
+    const std::string& text_;
+    const char separator_;
+    std::vector<Record> records_;
+    Record record_;
+    std::string field_;
+    int line_ = 1;
+    bool inQuotes_ = false;
+    bool fieldStarted_ = false;
+    int quoteLine_ = 0;
+};
+
+std::vector<Record> splitRecords(const std::string& text, char separator,
+                                 std::vector<InputFault>& faults) {
+    return RecordSplitter(text, separator).split(faults);
 }
 
 bool isEmptyRecord(const Record& record) {
@@ -219,6 +247,54 @@ bool holdsControl(const std::string& text) {
     return false;
 }
 
+// The score row of a record under the header's columns (`needed` of them at
+// least); none when a field cannot be read, the faults told.
+std::optional<LaneScoreRow> rowOf(const Record& record, const std::array<int, COLUMN_COUNT>& at,
+                                  int needed, std::vector<InputFault>& faults) {
+    std::string whole;
+    for (const std::string& f : record.fields) whole += f;
+    if (!isUtf8(whole)) {
+        faults.push_back({0, record.line, "not UTF-8 text"});
+        return std::nullopt;
+    }
+    if (int(record.fields.size()) < needed) {
+        faults.push_back({0, record.line,
+                          std::to_string(record.fields.size()) +
+                              (record.fields.size() == 1 ? " field" : " fields") +
+                              ", too few for the columns the header names"});
+        return std::nullopt;
+    }
+    auto cell = [&](Column column) -> std::string {
+        if (at[column] < 0 || size_t(at[column]) >= record.fields.size()) return "";
+        return trimmed(record.fields[size_t(at[column])]);
+    };
+    LaneScoreRow row;
+    row.line = record.line;
+    bool usable = true;
+    std::string* into[] = {&row.lane, &row.team, &row.bowler, &row.game, &row.score, &row.handicap};
+    constexpr const char* WHAT[] = {"lane",        "team name", "bowler's name",
+                                    "game number", "score",     "handicap"};
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const std::string utf8 = cell(Column(c));
+        if (holdsControl(utf8)) {
+            faults.push_back({0, record.line,
+                              std::string("the ") + WHAT[c] +
+                                  " holds a line end or another control character"});
+            usable = false;
+            continue;
+        }
+        *into[c] = utf8ToCp437(utf8);
+        if (cp437ToUtf8(*into[c]) != utf8) {
+            faults.push_back({0, record.line,
+                              std::string("the ") + WHAT[c] + " '" + utf8 +
+                                  "' holds a character that the league's code page (437) lacks"});
+            usable = false;
+        }
+    }
+    if (!usable) return std::nullopt;
+    return row;
+}
+
 }  // namespace
 
 LaneScoreFile readLaneScores(const std::string& bytes) {
@@ -251,52 +327,9 @@ LaneScoreFile readLaneScores(const std::string& bytes) {
     int needed = 0;
     for (Column column : REQUIRED) needed = std::max(needed, at[column] + 1);
     for (size_t r = first + 1; r < records.size(); ++r) {
-        const Record& record = records[r];
-        if (isEmptyRecord(record)) continue;
-        std::string whole;
-        for (const std::string& f : record.fields) whole += f;
-        if (!isUtf8(whole)) {
-            file.faults.push_back({0, record.line, "not UTF-8 text"});
-            continue;
-        }
-        if (int(record.fields.size()) < needed) {
-            file.faults.push_back({0, record.line,
-                                   std::to_string(record.fields.size()) +
-                                       (record.fields.size() == 1 ? " field" : " fields") +
-                                       ", too few for the columns the header names"});
-            continue;
-        }
-        auto cell = [&](Column column) -> std::string {
-            if (at[column] < 0 || size_t(at[column]) >= record.fields.size()) return "";
-            return trimmed(record.fields[size_t(at[column])]);
-        };
-        LaneScoreRow row;
-        row.line = record.line;
-        bool usable = true;
-        std::string* into[] = {&row.lane, &row.team,  &row.bowler,
-                               &row.game, &row.score, &row.handicap};
-        constexpr const char* WHAT[] = {"lane",        "team name", "bowler's name",
-                                        "game number", "score",     "handicap"};
-        for (int c = 0; c < COLUMN_COUNT; ++c) {
-            const std::string utf8 = cell(Column(c));
-            if (holdsControl(utf8)) {
-                file.faults.push_back({0, record.line,
-                                       std::string("the ") + WHAT[c] +
-                                           " holds a line end or another control "
-                                           "character"});
-                usable = false;
-                continue;
-            }
-            *into[c] = utf8ToCp437(utf8);
-            if (cp437ToUtf8(*into[c]) != utf8) {
-                file.faults.push_back({0, record.line,
-                                       std::string("the ") + WHAT[c] + " '" + utf8 +
-                                           "' holds a character that the league's "
-                                           "code page (437) lacks"});
-                usable = false;
-            }
-        }
-        if (usable) file.rows.push_back(std::move(row));
+        if (isEmptyRecord(records[r])) continue;
+        if (std::optional<LaneScoreRow> row = rowOf(records[r], at, needed, file.faults))
+            file.rows.push_back(std::move(*row));
     }
     if (file.rows.empty() && file.faults.empty())
         file.faults.push_back({0, header.line, "a header and no scores below it"});

@@ -157,68 +157,58 @@ struct SheetFindings {
     std::vector<std::string> newSubs;
 };
 
-// The sheet of team t as the secretary types it from the team's rows of the
-// file; none when it has more substitutes than rows for them.
-std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& rowsOf,
-                                 const WeekRules& rules, SheetFindings& findings) {
-    const int positions = league.bowlersPerTeam;
-    LaneWeekResult& result = findings.result;
-    std::vector<InputFault>& faults = result.faults;
-    const Team& team = league.teams[t];
-    LaneSheet sheet;
-    sheet.team = t;
-    sheet.rows.resize(size_t(positions));
+// A game the file lacks is an empty cell: 0, no game.
+void takeGames(const Person& person, const Team& team, LaneRow& row, LaneWeekResult& result) {
+    std::vector<std::string> missing;
+    for (int g = 0; g < 3; ++g) {
+        row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
+        if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
+    }
+    if (!missing.empty())
+        result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
+                               ") has no score for game" + gamesWord(int(missing.size())) + " " +
+                               joinedNames(missing) + " in the file: posted as 0, no game");
+}
+
+// The person's handicap goes into the row's cell where the sheet offers
+// one; elsewhere it is passed over, and said.
+void takeHandicap(const Person& person, bool offered, const Team& team, LaneRow& row,
+                  SheetFindings& findings) {
+    if (person.handicap && offered)
+        row.handicap = person.handicap;
+    else if (person.handicap)
+        findings.result.notes.push_back(handicapPassedOver(person, team, findings.files));
+}
+
+// The team's substitutes in the order they take the places left to them.
+struct SubsInTurn {
     std::vector<const Person*> subs;
-    std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
-    for (const Person& person : rowsOf.people) {
-        if (person.position > 0)
-            atPosition[size_t(person.position)] = &person;
-        else
-            subs.push_back(&person);
-    }
-    if (int(subs.size()) > positions) {
-        faults.push_back({subs[size_t(positions)]->first.file, subs[size_t(positions)]->first.line,
-                          shown(team.name) + " has " + std::to_string(subs.size()) +
-                              " substitutes; its sheet has room for " + std::to_string(positions)});
-        return std::nullopt;
-    }
-    // A game the file lacks is an empty cell: 0, no game.
-    auto takeGames = [&](const Person& person, LaneRow& row) {
-        std::vector<std::string> missing;
-        for (int g = 0; g < 3; ++g) {
-            row.games[size_t(g)] = person.games[size_t(g)].value_or(0);
-            if (!person.games[size_t(g)]) missing.push_back(std::to_string(g + 1));
-        }
-        if (!missing.empty())
-            result.notes.push_back(shown(person.name) + " (" + shown(team.name) +
-                                   ") has no score for game" + gamesWord(int(missing.size())) +
-                                   " " + joinedNames(missing) +
-                                   " in the file: posted as 0, no game");
-    };
-    size_t nextSub = 0;
-    auto takeSub = [&]() -> const Person* {
-        return nextSub < subs.size() ? subs[nextSub++] : nullptr;
-    };
-    // Substitutes take the absent regulars' places first, then the empty rows.
+    size_t next = 0;
+    const Person* take() { return next < subs.size() ? subs[next++] : nullptr; }
+};
+
+// The rows of the regular positions: bowled, replaced by a substitute, or
+// absent; the positions of no bowler are left for the end.
+std::vector<int> fillRegularRows(const Team& team, int positions,
+                                 const std::vector<const Person*>& atPosition, SubsInTurn& subs,
+                                 const WeekRules& rules, SheetFindings& findings,
+                                 LaneSheet& sheet) {
     std::vector<int> emptyRows;
     for (int p = 1; p <= positions; ++p) {
         const Bowler& bowler = team.bowlers[p];
         LaneRow& row = sheet.rows[size_t(p - 1)];
-        const bool offered = offersHandicapCell(bowler.handicap, bowler.average);
         if (foldedName(bowler.name).empty()) {
             emptyRows.push_back(p);
             continue;
         }
         if (const Person* person = atPosition[size_t(p)]) {
             row.origin = RowOrigin::bowled;
-            takeGames(*person, row);
-            if (person->handicap && offered)
-                row.handicap = person->handicap;
-            else if (person->handicap)
-                result.notes.push_back(handicapPassedOver(*person, team, findings.files));
+            takeGames(*person, team, row, findings.result);
+            takeHandicap(*person, offersHandicapCell(bowler.handicap, bowler.average), team, row,
+                         findings);
             continue;
         }
-        if (const Person* sub = takeSub()) {
+        if (const Person* sub = subs.take()) {
             row.origin = RowOrigin::replaced;
             row.replacedBy = sub->name;
             continue;
@@ -229,36 +219,67 @@ std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& ro
         else
             row.games.fill(blindScore(rules, bowler.average));
     }
-    for (int p : emptyRows) {
+    return emptyRows;
+}
+
+// A substitute's own row after the regular positions, and his place on
+// the sheet's list: a number of the list, or a new one by name.
+void addSubRow(const League& league, const Team& team, const Person& person,
+               SheetFindings& findings, LaneSheet& sheet) {
+    LaneSub chosen;
+    chosen.name = person.name;
+    if (person.subNumber > 0) {
+        chosen.number = person.subNumber;
+    } else {
+        findings.newSubs.push_back(shown(person.name));
+    }
+    LaneRow row;
+    row.origin = RowOrigin::sub;
+    takeGames(person, team, row, findings.result);
+    const Sub& listedSub = league.subs[size_t(std::max(person.subNumber, 0))];
+    const bool offered =
+        person.subNumber == 0 || offersHandicapCell(listedSub.handicap, listedSub.average);
+    takeHandicap(person, offered, team, row, findings);
+    sheet.subs.push_back(chosen);
+    sheet.rows.push_back(row);
+}
+
+// The sheet of team t as the secretary types it from the team's rows of the
+// file; none when it has more substitutes than rows for them.
+std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& rowsOf,
+                                 const WeekRules& rules, SheetFindings& findings) {
+    const int positions = league.bowlersPerTeam;
+    const Team& team = league.teams[t];
+    LaneSheet sheet;
+    sheet.team = t;
+    sheet.rows.resize(size_t(positions));
+    SubsInTurn subs;
+    std::vector<const Person*> atPosition(size_t(positions) + 1, nullptr);
+    for (const Person& person : rowsOf.people) {
+        if (person.position > 0)
+            atPosition[size_t(person.position)] = &person;
+        else
+            subs.subs.push_back(&person);
+    }
+    if (int(subs.subs.size()) > positions) {
+        const FileLine& first = subs.subs[size_t(positions)]->first;
+        findings.result.faults.push_back(
+            {first.file, first.line,
+             shown(team.name) + " has " + std::to_string(subs.subs.size()) +
+                 " substitutes; its sheet has room for " + std::to_string(positions)});
+        return std::nullopt;
+    }
+    // Substitutes take the absent regulars' places first, then the empty rows.
+    for (int p : fillRegularRows(team, positions, atPosition, subs, rules, findings, sheet)) {
         LaneRow& row = sheet.rows[size_t(p - 1)];
-        if (takeSub()) {
+        if (subs.take()) {
             row.origin = RowOrigin::filled;
         } else {
             row.origin = RowOrigin::vacancy;
             row.games.fill(-rules.vacancyScore);
         }
     }
-    for (const Person* person : subs) {
-        LaneSub chosen;
-        chosen.name = person->name;
-        if (person->subNumber > 0) {
-            chosen.number = person->subNumber;
-        } else {
-            findings.newSubs.push_back(shown(person->name));
-        }
-        LaneRow row;
-        row.origin = RowOrigin::sub;
-        takeGames(*person, row);
-        const Sub& listedSub = league.subs[size_t(std::max(person->subNumber, 0))];
-        const bool offered =
-            person->subNumber == 0 || offersHandicapCell(listedSub.handicap, listedSub.average);
-        if (person->handicap && offered)
-            row.handicap = person->handicap;
-        else if (person->handicap)
-            result.notes.push_back(handicapPassedOver(*person, team, findings.files));
-        sheet.subs.push_back(chosen);
-        sheet.rows.push_back(row);
-    }
+    for (const Person* person : subs.subs) addSubRow(league, team, *person, findings, sheet);
     return sheet;
 }
 

@@ -125,8 +125,18 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
             strings.eraseCharacters && column ? strings.eraseCharacters(column) : "";
         repeatTable[size_t(column)] =
             strings.repeatLast && column ? strings.repeatLast(column) : "";
+        repeats = repeats || !repeatTable[size_t(column)].empty();
     }
-    for (size_t i = 0; i < 256; ++i) penBlankLook[i] = blankLookOf(pens[i]);
+    for (size_t i = 0; i < 256; ++i) {
+        penBlankLook[i] = blankLookOf(pens[i]);
+        penCanon[i] = int(i);
+        for (size_t j = 0; j < i; ++j)
+            if (pens[j] == pens[i]) {
+                penCanon[i] = int(j);
+                break;
+            }
+        if (normalCanon < 0 && pens[i] == Pen{}) normalCanon = int(i);
+    }
     forget();
 }
 
@@ -148,6 +158,7 @@ void FrameWriter::cleared() {
         for (uint32_t& look : row) look = CLEARED;
     shownValid = true;
     pen = Pen{};
+    penShown = normalCanon;
     penKnown = true;
     lineDrawing = false;
     cursorRow = cursorColumn = 0;
@@ -167,25 +178,23 @@ uint32_t FrameWriter::lookOf(const Cell& cell) const {
     return blankGlyph[cell.ch] ? penBlankLook[index] : uint32_t(cell.ch) << 8 | uint32_t(index);
 }
 
-Pen FrameWriter::blankPen(const Cell& cell) const {
-    return pens[penIndex(cell)];
-}
-
 void FrameWriter::penChange(const Pen& to, std::string& out) {
     const Sgr& s = sgr;
+    static const std::string NONE;
     auto add = [](std::string& list, const std::string& parameter) {
         if (!list.empty()) list += ';';
         list += parameter;
     };
-    std::string set;  // what `to` needs from the normal pen
+    std::string& set = penParameters;  // what `to` needs from the normal pen
+    set.clear();
     if (to.bold) add(set, s.bold);
     if (to.blink) add(set, s.blink);
     if (to.reverse) add(set, s.reverse);
     if (to.fore >= 0) add(set, s.fore[size_t(to.fore)]);
     if (to.back >= 0) add(set, s.back[size_t(to.back)]);
 
-    std::string fromReset = s.reset;
-    if (!set.empty()) fromReset += ";" + set;
+    // The reset's parameter, then those of `set`.
+    size_t fromResetSize = s.reset.size() + (set.empty() ? 0 : 1 + set.size());
     // What the reset sends besides (the line-drawing set off) is redundant
     // where the set is known to be off already.
     auto needed = [&](const std::string& part) {
@@ -193,10 +202,11 @@ void FrameWriter::penChange(const Pen& to, std::string& out) {
     };
     bool prefixNeeded = needed(s.resetPrefix), suffixNeeded = needed(s.resetSuffix);
     size_t resetCost = (prefixNeeded ? s.resetPrefix.size() : 0) +
-                       (suffixNeeded ? s.resetSuffix.size() : 0) + fromReset.size() + 3;
+                       (suffixNeeded ? s.resetSuffix.size() : 0) + fromResetSize + 3;
 
     bool relative = penKnown;
-    std::string changes;
+    std::string& changes = penChanges;
+    changes.clear();
     auto change = [&](bool differs, bool on, const std::string& onParameter,
                       const std::string& offParameter) {
         if (!differs) return;
@@ -207,22 +217,31 @@ void FrameWriter::penChange(const Pen& to, std::string& out) {
     change(pen.bold != to.bold, to.bold, s.bold, s.boldOff);
     change(pen.blink != to.blink, to.blink, s.blink, s.blinkOff);
     change(pen.reverse != to.reverse, to.reverse, s.reverse, s.reverseOff);
-    change(pen.fore != to.fore, to.fore >= 0, to.fore >= 0 ? s.fore[size_t(to.fore)] : "",
+    change(pen.fore != to.fore, to.fore >= 0, to.fore >= 0 ? s.fore[size_t(to.fore)] : NONE,
            s.foreDefault);
-    change(pen.back != to.back, to.back >= 0, to.back >= 0 ? s.back[size_t(to.back)] : "",
+    change(pen.back != to.back, to.back >= 0, to.back >= 0 ? s.back[size_t(to.back)] : NONE,
            s.backDefault);
     if (relative && changes.size() + 3 <= resetCost) {
-        out += "\x1b[" + changes + "m";
+        out += "\x1b[";
+        out += changes;
+        out += 'm';
         return;
     }
     if (prefixNeeded) out += s.resetPrefix;
-    out += "\x1b[" + fromReset + "m";
+    out += "\x1b[";
+    out += s.reset;
+    if (!set.empty()) {
+        out += ';';
+        out += set;
+    }
+    out += 'm';
     if (suffixNeeded) out += s.resetSuffix;
     if ((prefixNeeded || suffixNeeded) && normalEndsLineDrawing) lineDrawing = false;
 }
 
-void FrameWriter::usePen(const Pen& to, bool drawing, std::string& out) {
-    if (!penKnown || !(pen == to)) {
+void FrameWriter::changePen(size_t index, bool drawing, std::string& out) {
+    if (!penKnown || penShown != penCanon[index]) {
+        const Pen& to = pens[index];
         if (sgr.combines) {
             penChange(to, out);
         } else {
@@ -243,6 +262,7 @@ void FrameWriter::usePen(const Pen& to, bool drawing, std::string& out) {
             if (to.back >= 0 && to.back != pen.back) out += strings.back[size_t(to.back)];
         }
         pen = to;
+        penShown = penCanon[index];
         penKnown = true;
     }
     if (drawing != lineDrawing) {
@@ -272,19 +292,26 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
     if (rowKnown && row < cursorRow) tryVertical(upTable[size_t(cursorRow - row)]);
     if (!(rowKnown && row == cursorRow)) tryVertical(rowTable[size_t(row)]);
 
+    // The column: one sequence, or two, or tabs (from the cursor, or from
+    // the line's start), made only once it is chosen.
+    enum class Across { sequences, tabs, startTabs } across = Across::sequences;
     const std::string* horizontal = nullptr;
     const std::string* horizontalSecond = &NONE;
-    std::string tabbed, tabbedFromStart;
+    size_t horizontalCost = size_t(-1);
     auto tryHorizontal = [&](const std::string& s, const std::string& second) {
         if (s.empty()) return;
-        if (!horizontal || s.size() + second.size() < horizontal->size() + horizontalSecond->size()) {
+        if (!horizontal || s.size() + second.size() < horizontalCost) {
             horizontal = &s;
             horizontalSecond = &second;
+            horizontalCost = s.size() + second.size();
+            across = Across::sequences;
         }
     };
+    const size_t noTabs = size_t(1) << 30;
     bool columnKnown = cursorKnown;
     if (columnKnown && column == cursorColumn) {
         horizontal = &NONE;
+        horizontalCost = 0;
     } else {
         if (column == 0) tryHorizontal(strings.lineStart, NONE);
         if (columnKnown && column < cursorColumn)
@@ -294,22 +321,26 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
         if (column > 0 && !strings.lineStart.empty())
             tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
         tryHorizontal(columnTable[size_t(column)], NONE);
-        // Tabs kept for the cost: the rest is the cheapest of the others.
-        // (Made only where they would be the cheapest so far.)
-        size_t sofar = horizontal ? horizontal->size() + horizontalSecond->size() : size_t(-1);
-        if (columnKnown && column > cursorColumn && tabbedCost(cursorColumn, column) < sofar) {
-            tabbed = tabbedRight(cursorColumn, column);
-            tryHorizontal(tabbed, NONE);
-            sofar = horizontal->size() + horizontalSecond->size();
+        // Tabs where they are the cheapest so far.
+        if (columnKnown && column > cursorColumn) {
+            size_t tabs = tabbedCost(cursorColumn, column);
+            if (tabs != noTabs && tabs < horizontalCost) {
+                horizontal = &NONE;
+                horizontalCost = tabs;
+                across = Across::tabs;
+            }
         }
-        if (column > 0 && !strings.lineStart.empty() &&
-            strings.lineStart.size() + tabbedCost(0, column) < sofar) {
-            tabbedFromStart = tabbedRight(0, column);
-            if (!tabbedFromStart.empty()) tryHorizontal(strings.lineStart, tabbedFromStart);
+        if (column > 0 && !strings.lineStart.empty()) {
+            size_t tabs = tabbedCost(0, column);
+            if (tabs != noTabs && strings.lineStart.size() + tabs < horizontalCost) {
+                horizontal = &strings.lineStart;
+                horizontalCost = strings.lineStart.size() + tabs;
+                across = Across::startTabs;
+            }
         }
     }
     if (vertical && horizontal) {
-        size_t parts = vertical->size() + horizontal->size() + horizontalSecond->size();
+        size_t parts = vertical->size() + horizontalCost;
         if (parts < best) {
             best = parts;
             way = Way::parts;
@@ -323,12 +354,13 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
     if (cursorKnown && penKnown && row == cursorRow && column > cursorColumn &&
         size_t(column - cursorColumn) <= best) {
         bool fits = true;
+        uint32_t penBlank = blankLookOf(pen);
         for (int c = cursorColumn; c < column && fits; ++c) {
             const Cell& cell = next.cells[row][c];
             const Glyph& glyph = glyphs[cell.ch];
             fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
-                   (blankGlyph[cell.ch] ? blankLookOf(pen) == wanted[row][c]
-                                        : pens[penIndex(cell)] == pen);
+                   (blankGlyph[cell.ch] ? penBlank == wanted[row][c]
+                                        : penCanon[penIndex(cell)] == penShown);
             againCost += glyph.bytes.size();
             fits = fits && againCost <= best;
         }
@@ -347,8 +379,15 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
             break;
         case Way::parts:
             *out += *vertical;
-            *out += *horizontal;
-            *out += *horizontalSecond;
+            if (across == Across::tabs) {
+                addTabbedRight(cursorColumn, column, *out);
+            } else if (across == Across::startTabs) {
+                *out += strings.lineStart;
+                addTabbedRight(0, column, *out);
+            } else {
+                *out += *horizontal;
+                *out += *horizontalSecond;
+            }
             break;
         case Way::again:
             for (int c = cursorColumn; c < column; ++c) *out += glyphs[next.cells[row][c].ch].bytes;
@@ -361,7 +400,7 @@ size_t FrameWriter::tabbedCost(int from, int to) const {
     int width = strings.tabWidth;
     const size_t none = size_t(1) << 30;
     if (strings.nextTab.empty() || width <= 0 || to >= std::min(columns, SCREEN_COLUMNS)) return none;
-    int stop = to / width * width;
+    int stop = to / width * width;  // the last stop at or before `to`
     if (stop <= from) return none;
     size_t cost = strings.nextTab.size() * size_t((stop - from + width - 1) / width);
     if (to > stop) {
@@ -371,22 +410,16 @@ size_t FrameWriter::tabbedCost(int from, int to) const {
     return cost;
 }
 
-std::string FrameWriter::tabbedRight(int from, int to) const {
+void FrameWriter::addTabbedRight(int from, int to, std::string& out) const {
     int width = strings.tabWidth;
-    if (strings.nextTab.empty() || width <= 0 || to >= std::min(columns, SCREEN_COLUMNS)) return {};
-    int stop = to / width * width;  // the last stop at or before `to`
-    if (stop <= from) return {};
-    std::string out = repeated(strings.nextTab, (stop - from + width - 1) / width);
-    if (to > stop) {
-        if (rightTable[size_t(to - stop)].empty()) return {};
-        out += rightTable[size_t(to - stop)];
-    }
-    return out;
+    int stop = to / width * width;
+    for (int tabs = (stop - from + width - 1) / width; tabs > 0; --tabs) out += strings.nextTab;
+    if (to > stop) out += rightTable[size_t(to - stop)];
 }
 
 int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
                                  std::string& out) {
-    if (!strings.repeatLast || !cursorKnown) return column;
+    if (!repeats || !cursorKnown) return column;
     int width = std::min(columns, SCREEN_COLUMNS);
     // The corner is never written where that scrolls.
     if (strings.wrapScrollsAtCorner && row == rows - 1) width = std::min(width, columns - 1);
@@ -429,16 +462,6 @@ void FrameWriter::atRightMargin(int row) {
     wrapAhead = strings.autoMargins && row + 1 < rows;
 }
 
-void FrameWriter::put(const ScreenCells& next, int row, int column, std::string& out) {
-    const Cell& cell = next.cells[row][column];
-    const Glyph& glyph = glyphs[cell.ch];
-    usePen(blankGlyph[cell.ch] ? blankPen(cell) : pens[penIndex(cell)], glyph.lineDrawing, out);
-    out += glyph.bytes;
-    shown[row][column] = wanted[row][column];
-    cursorColumn = column + 1;
-    if (cursorColumn >= columns) atRightMargin(row);
-}
-
 bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std::string& out) {
     // Where erasing starts may move back over blanks already shown: the
     // caller's column changes only when something is erased.
@@ -448,9 +471,9 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
     // Erasing past the program's screen would paint the terminal's margin.
     bool fits = columns <= SCREEN_COLUMNS;
-    int end = column, lastChanged = column, changed = 0;
-    for (; end < width && wanted[row][end] == look; ++end)
-        if (shown[row][end] != look) lastChanged = end, ++changed;
+    // The run of cells that want this look, and the last of them not shown so.
+    int end = std::min(int(runEnd[row][column]), width), lastChanged = end - 1;
+    while (shown[row][lastChanged] == look) --lastChanged;
     bool toLineEnd = fits && end == width;
     bool toScreenEnd = toLineEnd && rows <= SCREEN_ROWS && !strings.clearToScreenEnd.empty();
     int changedBelow = 0;
@@ -491,7 +514,12 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
         erasing = strings.clearToLineEnd.size();
         how = How::line;
     }
-    if (toScreenEnd && size_t(changed + changedBelow) > strings.clearToScreenEnd.size()) {
+    if (toScreenEnd) {
+        int changed = 0;
+        for (int c = column; c < end; ++c) changed += shown[row][c] != look;
+        toScreenEnd = size_t(changed + changedBelow) > strings.clearToScreenEnd.size();
+    }
+    if (toScreenEnd) {
         erasing = 0;
         how = How::screen;
     }
@@ -499,8 +527,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
     // there: where the blanks start the line and no other way erases them.
     const std::string& toStart = strings.clearToLineStart;
     if (how != How::screen && !toStart.empty() && fits) {
-        bool fromStart = true;
-        for (int c = 0; c < column && fromStart; ++c) fromStart = wanted[row][c] == look;
+        bool fromStart = column == 0 || (wanted[row][0] == look && runEnd[row][0] >= column);
         if (fromStart) {
             long long there = (long long)moveCost(next, row, lastChanged, nullptr) -
                               (long long)moveCost(next, row, column, nullptr);
@@ -508,7 +535,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
                              (nextColumn >= 0 ? (long long)rightTable[size_t(nextColumn - lastChanged)].size() : 0);
             if (cost < (long long)std::min(erasing, writing)) {
                 moveTo(next, row, lastChanged, out);
-                usePen(blankPen(next.cells[row][column]), false, out);
+                usePen(penIndex(next.cells[row][column]), false, out);
                 out += toStart;
                 for (int c = 0; c <= lastChanged; ++c) shown[row][c] = look;
                 at = lastChanged;
@@ -519,7 +546,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
     if (how == How::none || erasing >= writing) return false;
 
     moveTo(next, row, column, out);
-    usePen(blankPen(next.cells[row][column]), false, out);
+    usePen(penIndex(next.cells[row][column]), false, out);
     switch (how) {
         case How::characters:
             out += characters;
@@ -544,6 +571,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
 void FrameWriter::save(Known& known) const {
     std::memcpy(known.shown, shown, sizeof shown);
     known.pen = pen;
+    known.penShown = penShown;
     known.penKnown = penKnown;
     known.lineDrawing = lineDrawing;
     known.cursorKnown = cursorKnown;
@@ -556,6 +584,7 @@ void FrameWriter::save(Known& known) const {
 void FrameWriter::restore(const Known& known) {
     std::memcpy(shown, known.shown, sizeof shown);
     pen = known.pen;
+    penShown = known.penShown;
     penKnown = known.penKnown;
     lineDrawing = known.lineDrawing;
     cursorKnown = known.cursorKnown;
@@ -565,7 +594,8 @@ void FrameWriter::restore(const Known& known) {
     cursorColumn = known.cursorColumn;
 }
 
-void FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, std::string& out) {
+bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit,
+                               std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
     if (clearLook != 0) {
         int firstRow = 0, firstColumn = 0;
@@ -576,15 +606,20 @@ void FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, std:
             for (int c = 0; c < width && !blankCell; ++c)
                 if (wanted[r][c] == clearLook) blankCell = &next.cells[r][c];
         moveTo(next, firstRow, firstColumn, out);
-        usePen(blankPen(*blankCell), false, out);
+        usePen(penIndex(*blankCell), false, out);
         out += strings.clearToScreenEnd;
         for (int r = firstRow; r < height; ++r)
             for (int c = r == firstRow ? firstColumn : 0; c < width; ++c) shown[r][c] = clearLook;
     }
     for (int row = 0; row < height; ++row) {
+        // A row that shows what it should has nothing to write.
+        if (std::memcmp(shown[row], wanted[row], size_t(width) * sizeof(uint32_t)) == 0) continue;
         for (int column = 0; column < width; ++column) {
             if (shown[row][column] == wanted[row][column]) continue;
-            if ((wanted[row][column] & BLANK) && eraseIfCheaper(next, row, column, out)) continue;
+            if ((wanted[row][column] & BLANK) && eraseIfCheaper(next, row, column, out)) {
+                if (out.size() >= limit) return false;
+                continue;
+            }
             // Writing the terminal's very last cell would scroll it up a line:
             // that cell is left as it is.
             if (strings.wrapScrollsAtCorner && row == rows - 1 && column == columns - 1) {
@@ -592,31 +627,46 @@ void FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, std:
                 continue;
             }
             const Cell& cell = next.cells[row][column];
-            const Pen& needs = blankGlyph[cell.ch] ? blankPen(cell) : pens[penIndex(cell)];
-            if (wrapAhead && row == cursorRow + 1 && column == 0 && penKnown && pen == needs &&
-                lineDrawing == glyphs[cell.ch].lineDrawing) {
+            size_t index = penIndex(cell);
+            const Glyph& glyph = glyphs[cell.ch];
+            if (wrapAhead && row == cursorRow + 1 && column == 0 && penKnown &&
+                penShown == penCanon[index] && lineDrawing == glyph.lineDrawing) {
                 // Written at the last column, the line before wraps to here
                 // with the next character, where nothing comes between them.
                 cursorRow = row;
                 cursorColumn = 0;
                 cursorKnown = rowKnown = true;
                 wrapAhead = false;
-            } else {
+            } else if (!(cursorKnown && cursorRow == row && cursorColumn == column)) {
                 moveTo(next, row, column, out);
             }
-            put(next, row, column, out);
-            column = repeatIfCheaper(next, row, column, out);
+            usePen(index, glyph.lineDrawing, out);
+            out += glyph.bytes;
+            shown[row][column] = wanted[row][column];
+            cursorColumn = column + 1;
+            if (cursorColumn >= columns) atRightMargin(row);
+            // (Only a run of cells of one look can be repeated.)
+            if (repeats && cursorKnown && column + 1 < width && wanted[row][column + 1] == wanted[row][column])
+                column = repeatIfCheaper(next, row, column, out);
+            if (out.size() >= limit) return false;
         }
     }
     moveTo(next, std::clamp(next.cursorRow, 1, height) - 1,
            std::clamp(next.cursorColumn, 1, width) - 1, out);
+    return true;
 }
 
 void FrameWriter::write(const ScreenCells& next, std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
-    for (int row = 0; row < SCREEN_ROWS; ++row)
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
         for (int column = 0; column < SCREEN_COLUMNS; ++column)
             wanted[row][column] = lookOf(next.cells[row][column]);
+        runEnd[row][SCREEN_COLUMNS - 1] = SCREEN_COLUMNS;
+        for (int column = SCREEN_COLUMNS - 2; column >= 0; --column)
+            runEnd[row][column] = wanted[row][column + 1] == wanted[row][column]
+                                      ? runEnd[row][column + 1]
+                                      : uint8_t(column + 1);
+    }
     if (!shownValid) {
         // Nothing shown is known: every cell differs from it.
         for (auto& row : shown)
@@ -627,21 +677,25 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
     // changes, clearing it first in one of the two commonest may be shorter.
     int changed = 0;
     std::array<int, 0x400> wantedBlanks{};
+    size_t lastBlank = 0;
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
             uint32_t look = wanted[r][c];
             if (shown[r][c] == look) continue;
             ++changed;
-            if ((look & BLANK) && !(look & 0x200)) ++wantedBlanks[look & 0x3FF];
+            if ((look & BLANK) && !(look & 0x200)) {
+                ++wantedBlanks[look & 0x3FF];
+                lastBlank = std::max(lastBlank, size_t(look & 0x3FF));
+            }
         }
     bool clears = !strings.clearToScreenEnd.empty() && columns <= SCREEN_COLUMNS &&
                   rows <= SCREEN_ROWS && changed >= 100;
     if (!clears) {
-        writeChanges(next, 0, out);
+        writeChanges(next, 0, size_t(-1), out);
         return;
     }
     uint32_t firstLook = 0, secondLook = 0;
-    for (size_t look = 0; look < wantedBlanks.size(); ++look) {
+    for (size_t look = 0; look <= lastBlank; ++look) {
         if (wantedBlanks[look] == 0) continue;
         if (firstLook == 0 || wantedBlanks[look] > wantedBlanks[firstLook & 0x3FF]) {
             secondLook = firstLook;
@@ -650,17 +704,20 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
             secondLook = BLANK | uint32_t(look);
         }
     }
+    // Each way tried from what is shown now; the shortest is kept (the first
+    // of equal ones), and a way is given up once it is no shorter.
     Known before, best;
     save(before);
-    std::string bestOut;
-    writeChanges(next, 0, bestOut);
+    std::string& bestOut = bestWay;
+    bestOut.clear();
+    writeChanges(next, 0, size_t(-1), bestOut);
     save(best);
     for (uint32_t look : {firstLook, secondLook}) {
         if (look == 0) continue;
         restore(before);
-        std::string tried;
-        writeChanges(next, look, tried);
-        if (tried.size() < bestOut.size()) {
+        std::string& tried = triedWay;
+        tried.clear();
+        if (writeChanges(next, look, bestOut.size(), tried) && tried.size() < bestOut.size()) {
             bestOut.swap(tried);
             save(best);
         }

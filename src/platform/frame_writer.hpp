@@ -116,35 +116,38 @@ class FrameWriter {
 
     uint32_t lookOf(const Cell& cell) const;
     uint32_t blankLookOf(const Pen& pen) const;
-    bool blank(const Cell& cell) const;
-    void usePen(const Pen& pen, bool lineDrawing, std::string& out);
+    // The pen of `pens[index]` and the line-drawing set on or off, changed
+    // where the terminal has another.
+    void usePen(size_t index, bool drawing, std::string& out) {
+        if (!penKnown || penShown != penCanon[index] || drawing != lineDrawing)
+            changePen(index, drawing, out);
+    }
+    void changePen(size_t index, bool drawing, std::string& out);
     void penChange(const Pen& to, std::string& out);
     void moveTo(const ScreenCells& next, int row, int column, std::string& out);
     size_t moveCost(const ScreenCells& next, int row, int column, std::string* out) const;
-    void put(const ScreenCells& next, int row, int column, std::string& out);
     // A cell of `row` has just been written at the terminal's last column.
     void atRightMargin(int row);
     // After the cell at (row, column) is written: the same cell repeated over
     // the cells after it that want it, where that is shorter; the last cell
     // written.
     int repeatIfCheaper(const ScreenCells& next, int row, int column, std::string& out);
-    // The cheapest move right from `from` to `to` on one line with tabs:
-    // empty where tabs do not help.
-    std::string tabbedRight(int from, int to) const;
-    size_t tabbedCost(int from, int to) const;  // its length, or a very large one
-    // The pen a blank of `cell`'s background is written in: the pen at hand
-    // when it shows that background, else that pen with the background changed.
-    Pen blankPen(const Cell& cell) const;
+    // The length of the cheapest move right from `from` to `to` on one line
+    // with tabs, or a very large one where tabs do not help; and that move.
+    size_t tabbedCost(int from, int to) const;
+    void addTabbedRight(int from, int to, std::string& out) const;
     // Clears from (row, column) with `how` (line end, screen end, or `count`
     // characters) when that is cheaper than writing; true when it did.
     bool eraseIfCheaper(const ScreenCells& next, int row, int& column, std::string& out);
     // Draws the changed cells, after clearing the screen from the first change
-    // in the blank look `clearLook` (0: no clearing).
-    void writeChanges(const ScreenCells& next, uint32_t clearLook, std::string& out);
+    // in the blank look `clearLook` (0: no clearing). Gives up, false, as soon
+    // as `out` holds `limit` bytes: that way is no shorter than another.
+    bool writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit, std::string& out);
     // What the writer knows of the terminal, kept while another way is tried.
     struct Known {
         uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
         Pen pen;
+        int penShown;
         bool penKnown, lineDrawing, cursorKnown, rowKnown, wrapAhead;
         int cursorRow, cursorColumn;
     };
@@ -165,19 +168,30 @@ class FrameWriter {
     std::array<std::string, SCREEN_COLUMNS + 1> repeatTable;
     std::array<bool, 256> blankGlyph{};
     std::array<uint32_t, 256> penBlankLook{};  // a blank's look in each pen
+    // The first pen of the table equal to each: two pens are equal where
+    // these are (the pen comparison of every cell written).
+    std::array<int, 256> penCanon{};
+    int normalCanon = -1;  // that of the normal pen, -1 where none is
+    bool repeats = false;  // some count can be repeated
     int columns = SCREEN_COLUMNS, rows = SCREEN_ROWS;
 
     // What the terminal shows, as looks (two cells of one look show the same).
     uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
     uint32_t wanted[SCREEN_ROWS][SCREEN_COLUMNS];
+    // Where the run of cells of one wanted look from each cell ends (the
+    // column after it).
+    uint8_t runEnd[SCREEN_ROWS][SCREEN_COLUMNS];
     bool shownValid = false;
     Pen pen;
+    int penShown = -1;  // `penCanon` of `pen`, -1 where no pen of the table is it
     bool penKnown = false;
     bool lineDrawing = false;
     int cursorRow = 0, cursorColumn = 0;
     bool cursorKnown = false;
     bool rowKnown = false;  // the line, at least: the column may be in doubt
     bool wrapAhead = false;  // the next character written lands at the next line's start
+    // Kept between frames so that drawing allocates nothing.
+    std::string penParameters, penChanges, bestWay, triedWay;
 };
 
 }  // namespace tenpin

@@ -184,6 +184,23 @@ void appendCapability(const char* name) {
     resetLength += value.size();
 }
 
+// The terminal driver's output processing, where it would change no byte of
+// what the frames send, is turned off (and curses keeps that as the
+// program's mode): it would otherwise pass each tab of a frame on to the
+// terminal by itself, a frame costing the system tens of writes.
+void sendsAsWritten() {
+    termios modes;
+    if (tcgetattr(STDOUT_FILENO, &modes) != 0 || !(modes.c_oflag & OPOST)) return;
+    tcflag_t changing = ONLCR | OCRNL | ONOCR | ONLRET | OFILL | NLDLY | CRDLY | TABDLY | BSDLY |
+                        VTDLY | FFDLY;
+#ifdef OLCUC
+    changing |= OLCUC;
+#endif
+    if (modes.c_oflag & changing) return;
+    modes.c_oflag &= ~tcflag_t(OPOST);
+    if (tcsetattr(STDOUT_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+}
+
 }  // namespace
 
 RealTerminal::RealTerminal() {
@@ -218,6 +235,8 @@ RealTerminal::RealTerminal() {
     curs_set(1);
     for (const KeySequence& k : pcKeySequences())
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.key);
+
+    sendsAsWritten();
 
     resetLength = 0;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);

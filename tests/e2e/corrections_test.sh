@@ -81,6 +81,8 @@ e2e_type "6"
 e2e_keys Enter
 e2e_wait_for "Change Hi Games Options"
 dots=$(printf '%*s' 16 '' | tr ' ' '.')  # a nine-letter name is filled to 25
+# The list's rows may come after its title.
+e2e_wait_for " 13  DOT EVANS$dots 234"
 e2e_expect_eq "entry 13 before" "$(e2e_text 16 3 34)" " 13  DOT EVANS$dots 234"
 e2e_type "13"
 e2e_keys Enter
@@ -92,6 +94,7 @@ e2e_expect_eq "old score" "$(e2e_text 13 38 4)" " 234"
 e2e_type "245"
 e2e_keys Enter
 e2e_wait_for "Change Hi Games Options"
+e2e_wait_for " 13  CARL DUNN$dots 245"
 e2e_expect_eq "entry 13 after" "$(e2e_text 16 3 34)" " 13  CARL DUNN$dots 245"
 e2e_keys Escape
 e2e_wait_for "M A I M  M E N U"

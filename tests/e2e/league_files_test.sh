@@ -19,6 +19,9 @@ echo "not a league file" >"$leagues/notes.txt"
 # --- the first run: open the newer file, save it as JAN19 ---
 e2e_start "$leagues" HOME="$home"
 e2e_wait_for "F I L E S  M E N U" 40
+# The foot is the frame's last row; the cursor goes to its place after it.
+e2e_wait_for "Use arrow keys to select file"
+e2e_wait_cursor 5 45
 e2e_expect_eq "first entry" "$(e2e_text 4 20 7)" "STARTUP"
 e2e_expect_eq "second entry" "$(e2e_text 4 45 24)" "CHANGE DRIVE / DIRECTORY"
 e2e_expect_eq "older file" "$(e2e_text 5 20 9)" "JAN05.LGD"
@@ -53,11 +56,13 @@ e2e_expect_eq "files left" "$(cd "$leagues" && ls -A | tr '\n' ' ')" \
 # --- the second run: the new week is listed last; "c:" goes home ---
 e2e_start "$leagues" HOME="$home"
 e2e_wait_for "F I L E S  M E N U" 40
+e2e_wait_for "Use arrow keys to select file"
 e2e_expect_eq "new week last" "$(e2e_text 6 20 9)" "JAN19.LGD"
 e2e_expect_eq "new week highlighted" "$(e2e_colour 6 20)" "1 on 7"
 e2e_keys Down
 e2e_wait_for "CHANGE DRIVE"
-e2e_expect_eq "down from the last entry" "$(e2e_cursor)" "4 45"
+# Down from the last entry: the cursor on CHANGE DRIVE / DIRECTORY.
+e2e_wait_cursor 4 45
 e2e_keys Enter
 e2e_wait_for "Enter Path"
 e2e_type "c:"

@@ -28,6 +28,10 @@
 #     e2e_colour ROW COLUMN           "FORE on BACK" in the program's numbers,
 #                                     " blink" after it when the cell blinks
 #     e2e_cursor                      "ROW COLUMN" of the cursor now
+#     e2e_wait_cursor ROW COLUMN [SECONDS]
+#                                     wait until the cursor is there, then take a
+#                                     snapshot: a frame puts the cursor in its
+#                                     place last, so the snapshot holds all of it
 #     e2e_signal SIGNAL               sends SIGNAL to the program
 #     e2e_wait_exit [SECONDS]         waits for the end; prints the exit status
 #     e2e_tty_sane                    after the end: echo and canonical input on
@@ -96,6 +100,17 @@ e2e_start() {
         shift
     done
     [ -d "$dir" ] || e2e_fail "no folder $dir to start in"
+    # A server of its own for each start: the last one may still be going away,
+    # and its program with it, which must be gone before the next one looks
+    # for another copy in the folder.
+    if [ -n "${E2E_SOCKET:-}" ]; then
+        tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
+        local deadline=$((SECONDS + E2E_TIMEOUT))
+        until e2e_program_gone; do
+            [ $SECONDS -lt $deadline ] || e2e_fail "the last program did not end"
+            sleep 0.05
+        done
+    fi
     rm -f "$E2E_WORK/pid" "$E2E_WORK/status" "$E2E_WORK/stty"
     local speed=()
     # The title screen holds for 15 seconds of the program's clock; file times
@@ -120,8 +135,6 @@ e2e_start() {
         echo 'stty -a'
         echo 'exec sleep 3600'
     } >"$E2E_WORK/run.sh"
-    # A server of its own for each start: the last one may still be going away.
-    [ -n "${E2E_SOCKET:-}" ] && tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
     E2E_SOCKET="tenpin-e2e-$$-$(basename "$0" .sh)-${#E2E_SOCKETS[@]}"
     E2E_SOCKETS+=("$E2E_SOCKET")
     tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
@@ -132,6 +145,14 @@ e2e_start() {
         [ $SECONDS -lt $deadline ] || e2e_fail "the program did not start"
         sleep 0.05
     done
+}
+
+# True when the program last started has ended (a zombie has ended too).
+e2e_program_gone() {
+    local pid state
+    pid=$(cat "$E2E_WORK/pid" 2>/dev/null) && [ -n "$pid" ] || return 0
+    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null) || return 0
+    [ "${state%% *}" == Z ]
 }
 
 e2e_snap() {
@@ -235,6 +256,15 @@ e2e_cursor() {
     position=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{cursor_y} #{cursor_x}')
     set -- $position
     echo "$(($1 + 1)) $(($2 + 1))"
+}
+
+e2e_wait_cursor() {
+    local deadline=$((SECONDS + ${3:-$E2E_TIMEOUT}))
+    until [ "$(e2e_cursor)" == "$1 $2" ]; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "waited for the cursor at $1 $2; it is at $(e2e_cursor)"
+        sleep 0.05
+    done
+    e2e_snap
 }
 
 e2e_version() {

@@ -21,7 +21,17 @@ lines=${#sheet[@]}
 
 # Rows 2 to 24 show the sheet's lines from `first` on.
 expect_lines_from() {
-    local what=$1 first=$2 row
+    local what=$1 first=$2 row wanted=() deadline=$((SECONDS + E2E_TIMEOUT))
+    for ((row = 2; row <= 24; row++)); do
+        local index=$((first - 1 + row - 2))
+        [ $index -lt "$lines" ] && wanted+=("${sheet[$index]}") || wanted+=("")
+    done
+    # The rows are drawn after the line numbers above them: waited for whole.
+    until [ "$(sed -n '2,24p' "$E2E_WORK/screen.txt" | sed 's/ *$//')" == \
+        "$(printf '%s\n' "${wanted[@]}")" ] || [ $SECONDS -ge $deadline ]; do
+        sleep 0.05
+        e2e_snap
+    done
     for ((row = 2; row <= 24; row++)); do
         local index=$((first - 1 + row - 2)) expected=""
         [ $index -lt "$lines" ] && expected=${sheet[$index]}
@@ -35,6 +45,7 @@ e2e_wait_for "JAN05.LGD"
 e2e_keys Enter
 e2e_print_sheet 2
 e2e_wait_for "Lines 1-23 of $lines"
+e2e_wait_for "ESC or Q: back to the main menu"
 e2e_expect_eq "heading" "$(e2e_text 1 1 15)" " Standing Sheet"
 e2e_expect_eq "heading colour" "$(e2e_colour 1 1)" "15 on 4"
 e2e_expect_eq "foot" "$(e2e_row 25)" \

@@ -45,8 +45,10 @@ start_with() {
 # Waits for the report's two files and the main menu after them.
 wait_for_files() {
     local stem=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    # The menu stays under the printing message: the message gone, it is back whole.
     until [ -e "$stem.pdf" ] && [ -e "$stem.txt" ] && e2e_snap &&
-        grep -qF "M A I M  M E N U" "$E2E_WORK/screen.txt"; do
+        grep -qF "M A I M  M E N U" "$E2E_WORK/screen.txt" &&
+        ! grep -qF "Printing" "$E2E_WORK/screen.txt"; do
         [ $SECONDS -lt $deadline ] || e2e_fail "no files $stem.pdf and $stem.txt"
         sleep 0.05
     done
@@ -119,9 +121,12 @@ e2e_wait_for "JAN05.LGD"
 e2e_keys Enter
 e2e_print_sheet 2
 e2e_wait_for "Printer not online"
+e2e_wait_for "Press any key to retry"
 e2e_expect_eq "printer message" "$(e2e_text 13 30 18)" "Printer not online"
 e2e_expect_eq "retry prompt" "$(e2e_text 14 30 22)" "Press any key to retry"
 e2e_type x
+# The menu stays under the message: the message gone, it is back whole.
+e2e_wait_gone "Printer not online"
 e2e_wait_for "M A I M  M E N U"
 e2e_expect_eq "menu after the failure" "$(e2e_text 8 30 25)" "2... Print Standing Sheet"
 [ -z "$(ls -A "$locked")" ] || e2e_fail "the read-only folder got files: $(ls -A "$locked")"

@@ -62,9 +62,12 @@ expect_job "games-with-handicap sheet" "$E2E_WORK/printed.2" "$golden/handicap_s
 e2e_fake_lp "$E2E_WORK/refused" 1
 e2e_print_sheet 2
 e2e_wait_for "Printer not online"
+e2e_wait_for "Press any key to retry"
 e2e_expect_eq "printer message" "$(e2e_text 13 30 18)" "Printer not online"
 e2e_expect_eq "retry prompt" "$(e2e_text 14 30 22)" "Press any key to retry"
 e2e_type x
+# The menu stays under the message: the message gone, it is back whole.
+e2e_wait_gone "Printer not online"
 e2e_wait_for "M A I M  M E N U"
 e2e_expect_eq "menu after the failure" "$(e2e_text 8 30 25)" "2... Print Standing Sheet"
 

@@ -38,7 +38,7 @@ e2e_keys Enter
 
 # --- page 2: the settings form ---
 e2e_wait_for "[ Startup ]"
-e2e_expect_eq "cursor on the league name" "$(e2e_cursor)" "5 46"
+e2e_wait_cursor 5 46  # on the league name
 for text in "Thursday Pinbusters" "Ann Lee" "Bob Roy" "Hometown ABC" n 80 200 n 0 4 2; do
     answer "$text"
 done
@@ -63,6 +63,8 @@ for page in "Tigers:Ann Smith:Bob Jones" "Lions:Cy Young:Di Prince" \
     e2e_wait_for "[ $team ]"
     answer "$first"
     answer "$second"
+    # The question of the page before may still be on the screen.
+    e2e_wait_for "$second"
     e2e_wait_for "Is this correct (Y/n)?"
     e2e_expect_eq "bowlers of $team" "$(e2e_text 14 30 20)" "$(printf '%-20s' "$second")"
     e2e_type y
@@ -72,6 +74,7 @@ done
 e2e_wait_for "Printer page eject (Y/n)"
 e2e_type y
 e2e_wait_for "Startup complete"
+e2e_wait_for "File saved as"
 e2e_expect_eq "complete" "$(e2e_text 13 32 17)" " Startup complete"
 e2e_expect_eq "saved as" "$(e2e_text 14 27 26)" " File saved as 'START.LGD'"
 e2e_expect_eq "completion colours" "$(e2e_colour 13 33)" "15 on 1"
@@ -82,6 +85,8 @@ cmp -s "$LEAGUE/START.LGD" "$GOLDEN" ||
 e2e_type x
 
 # --- the files menu lists START.LGD, highlighted, and opens it ---
+# The completion says START.LGD too: the files menu's foot, its last row, tells it is there.
+e2e_wait_for "Use arrow keys to select file"
 e2e_wait_for "START.LGD"
 e2e_expect_eq "listed" "$(e2e_text 5 20 9)" "START.LGD"
 e2e_expect_eq "highlighted" "$(e2e_colour 5 20)" "1 on 7"

@@ -13,6 +13,9 @@ check_start_to_end() {
 
     # --- title screen ---
     e2e_wait_for "VERSION 1"
+    # A frame may reach the terminal in pieces, row by row: the bottom row
+    # of the frame comes last.
+    e2e_wait_row 24 "╚$(printf '═%.0s' $(seq 77))╝"
     e2e_expect_eq "VERSION 1" "$(e2e_text 7 39 9)" "VERSION 1"
     e2e_expect_eq "VERSION 1 colours" "$(e2e_colour 7 39)" "15 on 4"
     for cell in "1 1 ╔" "1 79 ╗" "24 1 ╚" "24 79 ╝" "6 1 ╠" "6 79 ╣" "19 1 ╠" "19 79 ╣" \
@@ -56,6 +59,8 @@ check_start_to_end() {
     e2e_wait_for "F I L E S  M E N U"
     e2e_keys Enter
     e2e_wait_for "M A I M  M E N U"
+    e2e_wait_for "[ Enter Choice (1-8) :"
+    e2e_wait_cursor 22 49
     e2e_expect_eq "menu title" "$(e2e_text 4 32 17)" "M A I M  M E N U "
     e2e_expect_eq "menu title colours" "$(e2e_colour 4 32)" "15 on 4"
     row=6

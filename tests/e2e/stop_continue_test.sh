@@ -31,7 +31,8 @@ tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
 e2e_wait_for "F I L E S  M E N U" 40
 e2e_keys Enter
 e2e_wait_for "[ Enter Choice (1-8) :"
-e2e_snap
+# The whole menu: the cursor goes to its field last.
+e2e_wait_cursor 22 49
 before=$(cat "$E2E_WORK/screen.ansi")
 
 e2e_signal TSTP
@@ -39,6 +40,7 @@ e2e_wait_for "the shell has the terminal"
 e2e_keys Enter
 e2e_wait_for "M A I M  M E N U"
 e2e_wait_for "[ Enter Choice (1-8) :"
+e2e_wait_cursor 22 49
 e2e_expect_eq "screen after fg" "$(cat "$E2E_WORK/screen.ansi")" "$before"
 e2e_expect_eq "cursor after fg" "$(e2e_cursor)" "22 49"
 

@@ -34,7 +34,7 @@ struct SubChoice {
 struct SheetRow {
     int games[3] = {0, 0, 0};   // negative: a blind score
     bool handicapCell = false;  // offered to a row with neither handicap nor average
-    std::string handicap;       // typed into that cell (empty: Enter alone)
+    std::string handicap{};     // typed into that cell (empty: Enter alone)
 };
 
 struct Sheet {
