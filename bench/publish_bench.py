@@ -34,11 +34,15 @@ def _median_ms(command, cwd):
 
 
 def _instructions(command, cwd):
-    """Instructions of the whole process, as callgrind counts them."""
+    """Instructions of the command's own process, as callgrind counts them.
+    publish makes the league sheet's PDF in a process of its own: callgrind
+    reports that child first, with its parent's count up to the fork in it,
+    so the figure is taken from the line of the process that was started."""
     err = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command,
                          cwd=cwd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                          text=True).stderr
-    return int(re.search(r"refs:\s+([\d,]+)", err).group(1).replace(",", ""))
+    pid = re.search(r"==(\d+)== Command:", err).group(1)
+    return int(re.search(rf"=={pid}== I\s+refs:\s+([\d,]+)", err).group(1).replace(",", ""))
 
 
 def rows(build):

@@ -201,7 +201,7 @@ int run(const std::vector<std::string>& args) {
     ParsedCommandLine line = parseCommandLine(args, OPTIONS);
     if (!line.error.empty()) return usageError(io, line.error);
     OptionsRead read = readOptions(line.options, io);
-    if (read.exitStatus >= 0) return read.exitStatus;
+    if (read.exitStatus >= 0) return finishCommand(io, read.exitStatus);  // the usage, too
 
     if (!line.operands.empty()) {
         if (const CommandEntry* command = commandNamed(line.operands.front())) {

@@ -82,7 +82,7 @@ int awardsCommand(const std::vector<std::string>& args, CommandIo& io) {
     for (const SeasonWeek& week : season.weeks) {
         if (week.sheets) singleGames = true;
         else if (seasonProgress(week.league) > 0)
-            io.err << "tenpin: " << cp437ToUtf8(week.fileName)
+            io.err << "tenpin: " << week.systemName
                    << ": no kept sheets of the week; its series come from the league file's totals, "
                       "without single games\n";
     }

@@ -163,7 +163,7 @@ int checkSchedule(const ScheduleLine& line, CommandIo& io) {
         const SeasonWeek& week = season.weeks[k];
         int w = weeksBowled(week.league);
         if (w < 1) continue;
-        std::string label = cp437ToUtf8(week.fileName);
+        const std::string& label = week.systemName;  // as the system has it
         if (!week.sheets) {
             io.err << "tenpin: " << label << ": no kept sheets of the week; its pairings cannot be checked\n";
             continue;

@@ -42,7 +42,8 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season, Sea
         io.err << "tenpin: " << dir << ": " << describeError(e) << "\n";
         return false;
     }
-    const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    // The current folder's files go by their own names, as the files menu shows them.
+    const std::string prefix = dir.empty() || dir == "." ? "" : dir.back() == '/' ? dir : dir + "/";
     std::map<std::string, int64_t> times;
     for (const DirEntry& entry : entries) times[entry.name] = entry.modifiedNanos;
     std::vector<SeasonWeek> weeks;
@@ -53,6 +54,7 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season, Sea
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
         SeasonWeek& week = weeks.emplace_back();
         week.fileName = utf8ToCp437(name);
+        week.systemName = name;
         week.modifiedNanos = times[name];
         if (!readLeagueForCommand(io, prefix + name, week.league)) {
             weeks.pop_back();

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/week_sheets_file.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "platform/cp437.hpp"
@@ -135,6 +140,21 @@ int teamAt(const Json& parent, const char* name) {
     return int(v.get<long long>()) - 1;
 }
 
+// Each lane pair's games of an ended week, from the games won by the team on
+// the pair's first lane.
+void pairUp(WeekSheets& week, const std::vector<std::optional<std::array<float, 3>>>& won) {
+    if (week.ended)
+        for (size_t lane = 0; lane + 1 < week.lanes.size(); lane += 2) {
+            PairResult pair{week.lanes[lane], week.lanes[lane + 1], {}};
+            if (won[lane])
+                for (size_t g = 0; g < 3; ++g)
+                    pair.games[g] = (*won[lane])[g] == 1   ? GameWinner::firstTeam
+                                    : (*won[lane])[g] == 0 ? GameWinner::secondTeam
+                                                           : GameWinner::tie;
+            week.pairs.push_back(pair);
+        }
+}
+
 WeekSheets readWeek(const Json& doc) {
     if (!doc.is_object() || doc.value("format", "") != SHEETS_JSON_FORMAT) throw NotSheets{"not a sheets file"};
     if (doc.value("version", 0) != SHEETS_JSON_VERSION) throw NotSheets{"a version this program does not read"};
@@ -177,17 +197,428 @@ WeekSheets readWeek(const Json& doc) {
             won[*lane] = threeAt<float>(s, "gamesWon");
         week.sheets.push_back(std::move(sheet));
     }
-    if (week.ended)
-        for (size_t lane = 0; lane + 1 < week.lanes.size(); lane += 2) {
-            PairResult pair{week.lanes[lane], week.lanes[lane + 1], {}};
-            if (won[lane])
-                for (size_t g = 0; g < 3; ++g)
-                    pair.games[g] = (*won[lane])[g] == 1   ? GameWinner::firstTeam
-                                    : (*won[lane])[g] == 0 ? GameWinner::secondTeam
-                                                           : GameWinner::tie;
-            week.pairs.push_back(pair);
-        }
+    pairUp(week, won);
     return week;
+}
+
+// --- the quick reader ---
+
+// Fills the week straight from the parser's events, for a file as this
+// program writes it. At anything it is not sure of (a fault, a key twice, a
+// shape not written here) it stops, and the document reader above reads the
+// text again to say why, so both accept and refuse the same files.
+class QuickWeek {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    WeekSheets week;
+    bool finished = false;
+
+    // A sheet's "gamesWon": wanted only for a team on a lane.
+    enum class Won { missing, notList, three, faulty };
+    std::pair<Won, std::array<float, 3>> wonOf(size_t sheet) const {
+        return {sheetsRead_[sheet].won, sheetsRead_[sheet].games};
+    }
+
+    bool null() { return scalar(Value::null, 0); }
+    bool boolean(bool v) { return scalar(Value::boolean, v ? 1 : 0); }
+    bool number_integer(number_integer_t v) { return number(double(v), v >= 1 && v <= MAX_TEAMS ? int(v) : 0); }
+    bool number_unsigned(number_unsigned_t v) { return number(double(v), v >= 1 && v <= MAX_TEAMS ? int(v) : 0); }
+    bool number_float(number_float_t v, const string_t&) { return scalar(Value::floating, v); }
+    bool string(string_t& v);
+    bool binary(binary_t&) { return false; }
+    bool start_object(std::size_t);
+    bool key(string_t& name);
+    bool end_object();
+    bool start_array(std::size_t);
+    bool end_array();
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    enum class Value { null, boolean, integer, floating };
+    enum class In { doc, lanes, lane, sheets, sheet, rows, row, totals, three, skip };
+    // The keys read, each object's own.
+    enum Key : int {
+        none = -1, format, version, dateBowled, ended, lanes, sheets,  // the file
+        team, teamName, rows, totals, gamesWon,                          // a sheet (team also a lane's)
+        name, kind, subEntry, handicap, games, blind, series,            // a row
+        scratch, handicapPins, withHandicap, seriesScratch, handicapPinsSeries, seriesHandicap  // totals
+    };
+    struct Frame {
+        In in;
+        unsigned seen = 0;  // the keys met, one bit each
+        Key key = none;     // the key whose value comes next
+    };
+    struct Three {
+        std::array<double, 3> values{};
+        size_t count = 0;
+        bool booleans = false;  // true or false wanted, not numbers
+        bool fits = true;
+    };
+    struct SheetRead {
+        Won won = Won::missing;
+        std::array<float, 3> games{};
+    };
+    struct RowRead {
+        bool isSub = false;
+        bool subEntryIsNumber = false;
+        double subEntry = 0;
+    };
+
+    std::vector<Frame> stack_;
+    Three three_;
+    Key threeOf_ = none;
+    std::vector<SheetRead> sheetsRead_;
+    RowRead row_;
+    unsigned docSeen_ = 0;
+
+    static bool has(unsigned seen, std::initializer_list<Key> keys) {
+        for (Key k : keys)
+            if (!(seen & (1u << k))) return false;
+        return true;
+    }
+    Frame& top() { return stack_.back(); }
+    // The key's value is taken: false for a key met twice.
+    bool take(Key k) {
+        Frame& f = top();
+        if (f.seen & (1u << k)) return false;
+        f.seen |= 1u << k;
+        return true;
+    }
+    bool scalar(Value type, double v);
+    bool number(double v, int team);
+    bool threeDone();
+};
+
+bool QuickWeek::number(double v, int teamNumber) {
+    if (!stack_.empty() && top().key == team && (top().in == In::lane || top().in == In::sheet)) {
+        if (teamNumber == 0 || !take(team)) return false;
+        if (top().in == In::lane) week.lanes.back() = teamNumber - 1;
+        else week.sheets.back().team = teamNumber - 1;
+        top().key = none;
+        return true;
+    }
+    if (!stack_.empty() && top().in == In::doc && top().key == version) {
+        top().key = none;
+        return take(version) && teamNumber == SHEETS_JSON_VERSION;
+    }
+    return scalar(Value::integer, v);
+}
+
+bool QuickWeek::scalar(Value type, double v) {
+    if (stack_.empty()) return false;
+    Frame& f = top();
+    if (f.in == In::skip) return true;
+    if (f.in == In::three) {
+        const bool fits = three_.booleans ? type == Value::boolean
+                                          : type == Value::integer || type == Value::floating;
+        if (!fits || three_.count == 3) three_.fits = false;
+        else three_.values[three_.count++] = v;
+        return true;
+    }
+    const Key k = f.key;
+    f.key = none;
+    const bool isNumber = type == Value::integer || type == Value::floating;
+    switch (f.in) {
+    case In::doc:
+        if (k == ended) {
+            if (type != Value::boolean || !take(ended)) return false;
+            week.ended = v != 0;
+            return true;
+        }
+        return k == none;
+    case In::lane:
+        return k == none;
+    case In::sheet:
+        if (k == gamesWon) {
+            if (!take(gamesWon)) return false;
+            sheetsRead_.back().won = Won::notList;
+            return true;
+        }
+        return k == none;
+    case In::row: {
+        PostedRow& row = week.sheets.back().rows.back();
+        if (k == none) return true;
+        if (k == subEntry) {
+            if (!take(subEntry)) return false;
+            row_.subEntryIsNumber = isNumber;
+            row_.subEntry = v;
+            return true;
+        }
+        if (!isNumber || !take(k)) return false;
+        if (k == handicap) row.handicap = float(v);
+        else if (k == series) row.series = float(v);
+        else return false;
+        return true;
+    }
+    case In::totals: {
+        SheetTotals& t = week.sheets.back().totals;
+        if (k == none) return true;
+        if (!isNumber || !take(k)) return false;
+        if (k == seriesScratch) t.seriesScratch = float(v);
+        else if (k == handicapPinsSeries) t.handicapPinsSeries = float(v);
+        else if (k == seriesHandicap) t.seriesHandicap = float(v);
+        else return false;
+        return true;
+    }
+    default:
+        return false;  // a value alone in one of the lists
+    }
+}
+
+bool QuickWeek::string(string_t& v) {
+    if (stack_.empty()) return false;
+    Frame& f = top();
+    if (f.in == In::skip) return true;
+    if (f.in == In::three) {
+        three_.fits = false;
+        return true;
+    }
+    const Key k = f.key;
+    f.key = none;
+    if (k == none) return f.in == In::doc || f.in == In::lane || f.in == In::sheet || f.in == In::row ||
+                          f.in == In::totals;
+    if (k == subEntry && f.in == In::row) return take(subEntry);
+    if (k == gamesWon && f.in == In::sheet) {
+        if (!take(gamesWon)) return false;
+        sheetsRead_.back().won = Won::notList;
+        return true;
+    }
+    if (!take(k)) return false;
+    switch (k) {
+    case format: return v == SHEETS_JSON_FORMAT;
+    case dateBowled: week.dateBowled = utf8ToCp437(v); return true;
+    case teamName: week.sheets.back().teamName = utf8ToCp437(v); return true;
+    case name: week.sheets.back().rows.back().name = utf8ToCp437(v); return true;
+    case kind: row_.isSub = utf8ToCp437(v) == "sub"; return true;
+    default: return false;
+    }
+}
+
+bool QuickWeek::start_object(std::size_t) {
+    if (stack_.empty()) {
+        if (finished) return false;
+        stack_.push_back({In::doc});
+        return true;
+    }
+    Frame& f = top();
+    switch (f.in) {
+    case In::skip: stack_.push_back({In::skip}); return true;
+    case In::three: three_.fits = false; stack_.push_back({In::skip}); return true;
+    case In::lanes: week.lanes.push_back(-1); stack_.push_back({In::lane}); return true;
+    case In::sheets:
+        week.sheets.emplace_back();
+        sheetsRead_.emplace_back();
+        stack_.push_back({In::sheet});
+        return true;
+    case In::rows:
+        week.sheets.back().rows.emplace_back();
+        row_ = {};
+        stack_.push_back({In::row});
+        return true;
+    default: break;
+    }
+    const Key k = f.key;
+    f.key = none;
+    if (k == none) {
+        stack_.push_back({In::skip});
+        return true;
+    }
+    if (k == subEntry && f.in == In::row) return take(subEntry) && (stack_.push_back({In::skip}), true);
+    if (k == gamesWon && f.in == In::sheet) {
+        if (!take(gamesWon)) return false;
+        sheetsRead_.back().won = Won::notList;
+        stack_.push_back({In::skip});
+        return true;
+    }
+    if (k == totals && f.in == In::sheet) return take(totals) && (stack_.push_back({In::totals}), true);
+    return false;
+}
+
+bool QuickWeek::key(string_t& text) {
+    Frame& f = top();
+    if (f.in == In::skip) return true;
+    // Told apart by their length first: the keys come by the hundred thousand.
+    auto is = [&](std::string_view known) { return text.size() == known.size() && text == known; };
+    Key k = none;
+    switch (f.in) {
+    case In::doc:
+        k = is("format") ? format : is("version") ? version : is("dateBowled") ? dateBowled
+            : is("ended") ? ended : is("lanes") ? lanes : is("sheets") ? sheets : none;
+        break;
+    case In::lane: k = is("team") ? team : none; break;
+    case In::sheet:
+        k = is("team") ? team : is("teamName") ? teamName : is("rows") ? rows : is("totals") ? totals
+            : is("gamesWon") ? gamesWon : none;
+        break;
+    case In::row:
+        switch (text.size()) {
+        case 4: k = is("name") ? name : is("kind") ? kind : none; break;
+        case 5: k = is("games") ? games : is("blind") ? blind : none; break;
+        case 6: k = is("series") ? series : none; break;
+        case 8: k = is("subEntry") ? subEntry : is("handicap") ? handicap : none; break;
+        default: break;
+        }
+        break;
+    case In::totals:
+        k = is("scratch") ? scratch : is("handicapPins") ? handicapPins : is("withHandicap") ? withHandicap
+            : is("seriesScratch") ? seriesScratch : is("handicapPinsSeries") ? handicapPinsSeries
+            : is("seriesHandicap") ? seriesHandicap : none;
+        break;
+    default: return false;
+    }
+    f.key = k;
+    return true;
+}
+
+bool QuickWeek::end_object() {
+    const Frame f = top();
+    stack_.pop_back();
+    switch (f.in) {
+    case In::skip: return true;
+    case In::doc:
+        finished = true;
+        docSeen_ = f.seen;
+        return has(f.seen, {format, version, dateBowled, ended, lanes, sheets});
+    case In::lane: return has(f.seen, {team});
+    case In::sheet: return has(f.seen, {team, teamName, rows, totals});
+    case In::row: {
+        if (!has(f.seen, {name, kind, handicap, games, blind, series})) return false;
+        if (!row_.isSub) return true;
+        if (!row_.subEntryIsNumber) return false;
+        PostedRow& row = week.sheets.back().rows.back();
+        row.sub = true;
+        row.subEntry = int(float(row_.subEntry));
+        return true;
+    }
+    case In::totals:
+        return has(f.seen, {scratch, handicapPins, withHandicap, seriesScratch, handicapPinsSeries, seriesHandicap});
+    default: return false;
+    }
+}
+
+bool QuickWeek::start_array(std::size_t) {
+    if (stack_.empty()) return false;
+    Frame& f = top();
+    if (f.in == In::skip || f.in == In::three) {
+        three_.fits = false;
+        stack_.push_back({In::skip});
+        return true;
+    }
+    const Key k = f.key;
+    f.key = none;
+    if (k == none) {
+        if (f.in == In::lanes || f.in == In::sheets || f.in == In::rows) return false;
+        stack_.push_back({In::skip});
+        return true;
+    }
+    if (k == subEntry && f.in == In::row) return take(subEntry) && (stack_.push_back({In::skip}), true);
+    if (!take(k)) return false;
+    switch (k) {
+    case lanes: stack_.push_back({In::lanes}); return true;
+    case sheets: stack_.push_back({In::sheets}); return true;
+    case rows: stack_.push_back({In::rows}); return true;
+    case gamesWon: case games: case blind: case scratch: case handicapPins: case withHandicap:
+        three_ = {};
+        three_.booleans = k == blind;
+        threeOf_ = k;
+        stack_.push_back({In::three});
+        return true;
+    default: return false;
+    }
+}
+
+bool QuickWeek::end_array() {
+    const In in = top().in;
+    stack_.pop_back();
+    if (in != In::three) return true;
+    return threeDone();
+}
+
+bool QuickWeek::threeDone() {
+    const bool fits = three_.fits && three_.count == 3;
+    const auto& v = three_.values;
+    if (threeOf_ == gamesWon) {
+        SheetRead& s = sheetsRead_.back();
+        s.won = fits ? Won::three : Won::faulty;
+        for (size_t i = 0; i < 3; ++i) s.games[i] = float(v[i]);
+        return true;
+    }
+    if (!fits) return false;
+    PostedSheet& sheet = week.sheets.back();
+    for (size_t i = 0; i < 3; ++i) {
+        switch (threeOf_) {
+        case games: sheet.rows.back().games[i] = float(v[i]); break;
+        case blind: sheet.rows.back().blind[i] = v[i] != 0; break;
+        case scratch: sheet.totals.scratch[i] = int16_t(v[i]); break;
+        case handicapPins: sheet.totals.handicapPins[i] = float(v[i]); break;
+        case withHandicap: sheet.totals.withHandicap[i] = int16_t(v[i]); break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+// The text without the spaces and line ends between its tokens, which are
+// most of a file as written and the parser's slowest bytes, into `out` (as
+// long as the text at least); returns its end. Texts in quotes stay whole,
+// and a space stays between two words or numbers so that no two run into one.
+char* withoutIndent(const std::string& json, char* out) {
+    auto bare = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+               c == '+' || c == '.';
+    };
+    auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    char* to = out;
+    const char* from = json.data();
+    const char* const end = from + json.size();
+    constexpr uint64_t EIGHT_SPACES = 0x2020202020202020u;
+    while (from < end) {
+        const char c = *from;
+        if (c == '"') {
+            *to++ = *from++;
+            while (from < end && *from != '"') {
+                if (*from == '\\' && from + 1 < end) *to++ = *from++;
+                *to++ = *from++;
+            }
+            if (from < end) *to++ = *from++;
+        } else if (space(c)) {
+            ++from;
+            // The indent, eight at a time.
+            uint64_t word;
+            while (end - from >= 8 && (std::memcpy(&word, from, 8), word == EIGHT_SPACES)) from += 8;
+            while (from < end && space(*from)) ++from;
+            if (to > out && from < end && bare(to[-1]) && bare(*from)) *to++ = c;
+        } else {
+            *to++ = c;
+            ++from;
+        }
+    }
+    return to;
+}
+
+// The week read by QuickWeek; none when the text is to be read again by the
+// document reader.
+std::optional<WeekSheets> quickWeek(const std::string& json) {
+    QuickWeek reader;
+    std::unique_ptr<char[]> bytes(new char[json.size()]);
+    const char* const end = withoutIndent(json, bytes.get());
+    if (!Json::sax_parse(static_cast<const char*>(bytes.get()), end, &reader)) return std::nullopt;
+    WeekSheets& week = reader.week;
+    std::vector<std::optional<std::array<float, 3>>> won(week.lanes.size());
+    for (size_t i = 0; i < week.sheets.size(); ++i) {
+        std::optional<size_t> lane = laneOf(week, week.sheets[i].team);
+        if (!lane) continue;
+        const auto [state, games] = reader.wonOf(i);
+        if (state == QuickWeek::Won::missing || state == QuickWeek::Won::faulty) return std::nullopt;
+        if (state == QuickWeek::Won::three) won[*lane] = games;
+    }
+    pairUp(week, won);
+    return std::move(week);
 }
 
 }  // namespace
@@ -229,6 +660,7 @@ Json weekSheetsDocument(const WeekSheets& week, const League& league, const std:
 
 std::optional<WeekSheets> weekSheetsFromJson(const std::string& json, std::string& why) {
     try {
+        if (std::optional<WeekSheets> week = quickWeek(json)) return week;
         return readWeek(Json::parse(json));
     } catch (const NotSheets& e) {
         why = e.why;

@@ -27,6 +27,7 @@ nav{margin:.25rem 0 0}
 nav a{display:inline-flex;align-items:center;min-height:44px;margin-right:1.25rem;color:var(--accent)}
 nav.team-links a{margin-right:.9rem}
 nav a[aria-current]{font-weight:700;color:var(--ink);text-decoration:none}
+table.leagues td.name a{display:inline-flex;align-items:center;min-height:44px}
 .scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
 table{border-collapse:collapse;margin:.25rem 0 1rem}
 caption{text-align:left;font-weight:700;padding:.25rem 0}

@@ -98,6 +98,10 @@ std::string cp437ToUtf8(const std::string& text) {
 }
 
 std::string utf8ToCp437(const std::string& text) {
+    // Plain ASCII is the same bytes in both.
+    size_t plain = 0;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) < 0x80) ++plain;
+    if (plain == text.size()) return text;
     std::string out;
     size_t i = 0;
     while (i < text.size()) {

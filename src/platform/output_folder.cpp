@@ -123,9 +123,16 @@ int makeFolder(const std::string& path) {
     return failed(failure);
 }
 
-int replaceFolderWhole(const std::string& path,
+int replaceFolderWhole(const std::string& named,
                        const std::vector<std::pair<std::string, std::string>>& files) {
-    if (path.empty()) return err::BAD_FILENAME;
+    if (named.empty()) return err::BAD_FILENAME;
+    // A link leads to the site, which is replaced where it is; the link stays.
+    std::string path = parentOf(named) + "/" + baseOf(named);
+    PosixFileSystem links;
+    struct stat seen;
+    bool found = false;
+    if (int e = links.followLinks(path, seen, found)) return e;
+    if (!found && ::lstat(path.c_str(), &seen) == 0) return NOT_A_FOLDER;  // links in a loop
     const std::string parent = parentOf(path);
     const std::string base = baseOf(path);
     if (base.empty() || base == "." || base == ".." || base == "/") return err::BAD_FILENAME;

@@ -78,6 +78,24 @@ TEST_F(AwardsCommand, KeptSheetsGiveTheSingleGames) {
     EXPECT_NE(out.str().find("(games of 150 or more)"), std::string::npos);
 }
 
+// A week's file is named on standard error by the bytes the system has for
+// it, whether they read as UTF-8 or not.
+TEST_F(AwardsCommand, AWeekWithoutSheetsIsNamedByItsOwnBytes) {
+    demoWeeks(true);
+    const std::string names[] = {"J\xe9N12.LGD", "J\xc3\xa9N12.LGD"};
+    std::string from = "JAN12.LGD";
+    std::filesystem::remove(dir / "JAN12.sheets.json");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::filesystem::rename(dir / from, dir / name);
+        from = name;
+        ASSERT_EQ(run({dir.string()}), 0) << err.str();
+        EXPECT_EQ(err.str(), "tenpin: " + name +
+                                 ": no kept sheets of the week; its series come from the league file's totals, "
+                                 "without single games\n");
+    }
+}
+
 TEST_F(AwardsCommand, BadInputIsRefused) {
     demoWeeks();
     struct Case {

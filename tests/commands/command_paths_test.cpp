@@ -159,6 +159,25 @@ TEST_F(CommandPaths, PublishKeepsTheSitesMode) {
     EXPECT_EQ(info.st_mode & 07777, 0750u);
 }
 
+// A site behind a symbolic link is the folder it leads to: that folder is
+// replaced (or made) and the link stays a link; a link to a file is refused.
+TEST_F(CommandPaths, PublishFollowsALinkToTheSite) {
+    demoWeek(dir / "leagues");
+    const std::string leagues = (dir / "leagues").string();
+    fs::create_directory(dir / "www");
+    fs::create_symlink("www/league", dir / "site");  // leads nowhere yet
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_EQ(run(publishCommand, {leagues, "-o", (dir / "site").string()}), 0) << err.str();
+        EXPECT_TRUE(fs::is_symlink(dir / "site"));
+        EXPECT_TRUE(fs::is_regular_file(dir / "www/league/index.html"));
+    }
+    std::ofstream(dir / "notes.txt") << "notes\n";
+    fs::create_symlink("notes.txt", dir / "to-notes");
+    EXPECT_EQ(run(publishCommand, {leagues, "-o", (dir / "to-notes").string()}), 1);
+    EXPECT_EQ(fileBytes(dir / "notes.txt"), "notes\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "to-notes"));
+}
+
 // Standard output that cannot take the text: one line and status 1.
 TEST_F(CommandPaths, AnOutputThatCannotBeWrittenWholeIsStatusOne) {
     EXPECT_EQ(finishCommand(io, 0), 0);

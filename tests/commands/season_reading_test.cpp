@@ -146,6 +146,24 @@ TEST_F(SeasonReading, AMissingWeekIsSaidAndShownOnTheHistoryPage) {
     EXPECT_EQ(err.str(), note);
 }
 
+TEST_F(SeasonReading, TheCurrentFoldersFilesAreNamedAsTheyAre) {
+    // A command given no folder reads the current one: its notes name the
+    // files as the secretary knows them, without a "./" before each.
+    demo();
+    week("JAN19", "RESCUE.LGD", 1);
+    fs::remove(dir / "JAN05.LGD");
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    Season season;
+    const bool read = readSeasonFolder(io, ".", season);
+    fs::current_path(was);
+    ASSERT_TRUE(read) << err.str();
+    EXPECT_EQ(files(season), (Names{"START.LGD", "JAN12.LGD", "RESCUE.LGD"}));
+    EXPECT_EQ(err.str(),
+              "tenpin: JAN19.LGD and RESCUE.LGD hold the same week; using RESCUE.LGD, saved later\n"
+              "tenpin: a week is missing between START.LGD and JAN12.LGD: the teams bowled 6 games between them\n");
+}
+
 TEST_F(SeasonReading, AnotherLeaguesFileNeverTakesTheSeasonsPlace) {
     demo();
     // Newest by time and furthest on by games, but of another league.

@@ -21,7 +21,8 @@ run_to() {
 
 # --- a full disk under standard output: status 1 and one line ---
 for command in "print standing JAN19.LGD" "print handicap JAN19.LGD" "explain JAN19.LGD" \
-    "history ." "export JAN19.LGD --json" "backups ."; do
+    "history ." "export JAN19.LGD --json" "export JAN19.LGD --averages" "backups ." \
+    "schedule JAN19.LGD --weeks 4" "--help" "--version" "print --help"; do
     # shellcheck disable=SC2086
     run_to /dev/full $command
     e2e_expect_eq "$command > /dev/full: status" "$status" "1"

@@ -4,6 +4,8 @@
 // read back as they were written.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/week_sheets_file.hpp"
 #include "league/league_file.hpp"
 #include "league/league_fixtures.hpp"
@@ -72,6 +74,147 @@ TEST(WeekSheetsFile, ReadsBackAsItWasWritten) {
     EXPECT_EQ(why, "not a sheets file");
     EXPECT_FALSE(weekSheetsFromJson("[1,", why));
     EXPECT_EQ(why, "not JSON");
+}
+
+using Doc = nlohmann::ordered_json;
+
+// The ended week's file as written, as a document to change.
+Doc writtenWeek() {
+    return weekSheetsDocument(aWeek(true), handicapLeague(), "JAN12.LGD");
+}
+
+std::string refusal(const std::string& json) {
+    std::string why;
+    std::optional<WeekSheets> week = weekSheetsFromJson(json, why);
+    return week ? "read" : why;
+}
+
+TEST(WeekSheetsFile, RefusesAFileOutOfShape) {
+    struct Case {
+        const char* what;
+        std::function<void(Doc&)> change;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"another format", [](Doc& d) { d["format"] = "tenpin-league"; }, "not a sheets file"},
+        {"no format", [](Doc& d) { d.erase("format"); }, "not a sheets file"},
+        {"a later version", [](Doc& d) { d["version"] = 2; }, "a version this program does not read"},
+        {"no date", [](Doc& d) { d.erase("dateBowled"); }, "no \"dateBowled\""},
+        {"a date that is a number", [](Doc& d) { d["dateBowled"] = 1988; }, "\"dateBowled\" is not a text"},
+        {"ended as text", [](Doc& d) { d["ended"] = "yes"; }, "\"ended\" is not true or false"},
+        {"lanes not a list", [](Doc& d) { d["lanes"] = Doc::object(); }, "\"lanes\" is not a list"},
+        {"a lane of no team", [](Doc& d) { d["lanes"][0].erase("team"); }, "no \"team\""},
+        {"a lane that is a number", [](Doc& d) { d["lanes"][0] = 2; }, "no \"team\""},
+        {"team 0", [](Doc& d) { d["lanes"][1]["team"] = 0; }, "\"team\" is not a team's number"},
+        {"a team past the last", [](Doc& d) { d["sheets"][0]["team"] = MAX_TEAMS + 1; },
+         "\"team\" is not a team's number"},
+        {"a team with tenths", [](Doc& d) { d["sheets"][0]["team"] = 1.5; }, "\"team\" is not a team's number"},
+        {"a team as text", [](Doc& d) { d["sheets"][0]["team"] = "2"; }, "\"team\" is not a team's number"},
+        {"sheets not a list", [](Doc& d) { d["sheets"] = nullptr; }, "\"sheets\" is not a list"},
+        {"a sheet of no rows", [](Doc& d) { d["sheets"][0].erase("rows"); }, "no \"rows\""},
+        {"a row that is a list", [](Doc& d) { d["sheets"][0]["rows"][0] = Doc::array(); }, "no \"name\""},
+        {"two games", [](Doc& d) { d["sheets"][0]["rows"][0]["games"].erase(2); }, "\"games\" is not three values"},
+        {"four games", [](Doc& d) { d["sheets"][0]["rows"][0]["games"].push_back(1); },
+         "\"games\" is not three values"},
+        {"a game as text", [](Doc& d) { d["sheets"][0]["rows"][0]["games"][1] = "0"; },
+         "\"games\" is not three numbers"},
+        {"a blind as a number", [](Doc& d) { d["sheets"][0]["rows"][1]["blind"][1] = 1; },
+         "\"blind\" is not three true or false"},
+        {"a sub of no entry", [](Doc& d) { d["sheets"][0]["rows"][1].erase("subEntry"); }, "no \"subEntry\""},
+        {"a sub's entry as text", [](Doc& d) { d["sheets"][0]["rows"][1]["subEntry"] = "2"; },
+         "\"subEntry\" is not a number"},
+        {"a series as null", [](Doc& d) { d["sheets"][0]["rows"][0]["series"] = nullptr; },
+         "\"series\" is not a number"},
+        {"no totals", [](Doc& d) { d["sheets"][0].erase("totals"); }, "no \"totals\""},
+        {"totals as a list", [](Doc& d) { d["sheets"][0]["totals"] = Doc::array(); }, "no \"scratch\""},
+        {"no series handicap", [](Doc& d) { d["sheets"][0]["totals"].erase("seriesHandicap"); },
+         "no \"seriesHandicap\""},
+        {"games won of a team on a lane missing", [](Doc& d) { d["sheets"][0].erase("gamesWon"); },
+         "no \"gamesWon\""},
+        {"two games won", [](Doc& d) { d["sheets"][0]["gamesWon"].erase(0); }, "\"gamesWon\" is not three values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc doc = writtenWeek();
+        c.change(doc);
+        EXPECT_EQ(refusal(doc.dump(2)), c.why);
+        EXPECT_EQ(refusal(doc.dump()), c.why);
+    }
+}
+
+// A key given twice counts with its last value, as for any JSON reader.
+TEST(WeekSheetsFile, AKeyGivenTwiceCountsWithItsLastValue) {
+    const std::string written = writtenWeek().dump();
+    auto with = [&](const std::string& at, const std::string& before) {
+        std::string text = written;
+        const size_t where = text.find(at);
+        EXPECT_NE(where, std::string::npos) << at;
+        return text.insert(where, before);
+    };
+    EXPECT_EQ(refusal(with("\"rows\":", "\"team\":0,")), "\"team\" is not a team's number");
+    std::string twice = with("\"rows\":", "\"team\":0,");
+    twice.insert(twice.find("\"totals\":"), "\"team\":2,");
+    EXPECT_EQ(refusal(twice), "read");
+    EXPECT_EQ(refusal(with("\"version\":", "\"ended\":1,")), "read");
+    EXPECT_EQ(refusal(with("\"lanes\":", "\"ended\":1,")), "\"ended\" is not true or false");
+    EXPECT_EQ(refusal("[" + written + "]"), "not a sheets file");
+}
+
+TEST(WeekSheetsFile, RefusesTextThatIsNoSingleDocument) {
+    const std::string written = writtenWeek().dump(2);
+    const std::string handicap = "\"handicap\": 12";
+    ASSERT_NE(written.find(handicap), std::string::npos);
+    std::string twoNumbers = written;
+    twoNumbers.replace(twoNumbers.find(handicap), handicap.size(), "\"handicap\": 1 \n 2");
+    std::string twoWords = written;
+    twoWords.replace(twoWords.find("\"ended\": true"), 13, "\"ended\": tr ue");
+    const std::pair<const char*, std::string> cases[] = {
+        {"two numbers with a space between", twoNumbers},
+        {"a word with a space in it", twoWords},
+        {"a second document after it", written + "\n{}"},
+        {"cut short", written.substr(0, written.size() / 2)},
+        {"nothing", ""},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(refusal(text), "not JSON");
+    }
+}
+
+// A file need not be laid out as this program writes it: another order of
+// keys, keys it does not know, numbers with a point, spaces in the texts.
+TEST(WeekSheetsFile, ReadsAFileLaidOutOtherwise) {
+    Doc doc = writtenWeek();
+    Doc reordered = Doc::object();
+    for (const char* key : {"sheets", "extra", "ended", "lanes", "dateBowled", "version", "format"})
+        reordered[key] = key == std::string("extra") ? Doc::parse(R"({"a": [1, {"b": [true]}], "c": "x"})")
+                                                     : doc[key];
+    Doc& sheet = reordered["sheets"][0];
+    sheet["teamName"] = "  THE \"PIN\"   PALS \\ ";
+    sheet["rows"][0]["games"] = Doc::parse("[180.0, 0, 2.01e2]");
+    sheet["rows"][0]["subEntry"] = Doc::parse(R"({"not": "a sub"})");
+    sheet["rows"][1]["note"] = Doc::array({Doc::array(), Doc::object()});
+    for (const std::string& text : {reordered.dump(2), reordered.dump(), reordered.dump(7)}) {
+        std::string why;
+        std::optional<WeekSheets> back = weekSheetsFromJson(text, why);
+        ASSERT_TRUE(back) << why;
+        const WeekSheets week = aWeek(true);
+        EXPECT_EQ(back->dateBowled, week.dateBowled);
+        EXPECT_EQ(back->lanes, week.lanes);
+        ASSERT_EQ(back->sheets.size(), 1u);
+        const PostedSheet& s = back->sheets[0];
+        EXPECT_EQ(s.teamName, "  THE \"PIN\"   PALS \\ ");
+        EXPECT_EQ(s.rows[0].games, (std::array<float, 3>{180, 0, 201}));
+        EXPECT_FALSE(s.rows[0].sub);
+        EXPECT_EQ(s.rows[0].subEntry, 0);
+        EXPECT_TRUE(s.rows[1].sub);
+        EXPECT_EQ(s.rows[1].subEntry, 2);
+        EXPECT_EQ(s.rows[1].blind, week.sheets[0].rows[1].blind);
+        EXPECT_EQ(s.totals.handicapPins, week.sheets[0].totals.handicapPins);
+        EXPECT_EQ(s.totals.handicapPinsSeries, 126);
+        ASSERT_EQ(back->pairs.size(), 1u);
+        EXPECT_EQ(back->pairs[0].games, week.pairs[0].games);
+    }
 }
 
 TEST(WeekSheetsFile, TheNameStandsBesideTheLeagueFile) {
