@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/html_pages.hpp"
 
+#include "output/html_cells.hpp"
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
 #include "output/week_matches.hpp"
@@ -82,14 +83,6 @@ std::string page(const std::string& title, const std::string& body) {
            "<meta name=\"generator\" content=\"tenpin publish\"/>\n"
            "<title>" + title + "</title>\n<style>" + STYLE + "</style>\n</head>\n<body>\n" + body +
            "</body>\n</html>\n";
-}
-
-std::string th(const std::string& text, bool number = false) {
-    return std::string("<th scope=\"col\"") + (number ? " class=\"n\"" : "") + ">" + text + "</th>";
-}
-
-std::string td(const std::string& text, bool number = false) {
-    return std::string("<td") + (number ? " class=\"n\"" : "") + ">" + text + "</td>";
 }
 
 std::string nameCell(const std::string& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/site_extras.hpp"
 
+#include "output/html_cells.hpp"
 #include "output/plain_text.hpp"
 #include "output/season_awards.hpp"
 #include "output/svg_charts.hpp"
@@ -9,14 +10,6 @@
 namespace tenpin {
 
 namespace {
-
-std::string th(const std::string& text, bool number = false) {
-    return std::string("<th scope=\"col\"") + (number ? " class=\"n\"" : "") + ">" + text + "</th>";
-}
-
-std::string td(const std::string& text, bool number = false) {
-    return std::string("<td") + (number ? " class=\"n\"" : "") + ">" + text + "</td>";
-}
 
 // UTF-8 text of the awards into markup.
 std::string markupUtf8(const std::string& utf8) {
