@@ -318,7 +318,8 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
             tryHorizontal(leftTable[size_t(cursorColumn - column)], NONE);
         if (columnKnown && column > cursorColumn)
             tryHorizontal(rightTable[size_t(column - cursorColumn)], NONE);
-        if (column > 0 && !strings.lineStart.empty())
+        // A carriage return takes the cursor to column 0 only: past it, a move right must follow.
+        if (column > 0 && !strings.lineStart.empty() && !rightTable[size_t(column)].empty())
             tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
         tryHorizontal(columnTable[size_t(column)], NONE);
         // Tabs where they are the cheapest so far.

@@ -205,6 +205,22 @@ TEST(FrameWriterTest, AfterTheLastColumnTheCursorIsPlacedAgain) {
     EXPECT_EQ(frame(w, s), "<m4,79>x<m4,79>") << "the terminal may be waiting to wrap";
 }
 
+// A carriage return reaches column 0 only; with no way right after it, the
+// cursor is placed by its address.
+TEST(FrameWriterTest, ACarriageReturnAloneNeverStandsForAColumnPastTheFirst) {
+    TerminalStrings strings = readableStrings();
+    strings.right.clear();
+    strings.rightBy = nullptr;
+    FrameWriter w = writer(strings);
+    ScreenCells s = blueScreen();
+    s.cursorRow = 4;  // counted from 1
+    s.cursorColumn = 41;
+    frame(w, s);
+    s.cells[3][5].ch = 'x';
+    s.cursorColumn = 7;
+    EXPECT_EQ(frame(w, s), "<m3,5>x");
+}
+
 TEST(FrameWriterTest, ForgottenStateDrawsEverythingAgainFromTheNormalPen) {
     FrameWriter w = writer();
     ScreenCells s = blueScreen();
