@@ -40,6 +40,32 @@ std::optional<std::vector<int>> scores(const std::string& text) {
     }
 }
 
+// Achievement categories such as 300-300,275-299:200: the games from LOW
+// to HIGH, by a bowler whose average before the night is AVG or below (any
+// average without it).
+std::optional<std::vector<AchievementCategory>> categories(const std::string& text) {
+    std::vector<AchievementCategory> list;
+    size_t from = 0;
+    for (;;) {
+        size_t comma = text.find(',', from);
+        std::string item = text.substr(from, comma == std::string::npos ? comma : comma - from);
+        size_t dash = item.find('-'), colon = item.find(':');
+        if (dash == std::string::npos || (colon != std::string::npos && colon < dash)) return std::nullopt;
+        std::optional<int> low = score(item.substr(0, dash));
+        std::optional<int> high = score(item.substr(dash + 1, colon == std::string::npos ? colon : colon - dash - 1));
+        if (!low || !high || *low > *high || *high > 300) return std::nullopt;
+        AchievementCategory category{*low, *high, std::nullopt};
+        if (colon != std::string::npos) {
+            std::optional<int> average = score(item.substr(colon + 1));
+            if (!average || *average > 300) return std::nullopt;
+            category.averageAtMost = *average;
+        }
+        list.push_back(category);
+        if (comma == std::string::npos) return list;
+        from = comma + 1;
+    }
+}
+
 }  // namespace
 
 int awardsCommand(const std::vector<std::string>& args, CommandIo& io) {
@@ -50,7 +76,8 @@ int awardsCommand(const std::vector<std::string>& args, CommandIo& io) {
              {"honour-game", 0, true},
              {"honour-series", 0, true},
              {"game-counts", 0, true},
-             {"series-counts", 0, true}},
+             {"series-counts", 0, true},
+             {"achievements", 0, true}},
             args, words))
         return usageError(io, *wrong);
     if (words.help) return SHOW_HELP;
@@ -64,6 +91,12 @@ int awardsCommand(const std::vector<std::string>& args, CommandIo& io) {
             std::optional<int> s = score(value);
             if (!s) return usageError(io, "awards: --" + name + " needs a score from 1 to 900, not '" + value + "'");
             (name == "honour-game" ? thresholds.honourGame : thresholds.honourSeries) = *s;
+        } else if (name == "achievements") {
+            std::optional<std::vector<AchievementCategory>> list = categories(value);
+            if (!list)
+                return usageError(io, "awards: --achievements needs games LOW-HIGH up to 300, each with :AVERAGE "
+                                      "or not, such as 300-300,275-299:200, not '" + value + "'");
+            thresholds.achievements = *list;
         } else {
             std::optional<std::vector<int>> list = scores(value);
             if (!list)
@@ -82,7 +115,7 @@ int awardsCommand(const std::vector<std::string>& args, CommandIo& io) {
     for (const SeasonWeek& week : season.weeks) {
         if (week.sheets) singleGames = true;
         else if (seasonProgress(week.league) > 0)
-            io.err << "tenpin: " << cp437ToUtf8(week.fileName)
+            io.err << "tenpin: " << week.systemName
                    << ": no kept sheets of the week; its series come from the league file's totals, "
                       "without single games\n";
     }

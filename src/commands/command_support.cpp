@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commands/command_support.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -24,6 +25,13 @@ void tell(CommandIo& io, const std::string& path, const std::string& what) {
 
 std::string baseName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
+}
+
+bool hasExtension(const std::string& name, const std::string& extension) {
+    if (name.size() < extension.size()) return false;
+    std::string end = name.substr(name.size() - extension.size());
+    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return end == extension;
 }
 
 std::string describeError(int number) {

@@ -21,6 +21,9 @@ constexpr int EXIT_FILE_FAILURE = 1;
 // The last part of a path: the file's own name.
 std::string baseName(const std::string& path);
 
+// True when `name` ends in `extension` (".pdf"), in any letter case.
+bool hasExtension(const std::string& name, const std::string& extension);
+
 // The one-line description of one of the program's error numbers.
 std::string describeError(int number);
 

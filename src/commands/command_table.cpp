@@ -99,7 +99,8 @@ const std::vector<CommandEntry> COMMANDS = {
      rolloverCommand},
     {"awards", "the season's honour scores, awards and counters",
      "tenpin awards [DIR] [-o OUT] [--honour-game N] [--honour-series N]\n"
-     "              [--game-counts N,...] [--series-counts N,...]\n",
+     "              [--game-counts N,...] [--series-counts N,...]\n"
+     "              [--achievements LOW-HIGH[:AVERAGE],...]\n",
      "The season's awards from the league files of DIR (the current folder by\n"
      "default): honour scores (a 300 game, an 800 series), the achievement awards\n"
      "of single games by the average before the night (one a category a season),\n"
@@ -107,7 +108,9 @@ const std::vector<CommandEntry> COMMANDS = {
      "the most improved average; each line says the week, the game and the\n"
      "average it was judged by. A week without its kept sheets gives its series\n"
      "from the league file's totals and no single games. To OUT, or to standard\n"
-     "output.\n",
+     "output. The options change the thresholds: --achievements gives the\n"
+     "categories, each the games from LOW to HIGH by a bowler of AVERAGE or\n"
+     "below (any average without it), as 300-300,275-299:200,250-274:180.\n",
      awardsCommand},
     {"import", "a week posted from the bowling centre's score file",
      "tenpin import LAST.LGD SCORES.csv... -o NEW.LGD --date TEXT\n"

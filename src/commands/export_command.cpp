@@ -65,14 +65,6 @@ std::optional<std::string> parse(const std::vector<std::string>& args, ExportLin
     return std::nullopt;
 }
 
-// OUT ends in ".csv", in any letter case.
-bool hasCsvExtension(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string end = name.substr(name.size() - 4);
-    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".csv";
-}
-
 }  // namespace
 
 int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
@@ -99,7 +91,7 @@ int exportCommand(const std::vector<std::string>& args, CommandIo& io) {
     workOutAllAverages(league);
 
     if (line.averages) {
-        bool csv = line.out && hasCsvExtension(*line.out);
+        bool csv = line.out && hasExtension(*line.out, ".csv");
         std::string text = csv ? averagesCsv(league) : averagesText(league);
         if (!line.out || *line.out == "-") {
             io.out << text;

@@ -285,6 +285,22 @@ std::optional<LaneSheet> sheetOf(const League& league, int t, const TeamRows& ro
 
 }  // namespace
 
+namespace {
+
+// A letter in upper case, code page 437's accented letters with both cases too
+// (a lane system's "Jos\u00e9" is the league's JOS\u00c9).
+char upperLetter(char c) {
+    if (c >= 'a' && c <= 'z') return char(c - 'a' + 'A');
+    static constexpr std::pair<unsigned char, unsigned char> CASES[] = {
+        {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},
+        {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
+    for (auto [lower, upper] : CASES)
+        if (static_cast<unsigned char>(c) == lower) return char(upper);
+    return c;
+}
+
+}  // namespace
+
 std::string foldedName(const std::string& name) {
     std::string folded;
     bool gap = false;
@@ -295,7 +311,7 @@ std::string foldedName(const std::string& name) {
         }
         if (gap) folded += ' ';
         gap = false;
-        folded += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+        folded += upperLetter(c);
     }
     return folded;
 }

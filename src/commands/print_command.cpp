@@ -26,14 +26,6 @@ struct PrintRequest {
     bool help = false;
 };
 
-// True when `name` ends in `extension` (".pdf"), in any letter case.
-bool hasExtension(const std::string& name, const std::string& extension) {
-    if (name.size() < extension.size()) return false;
-    std::string end = name.substr(name.size() - extension.size());
-    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return end == extension;
-}
-
 // The command line after "print": the report, the league file, -o OUT and
 // --paper SIZE. Returns the fault for the usage error, or nothing.
 std::optional<std::string> parse(const std::vector<std::string>& args, PrintRequest& request) {

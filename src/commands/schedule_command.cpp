@@ -36,13 +36,6 @@ struct ScheduleLine {
     bool help = false;
 };
 
-bool hasExtension(const std::string& name, const std::string& extension) {
-    if (name.size() < extension.size()) return false;
-    std::string end = name.substr(name.size() - extension.size());
-    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return end == extension;
-}
-
 // A whole number from 1 to `most`, all of the text; none otherwise.
 std::optional<int> wholeNumber(const std::string& text, int most) {
     if (text.empty() || text.size() > 6) return std::nullopt;
@@ -163,7 +156,7 @@ int checkSchedule(const ScheduleLine& line, CommandIo& io) {
         const SeasonWeek& week = season.weeks[k];
         int w = weeksBowled(week.league);
         if (w < 1) continue;
-        std::string label = cp437ToUtf8(week.fileName);
+        const std::string& label = week.systemName;  // as the system has it
         if (!week.sheets) {
             io.err << "tenpin: " << label << ": no kept sheets of the week; its pairings cannot be checked\n";
             continue;

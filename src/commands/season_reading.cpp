@@ -54,6 +54,7 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season, Sea
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
         SeasonWeek& week = weeks.emplace_back();
         week.fileName = utf8ToCp437(name);
+        week.systemName = name;
         week.modifiedNanos = times[name];
         if (!readLeagueForCommand(io, prefix + name, week.league)) {
             weeks.pop_back();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/html_pages.hpp"
 
+#include "output/html_cells.hpp"
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
 #include "output/week_matches.hpp"
@@ -27,6 +28,7 @@ nav{margin:.25rem 0 0}
 nav a{display:inline-flex;align-items:center;min-height:44px;margin-right:1.25rem;color:var(--accent)}
 nav.team-links a{margin-right:.9rem}
 nav a[aria-current]{font-weight:700;color:var(--ink);text-decoration:none}
+table.leagues td.name a{display:inline-flex;align-items:center;min-height:44px}
 .scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
 table{border-collapse:collapse;margin:.25rem 0 1rem}
 caption{text-align:left;font-weight:700;padding:.25rem 0}
@@ -81,14 +83,6 @@ std::string page(const std::string& title, const std::string& body) {
            "<meta name=\"generator\" content=\"tenpin publish\"/>\n"
            "<title>" + title + "</title>\n<style>" + STYLE + "</style>\n</head>\n<body>\n" + body +
            "</body>\n</html>\n";
-}
-
-std::string th(const std::string& text, bool number = false) {
-    return std::string("<th scope=\"col\"") + (number ? " class=\"n\"" : "") + ">" + text + "</th>";
-}
-
-std::string td(const std::string& text, bool number = false) {
-    return std::string("<td") + (number ? " class=\"n\"" : "") + ">" + text + "</td>";
 }
 
 std::string nameCell(const std::string& text) {

@@ -2,6 +2,7 @@
 #include "output/schedule.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -69,12 +70,12 @@ std::vector<int> leastCostAssignment(const std::vector<std::vector<long>>& cost)
     return column;
 }
 
-// Moves the matches of each week between its lane pairs so that each
-// team's counts on the lane pairs come as close together as the pairings
-// allow: the sum of the squared counts is least when they are even. An
+// Moves the matches of each week between its lane pairs so that the sum of
+// the squared counts of each team on each lane pair, least when they are
+// even, comes down. An
 // annealing search of swaps of two matches of one week, from a fixed seed
 // (the same schedule every time), keeping the best arrangement seen.
-void balanceLanes(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs) {
+void spreadSquares(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs) {
     if (lanePairs < 2 || weeks.empty()) return;
     std::vector<std::vector<int>> count(size_t(teams), std::vector<int>(size_t(lanePairs), 0));
     // Week by week first: each week's lanes where they add least to the
@@ -177,14 +178,177 @@ void balanceLanes(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs) 
     size_t k = 0;
     for (ScheduledWeek* week : weeks)
         for (ScheduledMatch& m : week->matches) m.lanePair = best[k++];
+}
+
+// How uneven a team's lanes are, as one number to make least: the spread
+// between its most- and least-used lane pair counts first, as a power of a
+// base larger than the count of teams (so that the sum over the teams orders
+// schedules by their worst spread, then by how many teams have it, and so
+// down), then the games it bowls outside the even band (each pair its games
+// over the pairs, rounded down or up) as a tie-break that guides the search.
+class LaneCost {
+public:
+    LaneCost(int teams, int lanePairs, const std::vector<int>& games) : lanePairs_(lanePairs) {
+        for (int t = 0; t < teams; ++t) {
+            low_.push_back(games[size_t(t)] / lanePairs);
+            high_.push_back((games[size_t(t)] + lanePairs - 1) / lanePairs);
+        }
+        long weight = 1L << 12;  // above any sum of games outside the band
+        for (int s = 0; s <= maxSpread; ++s, weight *= 64) spreadWeight_[size_t(s)] = weight;
+    }
+
+    // The team's cost with one game moved from lane pair `from` to `to`
+    // (from == to: as it is).
+    long moved(int team, const std::vector<int>& counts, int from, int to) const {
+        int most = 0, fewest = 1 << 30;
+        long outside = 0;
+        for (int lane = 0; lane < lanePairs_; ++lane) {
+            int c = counts[size_t(lane)] - (lane == from) + (lane == to);
+            most = std::max(most, c);
+            fewest = std::min(fewest, c);
+            outside += std::max(0, c - high_[size_t(team)]) + std::max(0, low_[size_t(team)] - c);
+        }
+        return spreadWeight_[size_t(std::min(most - fewest, maxSpread))] + outside;
+    }
+
+    // The team's spread as small as it can be: 0 when its games share out
+    // exactly, else 1.
+    int evenSpread(int team) const { return high_[size_t(team)] - low_[size_t(team)]; }
+
+private:
+    static constexpr int maxSpread = 6;
+    int lanePairs_;
+    std::vector<int> low_, high_;
+    std::array<long, maxSpread + 1> spreadWeight_{};
+};
+
+// Moves the matches of each week between its lane pairs so that each
+// team's counts on the lane pairs come as close together as the pairings
+// allow (by LaneCost): spreadSquares first, then over and over each week's
+// best arrangement given the others (exact, as two matches of a week share
+// no team), then, where a team is still less even than its games allow,
+// swaps of two matches of one week from a fixed seed (the same schedule
+// every time), keeping the best arrangement seen.
+void balanceLanes(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs) {
+    if (lanePairs < 2 || weeks.empty()) return;
+    spreadSquares(weeks, teams, lanePairs);
+    std::vector<std::vector<int>> count(size_t(teams), std::vector<int>(size_t(lanePairs), 0));
+    std::vector<int> games(size_t(teams), 0);
     for (ScheduledWeek* week : weeks)
-        std::sort(week->matches.begin(), week->matches.end(),
-                  [](const ScheduledMatch& a, const ScheduledMatch& b) {
-                      auto order = [](const ScheduledMatch& m) {
-                          return m.kind == RoundKind::bye ? 1 << 20 : m.lanePair;
-                      };
-                      return order(a) < order(b);
-                  });
+        for (int i = 0; i < lanePairs; ++i) {
+            ++games[size_t(week->matches[size_t(i)].team)];
+            ++games[size_t(week->matches[size_t(i)].opponent)];
+        }
+    LaneCost laneCost(teams, lanePairs, games);
+    for (ScheduledWeek* week : weeks)
+        for (int i = 0; i < lanePairs; ++i) {
+            const ScheduledMatch& m = week->matches[size_t(i)];
+            ++count[size_t(m.team)][size_t(m.lanePair)];
+            ++count[size_t(m.opponent)][size_t(m.lanePair)];
+        }
+    std::vector<std::vector<long>> cost(size_t(lanePairs), std::vector<long>(size_t(lanePairs), 0));
+    auto teamCost = [&](int team, int from, int to) {
+        return laneCost.moved(team, count[size_t(team)], from, to);
+    };
+    auto move = [&](ScheduledMatch& m, int to) {
+        for (int t : {m.team, m.opponent}) {
+            --count[size_t(t)][size_t(m.lanePair)];
+            ++count[size_t(t)][size_t(to)];
+        }
+        m.lanePair = to;
+    };
+    long total = 0;
+    for (int t = 0; t < teams; ++t) total += teamCost(t, 0, 0);
+    // One week at its best given the others; true when that is better.
+    auto rearrange = [&](ScheduledWeek& week) {
+        long now = 0;
+        for (int i = 0; i < lanePairs; ++i) {
+            const ScheduledMatch& m = week.matches[size_t(i)];
+            for (int lane = 0; lane < lanePairs; ++lane)
+                cost[size_t(i)][size_t(lane)] = teamCost(m.team, m.lanePair, lane) +
+                                                teamCost(m.opponent, m.lanePair, lane);
+            now += cost[size_t(i)][size_t(m.lanePair)];
+        }
+        std::vector<int> lane = leastCostAssignment(cost);
+        long then = 0;
+        for (int i = 0; i < lanePairs; ++i) then += cost[size_t(i)][size_t(lane[size_t(i)])];
+        if (then >= now) return false;
+        for (int i = 0; i < lanePairs; ++i) move(week.matches[size_t(i)], lane[size_t(i)]);
+        total += then - now;
+        return true;
+    };
+    auto sweep = [&] {
+        for (int pass = 0; pass < 100; ++pass) {
+            bool better = false;
+            for (ScheduledWeek* week : weeks) better = rearrange(*week) || better;
+            if (!better) return;
+        }
+    };
+    auto asEvenAsGames = [&] {
+        for (int t = 0; t < teams; ++t) {
+            auto [fewest, most] = std::minmax_element(count[size_t(t)].begin(), count[size_t(t)].end());
+            if (*most - *fewest > laneCost.evenSpread(t)) return false;
+        }
+        return true;
+    };
+    sweep();
+    if (asEvenAsGames()) return;
+
+    auto lanesNow = [&] {
+        std::vector<int> lanes;
+        for (ScheduledWeek* week : weeks)
+            for (int i = 0; i < lanePairs; ++i) lanes.push_back(week->matches[size_t(i)].lanePair);
+        return lanes;
+    };
+    std::vector<int> best = lanesNow();
+    long bestTotal = total;
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&seed](uint64_t below) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return below ? seed % below : 0;
+    };
+    const int rounds = 3, roundSteps = 20000;
+    for (int round = 0; round < rounds; ++round) {
+        for (int step = 0; step < roundSteps; ++step) {
+            ScheduledWeek& week = *weeks[next(weeks.size())];
+            size_t i = next(size_t(lanePairs)), j = next(size_t(lanePairs - 1));
+            if (j >= i) ++j;
+            ScheduledMatch& a = week.matches[i];
+            ScheduledMatch& b = week.matches[j];
+            int la = a.lanePair, lb = b.lanePair;
+            long before = teamCost(a.team, la, la) + teamCost(a.opponent, la, la) +
+                          teamCost(b.team, lb, lb) + teamCost(b.opponent, lb, lb);
+            long after = teamCost(a.team, la, lb) + teamCost(a.opponent, la, lb) +
+                         teamCost(b.team, lb, la) + teamCost(b.opponent, lb, la);
+            long delta = after - before;
+            // Worse by a step of the spreads never; by games outside the
+            // band now and then, less often as the round goes on.
+            if (delta > 0) {
+                double heat = 2.0 * (1.0 - double(step) / roundSteps) + 0.05;
+                if (delta >= 1L << 12 ||
+                    double(next(1u << 20)) / double(1u << 20) >= std::exp(-double(delta) / heat))
+                    continue;
+            }
+            move(a, lb);
+            move(b, la);
+            total += delta;
+            if (total < bestTotal) {
+                bestTotal = total;
+                best = lanesNow();
+            }
+        }
+        sweep();
+        if (total < bestTotal) {
+            bestTotal = total;
+            best = lanesNow();
+        }
+        if (asEvenAsGames()) return;
+    }
+    size_t k = 0;
+    for (ScheduledWeek* week : weeks)
+        for (int i = 0; i < lanePairs; ++i) week->matches[size_t(i)].lanePair = best[k++];
 }
 
 }  // namespace
@@ -235,6 +399,14 @@ std::vector<ScheduledWeek> makeSchedule(const ScheduleRequest& request) {
     for (ScheduledWeek& week : weeks)
         if (!week.position) regularWeeks.push_back(&week);
     balanceLanes(regularWeeks, teams, lanePairs);
+    for (ScheduledWeek* week : regularWeeks)
+        std::sort(week->matches.begin(), week->matches.end(),
+                  [](const ScheduledMatch& a, const ScheduledMatch& b) {
+                      auto order = [](const ScheduledMatch& m) {
+                          return m.kind == RoundKind::bye ? 1 << 20 : m.lanePair;
+                      };
+                      return order(a) < order(b);
+                  });
     return weeks;
 }
 

@@ -43,9 +43,11 @@ struct ScheduleRequest {
 };
 
 // The whole season's schedule. Over its regular weeks any two teams meet a
-// number of times that differs by at most one from any other two, each
-// team's count on each pair of lanes differs by at most one, and with an odd
-// count of teams each week has one bye.
+// number of times that differs by at most one from any other two, with an
+// odd count of teams each week has one bye, and each week's matches go on
+// the lane pairs found by a search for the least worst spread between a
+// team's most- and least-used pair, then the fewest teams at it (mostly
+// within one game; the pairings do not always allow that).
 std::vector<ScheduledWeek> makeSchedule(const ScheduleRequest& request);
 
 // The weeks the league file's teams have bowled (three games a week).

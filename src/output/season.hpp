@@ -27,6 +27,7 @@ struct SeasonWeek {
     // The week's sheets as posted, from NAME.sheets.json beside the file;
     // none where the folder holds none for it (a week saved before they were kept).
     std::optional<WeekSheets> sheets{};
+    std::string systemName{};  // the file name as the system has it, for messages
 };
 
 // The name of the week's file before ".LGD": JAN19, START.

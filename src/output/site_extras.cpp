@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/site_extras.hpp"
 
+#include "output/html_cells.hpp"
 #include "output/plain_text.hpp"
 #include "output/season_awards.hpp"
 #include "output/svg_charts.hpp"
@@ -9,14 +10,6 @@
 namespace tenpin {
 
 namespace {
-
-std::string th(const std::string& text, bool number = false) {
-    return std::string("<th scope=\"col\"") + (number ? " class=\"n\"" : "") + ">" + text + "</th>";
-}
-
-std::string td(const std::string& text, bool number = false) {
-    return std::string("<td") + (number ? " class=\"n\"" : "") + ">" + text + "</td>";
-}
 
 // UTF-8 text of the awards into markup.
 std::string markupUtf8(const std::string& utf8) {
@@ -66,9 +59,19 @@ SitePage awardsPage(const Season& season, const AwardThresholds& thresholds) {
     if (awards.counts.empty()) {
         body += "<p>None yet.</p>\n";
     } else {
-        body += "<div class=\"scroll\"><table>\n<thead><tr>" + th("Bowler");
-        for (int t : thresholds.gameCounts) body += th(std::to_string(t) + " games", true);
-        for (int t : thresholds.seriesCounts) body += th(std::to_string(t) + " series", true);
+        // Grouped under "Games of" and "Series of": bare scores as headings
+        // keep six counts beside a name within a phone's width.
+        body += "<div class=\"scroll\"><table class=\"counters\">\n<thead><tr><th scope=\"col\" rowspan=\"2\">"
+                "Bowler</th>";
+        if (!thresholds.gameCounts.empty())
+            body += "<th scope=\"colgroup\" colspan=\"" + std::to_string(thresholds.gameCounts.size()) +
+                    "\">Games of</th>";
+        if (!thresholds.seriesCounts.empty())
+            body += "<th scope=\"colgroup\" colspan=\"" + std::to_string(thresholds.seriesCounts.size()) +
+                    "\">Series of</th>";
+        body += "</tr>\n<tr>";
+        for (int t : thresholds.gameCounts) body += th(std::to_string(t), true);
+        for (int t : thresholds.seriesCounts) body += th(std::to_string(t), true);
         body += "</tr></thead>\n<tbody>\n";
         for (const BowlerCounts& c : awards.counts) {
             body += "<tr><td class=\"name\">" + who(c.bowler) + "</td>";
@@ -132,7 +135,7 @@ std::string nextWeekSection(const League& league, const ScheduleSheet& schedule,
     if (week < 1 || week > int(schedule.weeks.size())) return "";
     return "<section id=\"next-week\">\n<h2>Next week</h2>\n" +
            weekTable(league, schedule.weeks[size_t(week - 1)], markupUtf8(schedule.dates[size_t(week - 1)])) +
-           "<p><a href=\"schedule.html\">The whole schedule</a></p>\n</section>\n";
+           "<nav><a href=\"schedule.html\">The whole schedule</a></nav>\n</section>\n";
 }
 
 }  // namespace tenpin

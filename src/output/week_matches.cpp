@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "output/week_matches.hpp"
 
+#include "output/html_cells.hpp"
 #include "output/plain_text.hpp"
 #include "output/svg_charts.hpp"
 
 namespace tenpin {
 
 namespace {
-
-std::string th(const std::string& text, bool number = false) {
-    return std::string("<th scope=\"col\"") + (number ? " class=\"n\"" : "") + ">" + text + "</th>";
-}
-
-std::string td(const std::string& text, bool number = false) {
-    return std::string("<td") + (number ? " class=\"n\"" : "") + ">" + text + "</td>";
-}
 
 const PostedSheet* sheetOf(const WeekSheets& sheets, int team) {
     for (const PostedSheet& sheet : sheets.sheets)

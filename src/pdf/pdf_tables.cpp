@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -13,18 +14,38 @@ namespace tenpin {
 
 namespace {
 
-constexpr double MARGIN = 42;        // points round the page
-constexpr double CELL_PAD = 5;       // points either side of a cell's text
-constexpr double ROW_HEIGHT = 13;    // points a table row takes
-constexpr double TITLE_HEIGHT = 20;  // a table's title, with the space above it
-constexpr double TABLE_GAP = 8;      // below a table
-constexpr double FOOT_HEIGHT = 18;   // the page number's line
+// The sizes of a sheet, in points: set smaller on a paper too narrow for
+// its widest table (A5), down to a floor, rather than cutting names short.
+struct Sizes {
+    double scale = 1;
+    double margin = 42;        // round the page
+    double cellPad = 5;        // either side of a cell's text
+    double rowHeight = 13;     // a table row
+    double titleHeight = 20;   // a table's title, with the space above it
+    double tableGap = 8;       // below a table
+    double footHeight = 18;    // the page number's line
+    std::string body = "DejaVu Sans 8.5";
+    std::string bold = "DejaVu Sans Bold 8.5";
+    std::string title = "DejaVu Sans Bold 11";
+    std::string heading = "DejaVu Sans Bold 15";
+    std::string small = "DejaVu Sans 8.5";
 
-const char* const BODY_FONT = "DejaVu Sans 8.5";
-const char* const BOLD_FONT = "DejaVu Sans Bold 8.5";
-const char* const TITLE_FONT = "DejaVu Sans Bold 11";
-const char* const HEADING_FONT = "DejaVu Sans Bold 15";
-const char* const SMALL_FONT = "DejaVu Sans 8.5";
+    explicit Sizes(double s) : scale(s) {
+        if (s >= 1) return;
+        cellPad *= s, rowHeight *= s, titleHeight *= s, tableGap *= s;
+        body = font("DejaVu Sans", 8.5), bold = font("DejaVu Sans Bold", 8.5);
+        title = font("DejaVu Sans Bold", 11), small = font("DejaVu Sans", 8.5);
+    }
+    std::string font(const char* family, double points) const {
+        // Tenths written out by hand: a locale's decimal comma would not do.
+        long tenths = std::lround(points * scale * 10);
+        return std::string(family) + " " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    }
+};
+
+constexpr double MIN_SCALE = 0.7;      // 6 points for a cell's text
+constexpr double NARROW_MARGIN = 28;   // round a page narrower than this:
+constexpr double NARROW_PAPER = 500;   // A5 and smaller
 
 // Pango's fonts, loaded at the first sheet and kept for the next: a font
 // map of the module's own, not Pango's default one, so that it can be given
@@ -93,7 +114,9 @@ class Writer {
             found = fonts.end() - 1;
         }
         pango_layout_set_font_description(layout, found->second);
-        pango_layout_set_width(layout, width > 0 ? int(width * PANGO_SCALE) : -1);
+        // Rounded, not cut: a column as wide as its text, its padding taken
+        // off again, can come back a hair short of the text.
+        pango_layout_set_width(layout, width > 0 ? int(std::lround(width * PANGO_SCALE)) : -1);
         pango_layout_set_ellipsize(layout, width > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
         pango_layout_set_text(layout, text.c_str(), int(text.size()));
     }
@@ -113,11 +136,12 @@ struct Placed {
     bool continued = false;
 };
 
-std::vector<double> columnWidths(Writer& writer, const PdfTable& table, double room) {
+// Each column as wide as its heading and its widest text.
+std::vector<double> columnWidths(Writer& writer, const PdfTable& table, const Sizes& z) {
     size_t columns = table.headings.size();
     std::vector<double> widths(columns, 0);
     for (size_t c = 0; c < columns; ++c) {
-        widths[c] = writer.measure(table.headings[c], BOLD_FONT).first;
+        widths[c] = writer.measure(table.headings[c], z.bold.c_str()).first;
         // Only the longest few texts of a column can be its widest: laying
         // out every cell twice would double the work for nothing.
         std::vector<const std::string*> longest;
@@ -127,19 +151,27 @@ std::vector<double> columnWidths(Writer& writer, const PdfTable& table, double r
         std::partial_sort(longest.begin(), longest.begin() + long(kept), longest.end(),
                           [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
         for (size_t k = 0; k < kept; ++k)
-            widths[c] = std::max(widths[c], writer.measure(*longest[k], BODY_FONT).first);
-        widths[c] += 2 * CELL_PAD;
+            widths[c] = std::max(widths[c], writer.measure(*longest[k], z.body.c_str()).first);
+        widths[c] += 2 * z.cellPad;
     }
+    return widths;
+}
+
+double totalWidth(const std::vector<double>& widths) {
     double total = 0;
     for (double w : widths) total += w;
-    // Too wide for the page: the widest columns give way first.
+    return total;
+}
+
+// Too wide for the page: the widest columns give way first.
+void fitColumns(std::vector<double>& widths, double room) {
+    double total = totalWidth(widths);
     while (total > room && total > 0) {
         auto widest = std::max_element(widths.begin(), widths.end());
         double cut = std::min(*widest / 4, total - room);
         *widest -= std::max(1.0, cut);
         total -= std::max(1.0, cut);
     }
-    return widths;
 }
 
 }  // namespace
@@ -160,7 +192,27 @@ bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std:
     cairo_t* cr = cairo_create(surface);
     {
         Writer writer(cr);
-        double room = paper.width - 2 * MARGIN;
+        const double margin = paper.width < NARROW_PAPER ? NARROW_MARGIN : Sizes(1).margin;
+        double room = paper.width - 2 * margin;
+        std::vector<std::vector<double>> widths;
+        widths.reserve(document.tables.size());
+        double widest = 0;
+        for (const PdfTable& table : document.tables) {
+            widths.push_back(columnWidths(writer, table, Sizes(1)));
+            widest = std::max(widest, totalWidth(widths.back()));
+        }
+        const Sizes z(widest > room ? std::max(MIN_SCALE, room / widest) : 1.0);
+        for (size_t t = 0; t < widths.size(); ++t) {
+            if (z.scale < 1) widths[t] = columnWidths(writer, document.tables[t], z);
+            fitColumns(widths[t], room);
+        }
+        const char* const BODY_FONT = z.body.c_str();
+        const char* const BOLD_FONT = z.bold.c_str();
+        const char* const TITLE_FONT = z.title.c_str();
+        const char* const HEADING_FONT = z.heading.c_str();
+        const char* const SMALL_FONT = z.small.c_str();
+        const double MARGIN = margin, CELL_PAD = z.cellPad, ROW_HEIGHT = z.rowHeight;
+        const double TITLE_HEIGHT = z.titleHeight, TABLE_GAP = z.tableGap, FOOT_HEIGHT = z.footHeight;
         double headingHeight = writer.measure(document.heading, HEADING_FONT).second + 4;
         for (const std::string& line : document.subheadings)
             headingHeight += writer.measure(line, SMALL_FONT).second;
@@ -169,13 +221,11 @@ bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std:
         double bodyBottom = paper.height - MARGIN - FOOT_HEIGHT;
 
         // First the places of every table's rows, page by page.
-        std::vector<std::vector<double>> widths;
         std::vector<Placed> placed;
         int page = 0;
         double y = bodyTop;
         for (size_t t = 0; t < document.tables.size(); ++t) {
             const PdfTable& table = document.tables[t];
-            widths.push_back(columnWidths(writer, table, room));
             double whole = TITLE_HEIGHT + ROW_HEIGHT * double(table.rows.size() + 1);
             double fresh = bodyBottom - bodyTop;
             bool fitsHere = y + whole <= bodyBottom;
@@ -240,7 +290,7 @@ bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std:
                 double x = MARGIN;
                 for (size_t c = 0; c < table.headings.size(); ++c) {
                     bool right = c < table.rightAligned.size() && table.rightAligned[c];
-                    writer.draw(table.headings[c], BOLD_FONT, x + CELL_PAD, ty + 1.5,
+                    writer.draw(table.headings[c], BOLD_FONT, x + CELL_PAD, ty + 1.5 * z.scale,
                                 w[c] - 2 * CELL_PAD, right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
                     x += w[c];
                 }
@@ -257,7 +307,7 @@ bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std:
                     for (size_t c = 0; c < table.headings.size(); ++c) {
                         bool right = c < table.rightAligned.size() && table.rightAligned[c];
                         if (c < row.size())
-                            writer.draw(row[c], BODY_FONT, x + CELL_PAD, ty + 1.5, w[c] - 2 * CELL_PAD,
+                            writer.draw(row[c], BODY_FONT, x + CELL_PAD, ty + 1.5 * z.scale, w[c] - 2 * CELL_PAD,
                                         right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
                         x += w[c];
                     }

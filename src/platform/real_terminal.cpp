@@ -306,9 +306,9 @@ void RealTerminal::draw() {
         if (!requestShown) showEnlargeRequest();
         return;
     }
-    std::string out;
-    frames->write(wanted, out);
-    send(out);
+    frameBytes.clear();
+    frames->write(wanted, frameBytes);
+    send(frameBytes);
 }
 
 void RealTerminal::send(const std::string& bytes) {

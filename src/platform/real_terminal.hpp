@@ -70,6 +70,7 @@ class RealTerminal : public Terminal {
 
     std::unique_ptr<FrameWriter> frames;
     ScreenCells wanted;  // the program's screen as last presented
+    std::string frameBytes;  // the bytes of the last frame, the buffer kept
     bool hasWanted = false;
     std::deque<std::string> typedAhead;  // keys read while looking for Escape
 };

@@ -73,9 +73,36 @@ TEST_F(AwardsCommand, KeptSheetsGiveTheSingleGames) {
         << text;
     EXPECT_NE(text.find("  MAX WEBER (STRIKERS): 3 x 200 game, 1 x 225 game, 2 x 550 series, 1 x 600 series\n"),
               std::string::npos);
+    // Categories of the league's own: LIZ CRANE's 152 on an average of 104
+    // wins 150-174 up to 104, not up to 103.
+    ASSERT_EQ(run({dir.string(), "--achievements", "300-300,150-174:104"}), 0) << err.str();
+    EXPECT_NE(out.str().find("  LIZ CRANE (PIN PALS): 152 in game 1 of week 3 (JAN19), average 104 before it: "
+                             "150-174 game, average 104 or below\n"),
+              std::string::npos)
+        << out.str();
+    ASSERT_EQ(run({dir.string(), "--achievements", "150-174:103"}), 0) << err.str();
+    EXPECT_EQ(out.str().find("LIZ CRANE (PIN PALS): 152"), std::string::npos) << out.str();
     // A lower game counter counts more games.
     ASSERT_EQ(run({dir.string(), "--game-counts", "150"}), 0);
     EXPECT_NE(out.str().find("(games of 150 or more)"), std::string::npos);
+}
+
+// A week's file is named on standard error by the bytes the system has for
+// it, whether they read as UTF-8 or not.
+TEST_F(AwardsCommand, AWeekWithoutSheetsIsNamedByItsOwnBytes) {
+    demoWeeks(true);
+    const std::string names[] = {"J\xe9N12.LGD", "J\xc3\xa9N12.LGD"};
+    std::string from = "JAN12.LGD";
+    std::filesystem::remove(dir / "JAN12.sheets.json");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::filesystem::rename(dir / from, dir / name);
+        from = name;
+        ASSERT_EQ(run({dir.string()}), 0) << err.str();
+        EXPECT_EQ(err.str(), "tenpin: " + name +
+                                 ": no kept sheets of the week; its series come from the league file's totals, "
+                                 "without single games\n");
+    }
 }
 
 TEST_F(AwardsCommand, BadInputIsRefused) {
@@ -92,6 +119,11 @@ TEST_F(AwardsCommand, BadInputIsRefused) {
         {{"--game-counts", "200,,250"}, 2, "--game-counts needs scores from 1 to 900"},
         {{"--series-counts", "901"}, 2, "--series-counts needs scores"},
         {{"-o", ""}, 2, "awards: an empty output file name"},
+        {{"--achievements", "300-200"}, 2, "awards: --achievements needs games LOW-HIGH"},
+        {{"--achievements", "275-299:"}, 2, "--achievements needs games"},
+        {{"--achievements", "275-299:200,"}, 2, "--achievements needs games"},
+        {{"--achievements", "250-350"}, 2, "--achievements needs games"},
+        {{"--achievements", "250:180"}, 2, "--achievements needs games"},
         {{"--bogus"}, 2, "unknown option"},
         {{(dir / "nowhere").string()}, 1, "nowhere"},
         {{dir.string(), "-o", (dir / "JAN19.LGD").string()}, 1, "JAN19.LGD"},

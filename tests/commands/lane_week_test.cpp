@@ -259,6 +259,23 @@ TEST(LaneWeek, TeamsAndBowlersMatchInAnyCaseAndSpacing) {
               "200/201/202= 150/151/152= 150/151/152= -120/-120/-120v");
 }
 
+TEST(LaneWeek, TheLettersOfThePcsCodePageMatchInAnyCase) {
+    // A name with a letter that code page 437 has in both cases: the lane
+    // system's "Ann \u00e9" is the team's ANN \u00c9 (bytes 0x82 and 0x90).
+    League league = smallLeague();
+    league.teams[0].bowlers[1].name = "ANN \x90";
+    league.teams[0].name = "R\x8E" "ds";
+    std::vector<std::string> lines = fullWeek({"ANN 1"});
+    for (std::string& l : lines)
+        if (l.rfind("1,Red Pins,", 0) == 0) l = "1,r\x84" "ds," + l.substr(11);
+    lines = lines + games(1, "R\x84" "DS", "ann \x82", 200, 201, 202);
+    LaneWeekResult result = weekFromLaneScores(league, rowsOf(lines), WeekRules{});
+    ASSERT_EQ(faultsOf(result), "");
+    EXPECT_EQ(sheetShape(result.week.sheets[0]),
+              "200/201/202= 150/151/152= 150/151/152= -120/-120/-120v");
+    EXPECT_TRUE(result.week.sheets[0].subs.empty());
+}
+
 TEST(LaneWeek, TwoBowlersOfOneNameOnTwoTeamsAreTwoPeople) {
     League league = smallLeague();
     league.teams[1].bowlers[3].name = "ANN 1";

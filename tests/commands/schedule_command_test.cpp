@@ -249,6 +249,23 @@ TEST_F(ScheduleCheck, APositionRoundIsCheckedByTheStandingsOfTheWeekBefore) {
     EXPECT_NE(out.str().find("Week 3 (W3.LGD):\n"), std::string::npos) << out.str();
 }
 
+// A week's file is named by the bytes the system has for it, on standard
+// error and in the list alike.
+TEST_F(ScheduleCheck, AWeeksFileIsNamedByItsOwnBytes) {
+    bowl(3, [](int w, const League&) {
+        std::vector<int> lanes = scheduled(w, 10);
+        if (w == 3) std::swap(lanes[1], lanes[3]);
+        return lanes;
+    });
+    std::filesystem::remove(dir / "W2.sheets.json");
+    std::filesystem::rename(dir / "W2.LGD", dir / "W\xe9" "2.LGD");
+    std::filesystem::rename(dir / "W3.LGD", dir / "W\xe9" "3.LGD");
+    std::filesystem::rename(dir / "W3.sheets.json", dir / "W\xe9" "3.sheets.json");
+    ASSERT_EQ(run({"--check", dir.string()}), 0) << err.str();
+    EXPECT_EQ(err.str(), "tenpin: W\xe9" "2.LGD: no kept sheets of the week; its pairings cannot be checked\n");
+    EXPECT_EQ(out.str().find("Week 3 (W\xe9" "3.LGD):\n"), 0u) << out.str();
+}
+
 TEST_F(ScheduleCheck, AWeekWithoutKeptSheetsIsSaidAndLeftOut) {
     bowl(2, [](int w, const League&) { return scheduled(w, 10); });
     std::filesystem::remove(dir / "W2.sheets.json");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +152,54 @@ TEST(LeagueSheet, TheLargestLeaguesPagesKeepEachRosterWhole) {
             found = found || page.find("SUBSTITUTE " + std::to_string(s) + " ") != std::string::npos;
         EXPECT_TRUE(found) << s;
     }
+}
+
+// How many texts of the PDF were drawn other than as written: Pango cuts a
+// cell too long for its column short with an ellipsis, and cairo keeps the
+// whole text beside such glyphs as an ActualText span (pdftotext shows the
+// whole text, so only the page's own streams tell).
+int textsCutShort(const std::string& pdf) {
+    std::string pattern = (fs::temp_directory_path() / "tenpin-league-XXXXXX").string();
+    int fd = mkstemp(pattern.data());
+    EXPECT_GE(fd, 0);
+    close(fd);
+    std::ofstream(pattern, std::ios::binary) << pdf;
+    const char* count =
+        "import re, sys, zlib\n"
+        "n = 0\n"
+        "for m in re.finditer(rb'stream\\r?\\n(.*?)endstream', open(sys.argv[1], 'rb').read(), re.S):\n"
+        "    try: n += zlib.decompress(m.group(1)).count(b'/ActualText')\n"
+        "    except zlib.error: pass\n"
+        "print(n)\n";
+    std::string script = (fs::temp_directory_path() / "tenpin-league-count.py").string();
+    std::ofstream(script) << count;
+    FILE* pipe = popen(("python3 '" + script + "' '" + pattern + "' 2>&1").c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    std::string text;
+    std::array<char, 256> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0) << text;
+    fs::remove(pattern);
+    fs::remove(script);
+    return std::atoi(text.c_str());
+}
+
+// On a narrow paper the tables are set smaller rather than cut: no cell of
+// the demo's standings, high-game tables or rosters is cut short, while a
+// team name too long for any paper still is (the count sees cuts).
+TEST(LeagueSheet, NarrowPapersCutNoCellShort) {
+    League league = demoWeek("JAN19");
+    const PaperSize papers[] = {a4Paper(), {"letter", 612, 792}, {"a5", 419.53, 595.28}};
+    for (const PaperSize& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        std::string pdf, failure;
+        ASSERT_TRUE(leagueSheetPdf(league, paper, pdf, failure)) << failure;
+        EXPECT_EQ(textsCutShort(pdf), 0);
+    }
+    league.teams[1].name = std::string(200, 'W');
+    std::string pdf, failure;
+    ASSERT_TRUE(leagueSheetPdf(league, a4Paper(), pdf, failure)) << failure;
+    EXPECT_GT(textsCutShort(pdf), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -59,20 +60,92 @@ Balance balanceOf(const std::vector<ScheduledWeek>& weeks, int teams) {
 
 // For every league size and season length a secretary may have: meetings
 // as even as the weeks allow, one bye a week for an odd count, every team
-// once a week on lanes of its own. Lanes cannot always come out within one:
-// four teams over ten weeks meet in rounds 4, 3 and 3 times, and whatever
-// the lanes one team then bowls 6 times on one pair and 4 on the other.
-TEST(Schedule, RegularWeeksAreBalancedForEveryLeagueSize) {
-    for (int teams = 4; teams <= 36; ++teams)
+// once a week on lanes of its own, and no team more than two games apart
+// between its most- and least-used lane pair (four or five teams bowl on
+// two pairs, checked against the least that can be done below).
+class EveryLeagueSize : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLeagueSize, RegularWeeksAreBalanced) {
+    int teams = GetParam();
+    for (int weeks = 10; weeks <= 40; ++weeks) {
+        SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(weeks) + " weeks");
+        std::vector<ScheduledWeek> schedule = makeSchedule({teams, weeks, {}, {}, -1});
+        ASSERT_EQ(int(schedule.size()), weeks);
+        Balance b = balanceOf(schedule, teams);
+        ASSERT_LE(b.meetingsSpread, 1);
+        if (teams >= 6) {
+            ASSERT_LE(b.worstLaneSpread, 2);
+        }
+        ASSERT_TRUE(b.oneByeAWeek);
+        ASSERT_TRUE(b.everyTeamOnceAWeek);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedule, EveryLeagueSize, testing::Range(4, 37));
+
+// With two lane pairs, weeks of the same pairings differ only in how many
+// of them put each match on lanes 1-2; trying every such count finds the
+// least worst spread and the fewest teams with it. Four teams over ten
+// weeks meet in rounds 4, 3 and 3 times, and whatever the lanes a team
+// then bowls 6 times on one pair and 4 on the other; over fifteen weeks
+// every team's count on lanes 1-2 has the same parity and they add up to
+// 30, so one team is three games apart.
+TEST(Schedule, TwoLanePairsAreAsEvenAsThePairingsAllow) {
+    for (int teams = 4; teams <= 5; ++teams)
         for (int weeks = 10; weeks <= 40; ++weeks) {
             SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(weeks) + " weeks");
             std::vector<ScheduledWeek> schedule = makeSchedule({teams, weeks, {}, {}, -1});
-            ASSERT_EQ(int(schedule.size()), weeks);
-            Balance b = balanceOf(schedule, teams);
-            ASSERT_LE(b.meetingsSpread, 1);
-            ASSERT_LE(b.worstLaneSpread, 3);
-            ASSERT_TRUE(b.oneByeAWeek);
-            ASSERT_TRUE(b.everyTeamOnceAWeek);
+            // Each distinct week's two matches and how often it comes.
+            std::map<std::set<std::pair<int, int>>, int> rounds;
+            std::vector<int> games(size_t(teams), 0);
+            std::vector<int> onFirst(size_t(teams), 0);  // the schedule's games on lanes 1-2
+            for (const ScheduledWeek& week : schedule) {
+                std::set<std::pair<int, int>> pairs;
+                for (const ScheduledMatch& m : week.matches) {
+                    if (m.kind == RoundKind::bye) continue;
+                    pairs.insert({std::min(m.team, m.opponent), std::max(m.team, m.opponent)});
+                    for (int t : {m.team, m.opponent}) {
+                        ++games[size_t(t)];
+                        if (m.lanePair == 0) ++onFirst[size_t(t)];
+                    }
+                }
+                ++rounds[pairs];
+            }
+            auto worst = [&](const std::vector<int>& first) {
+                int most = 0, teamsAtMost = 0;
+                for (int t = 0; t < teams; ++t) {
+                    int spread = std::abs(2 * first[size_t(t)] - games[size_t(t)]);
+                    if (spread > most) most = spread, teamsAtMost = 0;
+                    if (spread == most) ++teamsAtMost;
+                }
+                return std::pair{most, teamsAtMost};
+            };
+            std::vector<std::pair<std::set<std::pair<int, int>>, int>> list(rounds.begin(), rounds.end());
+            std::pair<int, int> least{1 << 30, 0};
+            std::vector<int> first(size_t(teams), 0);
+            std::function<void(size_t)> tryCounts = [&](size_t r) {
+                if (r == list.size()) {
+                    least = std::min(least, worst(first));
+                    return;
+                }
+                const auto& [pairs, times] = list[r];
+                auto [one, other] = std::pair{*pairs.begin(), *pairs.rbegin()};
+                for (int x = 0; x <= times; ++x) {  // x weeks `one` on lanes 1-2, the others `other`
+                    for (int t : {one.first, one.second}) first[size_t(t)] += x;
+                    for (int t : {other.first, other.second}) first[size_t(t)] += times - x;
+                    tryCounts(r + 1);
+                    for (int t : {one.first, one.second}) first[size_t(t)] -= x;
+                    for (int t : {other.first, other.second}) first[size_t(t)] -= times - x;
+                }
+            };
+            tryCounts(0);
+            EXPECT_EQ(worst(onFirst), least);
+            if (weeks == 10 && teams == 4) {
+                EXPECT_EQ(least.first, 2);
+            }
+            if (weeks == 15 && teams == 4) {
+                EXPECT_EQ(least.first, 3);
+            }
         }
 }
 
