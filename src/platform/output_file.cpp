@@ -2,6 +2,7 @@
 #include "platform/output_file.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/posix_file_system.hpp"
+#include "platform/real_terminal.hpp"
 
 namespace tenpin {
 
@@ -58,10 +60,17 @@ int classify(PosixFileSystem& files, const std::string& path, std::string& targe
 // Into a device or a FIFO as it is: opened (a FIFO waits for its reader, as
 // it would for `cat > OUT`) and written whole.
 int writeInto(const std::string& target, const std::string& bytes) {
+    // A FIFO waits for its reader, though never past a request to end: the
+    // full-screen program has its unsaved work to rescue first.
     int fd;
-    do fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    for (;;) {
+        fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0 || (errno != ENXIO && errno != EINTR)) break;  // ENXIO: no reader yet
+        if (endingWasAsked()) break;
+        ::poll(nullptr, 0, 50);
+    }
     if (fd < 0) return errorNumberOf(errno, FileAction::openFile);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     int failure = 0;
     struct stat info;
     // The name may have been given to something else meanwhile.
@@ -71,7 +80,7 @@ int writeInto(const std::string& target, const std::string& bytes) {
         failure = EINVAL;
     for (size_t done = 0; done < bytes.size() && !failure;) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR && !endingWasAsked()) continue;
         if (n < 0)
             failure = errno;
         else if (n == 0)

@@ -90,6 +90,14 @@ void onRescuableSignal(int sig) {
     errno = saved;
 }
 
+}  // namespace
+
+bool endingWasAsked() {
+    return endingAsked != 0;
+}
+
+namespace {
+
 void onEndingOverdue(int) {
     onEndingSignal(endingAsked ? int(endingAsked) : SIGTERM);
 }

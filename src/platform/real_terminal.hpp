@@ -21,6 +21,10 @@ struct TerminalUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether SIGTERM, SIGHUP, SIGINT or SIGQUIT has asked the full-screen
+// program to end (a wait elsewhere gives up then).
+bool endingWasAsked();
+
 class RealTerminal : public Terminal {
    public:
     // Takes over the terminal. Throws TerminalUnavailable when standard input

@@ -88,6 +88,22 @@ e2e_expect_eq "status after SIGHUP" "$(e2e_wait_exit 5)" "$((128 + $(kill -l HUP
 wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE2.LGD"
 [ -p "$leagues/RESCUE.LGD" ] || e2e_fail "the FIFO is no longer a FIFO"
 
+# --- a hang-up while a report waits for a FIFO's reader: the rescue file still ---
+leagues="$E2E_WORK/fifo-report"
+mkdir -p "$leagues" "$E2E_WORK/reports"
+write_league "$leagues/DEC15.LGD"
+mkfifo "$E2E_WORK/reports/DEC15-unsaved-standing.pdf"
+open_and_change "$leagues" TENPIN_PRINT_TO="$E2E_WORK/reports"
+answer 2
+e2e_wait_for "any other key to continue"
+e2e_keys Enter
+e2e_wait_for "Printing"
+e2e_signal HUP
+e2e_expect_eq "status after SIGHUP while printing" "$(e2e_wait_exit 5)" "$((128 + $(kill -l HUP)))"
+wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
+is_the_league "$leagues/RESCUE.LGD"
+[ -p "$E2E_WORK/reports/DEC15-unsaved-standing.pdf" ] || e2e_fail "the FIFO is no longer a FIFO"
+
 # --- a save whose backup folder is a file: the cause, the main menu, still unsaved ---
 leagues="$E2E_WORK/backup-file"
 mkdir -p "$leagues"
