@@ -31,7 +31,7 @@ Json numbers(const std::array<T, N>& values) {
 
 // The games won in each game by the team on `lane`; null without an opponent
 // or before the week's end.
-Json gamesWon(const WeekSheets& week, size_t lane) {
+Json gamesWonOfLane(const WeekSheets& week, size_t lane) {
     const size_t pair = lane / 2;
     if (!week.ended || pair >= week.pairs.size() || lane / 2 * 2 + 1 >= week.lanes.size()) return nullptr;
     const bool first = lane % 2 == 0;
@@ -54,7 +54,7 @@ Json opponent(const WeekSheets& week, size_t lane) {
     return week.lanes[other] + 1;
 }
 
-std::string teamName(const League& league, int team) {
+std::string teamNameOf(const League& league, int team) {
     return team >= 0 && team < TEAM_SLOTS ? league.teams[size_t(team)].name : std::string();
 }
 
@@ -81,7 +81,7 @@ Json sheetJson(const WeekSheets& week, const PostedSheet& sheet) {
                 {"handicapPinsSeries", number(t.handicapPinsSeries)},
                 {"seriesHandicap", number(t.seriesHandicap)}};
     std::optional<size_t> lane = laneOf(week, sheet.team);
-    Json won = lane ? gamesWon(week, *lane) : Json(nullptr);
+    Json won = lane ? gamesWonOfLane(week, *lane) : Json(nullptr);
     Json out{{"lane", lane ? Json(*lane + 1) : Json(nullptr)},
              {"team", sheet.team + 1},
              {"teamName", cp437ToUtf8(sheet.teamName)},
@@ -643,7 +643,7 @@ Json weekSheetsDocument(const WeekSheets& week, const League& league, const std:
     for (size_t lane = 0; lane < week.lanes.size(); ++lane)
         lanes.push_back({{"lane", lane + 1},
                          {"team", week.lanes[lane] + 1},
-                         {"teamName", cp437ToUtf8(teamName(league, week.lanes[lane]))},
+                         {"teamName", cp437ToUtf8(teamNameOf(league, week.lanes[lane]))},
                          {"opponent", opponent(week, lane)}});
     Json sheets = Json::array();
     for (const PostedSheet& sheet : week.sheets) sheets.push_back(sheetJson(week, sheet));
