@@ -14,15 +14,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json number(float value) {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15f) return Json(static_cast<long long>(value));
-    return Json(double(value));
-}
-
 template <typename T>
 Json values(const std::vector<std::optional<T>>& list) {
     Json out = Json::array();
-    for (const auto& v : list) out.push_back(v ? number(float(*v)) : Json(nullptr));
+    for (const auto& v : list) out.push_back(v ? sheetsNumber(float(*v)) : Json(nullptr));
     return out;
 }
 
@@ -33,7 +28,7 @@ Json weekJson(const SeasonWeek& week, size_t index) {
                 {"file", jsonText(week.fileName)},
                 {"label", jsonText(weekLabel(week))},
                 {"dateBowled", jsonText(week.league.dateBowled)},
-                {"progress", number(float(seasonProgress(week.league)))},
+                {"progress", sheetsNumber(float(seasonProgress(week.league)))},
                 {"weeksMissingBefore", week.weeksMissingBefore},
                 {"league", league},
                 {"sheets", week.sheets ? weekSheetsDocument(*week.sheets, week.league, week.fileName) : Json(nullptr)}};
@@ -64,7 +59,7 @@ Json personJson(const BowlerSeason& person, size_t index) {
                 {"average", values(person.average)},
                 {"pins", values(person.pins)},
                 {"games", values(person.games)},
-                {"change", change ? number(*change) : Json(nullptr)}};
+                {"change", change ? sheetsNumber(*change) : Json(nullptr)}};
 }
 
 }  // namespace

@@ -13,19 +13,21 @@
 
 namespace tenpin {
 
+nlohmann::ordered_json sheetsNumber(float value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15f)
+        return nlohmann::ordered_json(static_cast<long long>(value));
+    return nlohmann::ordered_json(double(value));
+}
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json number(float value) {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15f) return Json(static_cast<long long>(value));
-    return Json(double(value));
-}
 
 template <typename T, size_t N>
 Json numbers(const std::array<T, N>& values) {
     Json list = Json::array();
-    for (T v : values) list.push_back(number(float(v)));
+    for (T v : values) list.push_back(sheetsNumber(float(v)));
     return list;
 }
 
@@ -68,18 +70,18 @@ Json sheetJson(const WeekSheets& week, const PostedSheet& sheet) {
                         {"name", cp437ToUtf8(row.name)},
                         {"kind", row.sub ? "sub" : "regular"},
                         {"subEntry", row.sub ? Json(row.subEntry) : Json(nullptr)},
-                        {"handicap", number(row.handicap)},
+                        {"handicap", sheetsNumber(row.handicap)},
                         {"games", numbers(row.games)},
                         {"blind", blind},
-                        {"series", number(row.series)}});
+                        {"series", sheetsNumber(row.series)}});
     }
     const SheetTotals& t = sheet.totals;
     Json totals{{"scratch", numbers(t.scratch)},
                 {"handicapPins", numbers(t.handicapPins)},
                 {"withHandicap", numbers(t.withHandicap)},
-                {"seriesScratch", number(t.seriesScratch)},
-                {"handicapPinsSeries", number(t.handicapPinsSeries)},
-                {"seriesHandicap", number(t.seriesHandicap)}};
+                {"seriesScratch", sheetsNumber(t.seriesScratch)},
+                {"handicapPinsSeries", sheetsNumber(t.handicapPinsSeries)},
+                {"seriesHandicap", sheetsNumber(t.seriesHandicap)}};
     std::optional<size_t> lane = laneOf(week, sheet.team);
     Json won = lane ? gamesWonOfLane(week, *lane) : Json(nullptr);
     Json out{{"lane", lane ? Json(*lane + 1) : Json(nullptr)},

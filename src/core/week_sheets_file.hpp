@@ -17,6 +17,10 @@ namespace tenpin {
 constexpr const char* SHEETS_JSON_FORMAT = "tenpin-sheets";
 constexpr int SHEETS_JSON_VERSION = 1;
 
+// A number as the kept sheets and the season's JSON write it: whole as an
+// integer, else as a double.
+nlohmann::ordered_json sheetsNumber(float value);
+
 // "JAN19.sheets.json" for "JAN19.LGD" (the extension in any case), in the
 // same folder when the name is a path.
 std::string sheetsFileName(const std::string& leagueFileName);

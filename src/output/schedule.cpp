@@ -15,6 +15,18 @@ namespace tenpin {
 
 namespace {
 
+// The searches' random steps: xorshift from a fixed seed, so that a league
+// gets the same schedule on every run. next(n) is below n (0 for none).
+struct FixedRandom {
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    uint64_t operator()(uint64_t below) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return below ? seed % below : 0;
+    }
+};
+
 // Round `round` of the circle method over `slots` (even) places: the last
 // place stays, the others turn one place a round.
 std::vector<std::pair<int, int>> circleRound(int slots, int round) {
@@ -122,13 +134,7 @@ void spreadSquares(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs)
     };
     std::vector<int> best = lanesNow();
     long bestSquares = squares;
-    uint64_t seed = 0x9E3779B97F4A7C15ull;
-    auto next = [&seed](uint64_t below) {
-        seed ^= seed << 13;
-        seed ^= seed >> 7;
-        seed ^= seed << 17;
-        return below ? seed % below : 0;
-    };
+    FixedRandom next;
     // A team is even when its counts differ by one at most; the search
     // stops once every team is, or after its last round of steps.
     auto unevenTeams = [&] {
@@ -302,13 +308,7 @@ void balanceLanes(std::vector<ScheduledWeek*>& weeks, int teams, int lanePairs) 
     };
     std::vector<int> best = lanesNow();
     long bestTotal = total;
-    uint64_t seed = 0x9E3779B97F4A7C15ull;
-    auto next = [&seed](uint64_t below) {
-        seed ^= seed << 13;
-        seed ^= seed >> 7;
-        seed ^= seed << 17;
-        return below ? seed % below : 0;
-    };
+    FixedRandom next;
     const int rounds = 3, roundSteps = 20000;
     for (int round = 0; round < rounds; ++round) {
         for (int step = 0; step < roundSteps; ++step) {

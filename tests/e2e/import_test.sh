@@ -23,17 +23,17 @@ type_week() {
     local week=$1 date=$2 month=$3 day=$4 subs_listed=$5
     local kind name g1 g2 g3 handicap infile number
     e2e_wait_for "M A I M  M E N U"
-    answer 1
+    e2e_answer 1
     e2e_wait_for "Date Bowled"
-    answer "$date"
+    e2e_answer "$date"
     e2e_wait_for "Is this correct (Y/n)?"
-    answer ""
+    e2e_answer ""
     local lane=0
     while IFS='|' read -r kind number name _; do
         [ "$kind" == lane ] || continue
         lane=$((lane + 1))
         e2e_wait_for "What team bowl on lane  $lane "
-        answer "$number"
+        e2e_answer "$number"
     done <"$week"
     e2e_wait_for "[ Opponents ]"
     e2e_type "Y"
@@ -48,49 +48,40 @@ type_week() {
             "$(awk -F'|' '$1 == "lane" { print $3 }' <<<"$rows")"
         local count
         count=$(grep -c '^sub|' <<<"$rows")
-        answer "$([ "$count" -gt 0 ] && echo "$count")"
+        e2e_answer "$([ "$count" -gt 0 ] && echo "$count")"
         while IFS='|' read -r kind name g1 g2 g3 handicap infile number; do
             [ "$kind" == sub ] || continue
             if [ "$subs_listed" == y ]; then
                 e2e_wait_for "S U B   L I S T"
-                answer "$number"
+                e2e_answer "$number"
             fi
             if [ "$number" == 0 ]; then
                 e2e_wait_for "Input new subs name"
-                answer "$name"
+                e2e_answer "$name"
             fi
         done <<<"$rows"
         e2e_wait_for "Blind scores must be a negative number"
         while IFS='|' read -r kind name g1 g2 g3 handicap infile number; do
             [ "$kind" == row ] || [ "$kind" == sub ] || continue
             if [ "$handicap" == - ]; then
-                answer ""
+                e2e_answer ""
             elif [ -n "$handicap" ]; then
-                answer "$handicap"
+                e2e_answer "$handicap"
             fi
-            answer "$g1" "$g2" "$g3"
+            e2e_answer "$g1" "$g2" "$g3"
         done <<<"$(grep '^row|' <<<"$rows"; grep '^sub|' <<<"$rows")"
         e2e_wait_for "Is this correct (Y/n)?"
         e2e_type "Y"
     done
     e2e_wait_for "M A I M  M E N U"
-    answer 3
+    e2e_answer 3
     e2e_wait_for "Enter a three character Month"
-    answer "$month"
+    e2e_answer "$month"
     e2e_wait_for "Date Bowled"
-    answer "$day"
+    e2e_answer "$day"
     e2e_wait_for "M A I M  M E N U"
-    answer 7
+    e2e_answer 7
     e2e_expect_eq "exit status" "$(e2e_wait_exit)" "0"
-}
-
-# Types each argument into a field and ends it with Enter.
-answer() {
-    local text
-    for text in "$@"; do
-        [ -n "$text" ] && e2e_type "$text"
-        e2e_keys Enter
-    done
 }
 
 # The lane system's file of a week: a row per bowler per game, game by game

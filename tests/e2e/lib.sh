@@ -212,6 +212,25 @@ e2e_type() {
     tmux -L "$E2E_SOCKET" send-keys -t e2e -l -- "$1"
 }
 
+# Types each argument into a field and ends it with Enter (an empty one:
+# Enter alone).
+e2e_answer() {
+    local text
+    for text in "$@"; do
+        [ -n "$text" ] && e2e_type "$text"
+        e2e_keys Enter
+    done
+}
+
+# Waits for TEXT on the screen, where it may run on over a row's end.
+e2e_wait_for_line() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until e2e_snap && tr -d '\n' <"$E2E_WORK/screen.txt" | grep -qF -- "$1"; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "waited for the line \"$1\""
+        sleep 0.05
+    done
+}
+
 e2e_pid() {
     cat "$E2E_WORK/pid"
 }

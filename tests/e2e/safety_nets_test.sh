@@ -35,24 +35,6 @@ write_league() {
     } >"$1"
 }
 
-# Types each argument into a field and ends it with Enter.
-answer() {
-    local text
-    for text in "$@"; do
-        [ -n "$text" ] && e2e_type "$text"
-        e2e_keys Enter
-    done
-}
-
-# Waits for TEXT on the screen, where it may run on over a row's end.
-wait_for_line() {
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    until e2e_snap && tr -d '\n' <"$E2E_WORK/screen.txt" | grep -qF -- "$1"; do
-        [ $SECONDS -lt $deadline ] || e2e_fail "waited for the line \"$1\""
-        sleep 0.05
-    done
-}
-
 # The league's four lines of bowler NAME: name, average, games, pins.
 bowler_lines() {
     tr -d '\r' <"$1" | grep -A3 -x "$2" | tail -n 4 | tr '\n' ' '
@@ -67,32 +49,32 @@ for signal in HUP TERM; do
     e2e_wait_for "F I L E S  M E N U" 40
     e2e_keys Enter
     e2e_wait_for "M A I M  M E N U"
-    answer 1
+    e2e_answer 1
     e2e_wait_for "Date Bowled"
-    answer "DEC 22"
+    e2e_answer "DEC 22"
     e2e_wait_for "Is this correct (Y/n)?"
-    answer ""
+    e2e_answer ""
     for lane in 1 2 3 4; do
         e2e_wait_for "What team bowl on lane  $lane "
-        answer "$lane"
+        e2e_answer "$lane"
     done
     e2e_wait_for "[ Opponents ]"
     e2e_type "Y"
     # ALLEYCATS' sheet is posted; STRIKERS' is half typed when the signal comes.
     e2e_wait_for "How many subs? <ENTER> for no subs"
-    answer ""
+    e2e_answer ""
     e2e_wait_for "[ ALLEYCATS ]"
-    answer 150 160 170 180 190 200
+    e2e_answer 150 160 170 180 190 200
     e2e_wait_for "Is this correct (Y/n)?"
     e2e_type "Y"
     e2e_wait_for "How many subs? <ENTER> for no subs"
-    answer ""
+    e2e_answer ""
     e2e_wait_for "[ STRIKERS ]"
-    answer 210 220
+    e2e_answer 210 220
     e2e_signal $signal
     e2e_expect_eq "status after SIG$signal" "$(e2e_wait_exit)" "$((128 + $(kill -l $signal)))"
     e2e_tty_sane
-    wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
+    e2e_wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
     rescue="$leagues/RESCUE.LGD"
     [ -f "$rescue" ] || e2e_fail "SIG$signal: no rescue file"
     cmp -s <(tr -d '\r' <"$rescue" | head -n 1) <(echo ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 22") ||
@@ -109,7 +91,7 @@ for signal in HUP TERM; do
     e2e_expect_eq "SIG$signal: rescue file highlighted" "$(e2e_colour 5 45)" "1 on 7"
     e2e_keys Enter
     e2e_wait_for "M A I M  M E N U"
-    answer 7
+    e2e_answer 7
     e2e_expect_eq "SIG$signal: nothing unsaved after opening" "$(e2e_wait_exit)" "0"
 done
 
@@ -140,21 +122,21 @@ e2e_start "$leagues" HOME="$home"
 e2e_wait_for "F I L E S  M E N U" 40
 e2e_keys Enter
 e2e_wait_for "M A I M  M E N U"
-answer 6  # the high-game table: the league counts as changed
+e2e_answer 6  # the high-game table: the league counts as changed
 e2e_wait_for "Change Hi Games Options"
 e2e_keys Escape
 e2e_wait_for "M A I M  M E N U"
 rm -rf "$leagues"
-answer 3
+e2e_answer 3
 e2e_wait_for "Enter a three character Month"
-answer DEC
+e2e_answer DEC
 e2e_wait_for "Date Bowled"
-answer 22
+e2e_answer 22
 e2e_wait_for "It is error number"
 e2e_type 3
 e2e_expect_eq "status after the unexpected error" "$(e2e_wait_exit)" "0"
 e2e_tty_sane
-wait_for_line "tenpin: the unsaved changes are in $home/RESCUE.LGD"
+e2e_wait_for_line "tenpin: the unsaved changes are in $home/RESCUE.LGD"
 [ -f "$home/RESCUE.LGD" ] || e2e_fail "no rescue file at home"
 e2e_snap
 grep -qF "It is error number" "$E2E_WORK/screen.txt" || e2e_fail "the error's text is not left"
@@ -168,17 +150,17 @@ e2e_start "$leagues"
 e2e_wait_for "F I L E S  M E N U" 40
 e2e_keys Enter
 e2e_wait_for "M A I M  M E N U"
-answer 6
+e2e_answer 6
 e2e_wait_for "Change Hi Games Options"
 e2e_keys Escape
 e2e_wait_for "M A I M  M E N U"
-answer 3
+e2e_answer 3
 e2e_wait_for "Enter a three character Month"
-answer DEC
+e2e_answer DEC
 e2e_wait_for "Date Bowled"
-answer 15
+e2e_answer 15
 e2e_wait_for "M A I M  M E N U"
-answer 7
+e2e_answer 7
 e2e_expect_eq "status after saving" "$(e2e_wait_exit)" "0"
 backups=("$leagues"/.tenpin-backup/DEC15.LGD.*)
 e2e_expect_eq "one backup" "${#backups[@]}" "1"

@@ -28,22 +28,6 @@ write_league() {
     } >"$1"
 }
 
-answer() {
-    local text
-    for text in "$@"; do
-        [ -n "$text" ] && e2e_type "$text"
-        e2e_keys Enter
-    done
-}
-
-wait_for_line() {
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    until e2e_snap && tr -d '\n' <"$E2E_WORK/screen.txt" | grep -qF -- "$1"; do
-        [ $SECONDS -lt $deadline ] || e2e_fail "waited for the line \"$1\""
-        sleep 0.05
-    done
-}
-
 # FILE is a league file of this league.
 is_the_league() {
     [ -f "$1" ] || e2e_fail "no rescue file $1"
@@ -58,7 +42,7 @@ open_and_change() {
     e2e_wait_for "F I L E S  M E N U"
     e2e_keys Enter
     e2e_wait_for "M A I M  M E N U"
-    answer 6
+    e2e_answer 6
     e2e_wait_for "Change Hi Games Options"
     e2e_keys Escape
     e2e_wait_for "M A I M  M E N U"
@@ -73,7 +57,7 @@ for signal in INT QUIT; do
     e2e_signal $signal
     e2e_expect_eq "status after SIG$signal" "$(e2e_wait_exit)" "$((128 + $(kill -l $signal)))"
     e2e_tty_sane
-    wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
+    e2e_wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
     is_the_league "$leagues/RESCUE.LGD"
 done
 
@@ -85,7 +69,7 @@ mkfifo "$leagues/RESCUE.LGD"
 open_and_change "$leagues"
 e2e_signal HUP
 e2e_expect_eq "status after SIGHUP" "$(e2e_wait_exit 5)" "$((128 + $(kill -l HUP)))"
-wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE2.LGD"
+e2e_wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE2.LGD"
 [ -p "$leagues/RESCUE.LGD" ] || e2e_fail "the FIFO is no longer a FIFO"
 
 # --- a hang-up while a report waits for a FIFO's reader: the rescue file still ---
@@ -94,13 +78,13 @@ mkdir -p "$leagues" "$E2E_WORK/reports"
 write_league "$leagues/DEC15.LGD"
 mkfifo "$E2E_WORK/reports/DEC15-unsaved-standing.pdf"
 open_and_change "$leagues" TENPIN_PRINT_TO="$E2E_WORK/reports"
-answer 2
+e2e_answer 2
 e2e_wait_for "any other key to continue"
 e2e_keys Enter
 e2e_wait_for "Printing"
 e2e_signal HUP
 e2e_expect_eq "status after SIGHUP while printing" "$(e2e_wait_exit 5)" "$((128 + $(kill -l HUP)))"
-wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
+e2e_wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
 is_the_league "$leagues/RESCUE.LGD"
 [ -p "$E2E_WORK/reports/DEC15-unsaved-standing.pdf" ] || e2e_fail "the FIFO is no longer a FIFO"
 
@@ -111,18 +95,18 @@ write_league "$leagues/DEC15.LGD"
 echo "notes" >"$leagues/.tenpin-backup"
 cp "$leagues/DEC15.LGD" "$E2E_WORK/old.LGD"
 open_and_change "$leagues"
-answer 3
+e2e_answer 3
 e2e_wait_for "Enter a three character Month"
-answer DEC
+e2e_answer DEC
 e2e_wait_for "Date Bowled"
-answer 15
+e2e_answer 15
 e2e_wait_for "No .tenpin-backup folder"
 e2e_wait_for "Data has not been saved"
 e2e_keys Enter
 e2e_wait_for "M A I M  M E N U"
-answer 7
+e2e_answer 7
 e2e_wait_for "Warning!!! Data has not been save"
-answer y
+e2e_answer y
 e2e_expect_eq "status after Quit's yes" "$(e2e_wait_exit)" "0"
 e2e_snap
 grep -q "unsaved" "$E2E_WORK/screen.txt" && e2e_fail "Quit's yes wrote a rescue file"
@@ -138,17 +122,17 @@ write_league "$leagues/DEC15.LGD"
 echo "notes" >"$leagues/notes.txt"
 ln -s notes.txt/DEC22.LGD "$leagues/DEC22.LGD"
 open_and_change "$leagues"
-answer 3
+e2e_answer 3
 e2e_wait_for "Enter a three character Month"
-answer DEC
+e2e_answer DEC
 e2e_wait_for "Date Bowled"
-answer 22
+e2e_answer 22
 e2e_wait_for "Path Not Found"
 e2e_keys Escape
 e2e_wait_for "F I L E S  M E N U"
 e2e_keys Escape
 e2e_expect_eq "status after Escape" "$(e2e_wait_exit)" "0"
-wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
+e2e_wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE.LGD"
 is_the_league "$leagues/RESCUE.LGD"
 
 echo "PASS: ways out"

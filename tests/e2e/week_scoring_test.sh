@@ -40,15 +40,6 @@ empty_high_games() {
     league_lines "ROY" " 190 " " 3 " " 570 " " 1 " " 0 "
 } >"$LEAGUES/DEC15.LGD"
 
-# Types each argument into a field and ends it with Enter.
-answer() {
-    local text
-    for text in "$@"; do
-        [ -n "$text" ] && e2e_type "$text"
-        e2e_keys Enter
-    done
-}
-
 # The total line on screen row ROW, columns 24 to 68.
 total_line() {
     e2e_text "$1" 24 45
@@ -65,14 +56,14 @@ e2e_keys Enter # the highlight starts on DEC15.LGD
 e2e_wait_for "M A I M  M E N U"
 
 # --- Input Scores: date and pairing ---
-answer 1
+e2e_answer 1
 e2e_wait_for "Date Bowled"
-answer "DEC 22"
+e2e_answer "DEC 22"
 e2e_wait_for "Is this correct (Y/n)?"
-answer ""
+e2e_answer ""
 for lane in 1 2 3 4; do
     e2e_wait_for "What team bowl on lane  $lane "
-    answer "$lane"
+    e2e_answer "$lane"
 done
 e2e_wait_for "[ Opponents ]"
 e2e_type "Y"
@@ -81,9 +72,9 @@ e2e_type "Y"
 # Handicaps of this week: ANN 40 (average 150), AL 16 (180).
 e2e_wait_for "How many subs? <ENTER> for no subs"
 e2e_expect_eq "lane 1 team" "$(e2e_text 4 36 9)" "ALLEYCATS"
-answer ""
+e2e_answer ""
 e2e_wait_for "[ ALLEYCATS ]"
-answer 150 160 170 180 190 200
+e2e_answer 150 160 170 180 190 200
 e2e_wait_for "Is this correct (Y/n)?"
 e2e_expect_eq "ALLEYCATS scratch line" "$(total_line 10)" "$(line_of 56 330 350 370 1050)"
 e2e_expect_eq "ALLEYCATS handicap line" "$(total_line 11)" "$(line_of 56 56 56 56 168)"
@@ -94,18 +85,18 @@ e2e_type "Y"
 # SAL 32 (160), SID 48 (140); the new sub KIM gets a typed handicap of 30.
 e2e_wait_for "How many subs? <ENTER> for no subs"
 e2e_expect_eq "lane 2 team" "$(e2e_text 4 36 8)" "STRIKERS"
-answer 1
+e2e_answer 1
 e2e_wait_for "Input sub # 1 's number"
 e2e_expect_eq "sub list title" "$(e2e_text 2 32 15)" "S U B   L I S T"
 e2e_expect_eq "sub list entry 0" "$(e2e_text 4 15 20)" " 0...Sub not listed "
 e2e_expect_eq "sub list entry 1" "$(e2e_text 4 45 8)" " 1...JOE"
-answer 0
+e2e_answer 0
 e2e_wait_for "Input new subs name"
 e2e_expect_eq "new sub prompt on row 12" "$(e2e_text 12 20 20)" "Input new subs name "
-answer kim
+e2e_answer kim
 e2e_wait_for "[ STRIKERS ]"
 e2e_expect_eq "the sub's row" "$(e2e_text 9 4 3)" "KIM"
-answer 160 170 180 -160 140 150 30 155 165 175
+e2e_answer 160 170 180 -160 140 150 30 155 165 175
 e2e_wait_for "Is this correct (Y/n)?"
 e2e_expect_eq "blind score shown" "$(e2e_text 8 34 4)" "-160"
 e2e_expect_eq "SID's week with the blind score" "$(e2e_text 8 65 4)" " 450"
@@ -117,9 +108,9 @@ e2e_type "Y"
 # --- lane 3: PINHEADS ---
 # PAT 24 (170), PEG 56 (130).
 e2e_wait_for "How many subs? <ENTER> for no subs"
-answer ""
+e2e_answer ""
 e2e_wait_for "[ PINHEADS ]"
-answer 170 180 190 132 120 110
+e2e_answer 170 180 190 132 120 110
 e2e_wait_for "Is this correct (Y/n)?"
 e2e_expect_eq "PINHEADS line with handicap" "$(total_line 12)" "$(line_of 80 382 380 380 1142)"
 e2e_type "Y"
@@ -127,17 +118,17 @@ e2e_type "Y"
 # --- lane 4: SPARES, ROY's third game corrected from 210 to 201 ---
 # RON 64 (120), ROY 8 (190).
 e2e_wait_for "How many subs? <ENTER> for no subs"
-answer ""
+e2e_answer ""
 e2e_wait_for "[ SPARES ]"
-answer 120 130 140 190 200 210
+e2e_answer 120 130 140 190 200 210
 e2e_wait_for "Is this correct (Y/n)?"
 e2e_expect_eq "SPARES series before the correction" "$(e2e_text 10 65 4)" " 990"
 e2e_type "N"
 e2e_wait_for "2...SCORES ONLY (1/2)"
 e2e_expect_eq "correction menu" "$(e2e_text 23 28 24)" "  1...SUBS AND SCORES   "
-answer 2
+e2e_answer 2
 e2e_wait_for "[ Press ESC to total ]"
-answer "" "" "" "" "" 201
+e2e_answer "" "" "" "" "" 201
 e2e_wait_for "Is this correct (Y/n)?"
 e2e_expect_eq "ROY's corrected week" "$(e2e_text 8 54 4)$(e2e_text 8 65 4)" " 201 591"
 e2e_expect_eq "SPARES scratch line" "$(total_line 10)" "$(line_of 72 310 330 341 981)"
@@ -146,13 +137,13 @@ e2e_type "Y"
 
 # --- the week's end, then Save Data as DEC22.LGD ---
 e2e_wait_for "M A I M  M E N U"
-answer 3
+e2e_answer 3
 e2e_wait_for "Enter a three character Month"
-answer DEC
+e2e_answer DEC
 e2e_wait_for "Date Bowled"
-answer 22
+e2e_answer 22
 e2e_wait_for "M A I M  M E N U"
-answer 7
+e2e_answer 7
 e2e_expect_eq "exit status" "$(e2e_wait_exit)" "0"
 
 [ -f "$LEAGUES/DEC22.LGD" ] || e2e_fail "no DEC22.LGD was saved"
