@@ -25,6 +25,12 @@ const PostedRow* rowOf(const WeekSheets& sheets, const PersonPlace& place, int p
     return nullptr;
 }
 
+bool bowlable(const std::array<float, 3>& games) {
+    for (float g : games)
+        if (!(g >= 0 && g <= 300)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<AwardBowler> awardBowlers(const Season& season) {
@@ -54,12 +60,13 @@ std::vector<AwardBowler> awardBowlers(const Season& season) {
             AwardNight night{weeksBowled(season.weeks[k].league), weekLabel(season.weeks[k]),
                              averageBefore, int(series), std::nullopt};
             // The single games where the week's sheets are kept; a blind
-            // score is the team's, not the bowler's.
+            // score is the team's, not the bowler's, and a game past 0-300
+            // pins no game at all.
             const SeasonWeek& week = season.weeks[k];
             if (week.sheets && person.places[k])
                 if (const PostedRow* row =
                         rowOf(*week.sheets, *person.places[k], int(week.league.bowlersPerTeam));
-                    row && !row->blind[0] && !row->blind[1] && !row->blind[2])
+                    row && !row->blind[0] && !row->blind[1] && !row->blind[2] && bowlable(row->games))
                     night.games = std::array<int, 3>{int(row->games[0]), int(row->games[1]),
                                                      int(row->games[2])};
             bowler.nights.push_back(night);
