@@ -58,13 +58,15 @@ test: build build-asan build-fuzz
 	    fuzz/run.sh build-fuzz/reports_fuzz 20 fuzz/seeds & reports=$$!; \
 	    fuzz/run.sh build-fuzz/season_fuzz 20 fuzz/seeds & season=$$!; \
 	    fuzz/run.sh build-fuzz/league_json_fuzz 20 fuzz/seeds fuzz/json & json=$$!; \
+	    fuzz/run.sh build-fuzz/sheets_fuzz 20 fuzz/sheets & sheets=$$!; \
 	    status=0; wait $$files || status=1; wait $$keys || status=1; wait $$lanes || status=1; \
-	    wait $$reports || status=1; wait $$season || status=1; wait $$json || status=1; exit $$status
+	    wait $$reports || status=1; wait $$season || status=1; wait $$json || status=1; \
+	    wait $$sheets || status=1; exit $$status
 
 # The league file reader under libFuzzer (clang).
 build-fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTENPIN_FUZZ=ON -DTENPIN_TESTS=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz keys_fuzz lane_scores_fuzz reports_fuzz season_fuzz league_json_fuzz
+	@cmake --build build-fuzz -j $(JOBS) --target league_file_fuzz keys_fuzz lane_scores_fuzz reports_fuzz season_fuzz league_json_fuzz sheets_fuzz
 
 soak: build-asan
 	@build-asan/tenpin_soak 5000000 $${SEED:-$$RANDOM} examples/demo

@@ -67,8 +67,8 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (std::optional<std::string> fault = parse(args, request)) return usageError(io, *fault);
     if (request.help)
         return SHOW_HELP;
-    // The system's paper is looked up only for a PDF: a text report never
-    // loads the PDF module.
+    // The system's paper is looked up only in the process that makes a PDF:
+    // a text report never loads the PDF module.
     std::optional<PaperSize> paper;
     if (request.paper) {
         paper = paperNamed(*request.paper);
@@ -80,8 +80,7 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (request.leagueSheet) {
         workOutAllAverages(league);
         std::string pdf, why;
-        if (!paper) paper = systemPaper();
-        if (!leagueSheetPdf(league, *paper, pdf, why)) {
+        if (!leagueSheetPdf(league, paper, pdf, why)) {
             io.err << "tenpin: " << *request.out << ": " << why << "\n";
             return EXIT_FILE_FAILURE;
         }
@@ -108,8 +107,8 @@ int printCommand(const std::vector<std::string>& args, CommandIo& io) {
     if (hasExtension(*request.out, ".pdf")) {
         bytes.clear();
         std::string why;
-        if (!paper) paper = systemPaper();
-        if (!renderPdfPages(report.text, {*paper, reportTitle(report.job)}, bytes, why)) {
+        PdfPageRenderer pages = paper ? PdfPageRenderer(*paper) : PdfPageRenderer(std::string());
+        if (!pages.render(report.text, reportTitle(report.job), bytes, why)) {
             io.err << "tenpin: " << *request.out << ": " << why << "\n";
             return EXIT_FILE_FAILURE;
         }

@@ -111,6 +111,8 @@ bool leagueFiles(CommandIo& io, const PublishLine& line, const std::string& dir,
     // The front page shows the week's games and the awards page the season's: the sheets are read.
     if (!readSeasonFolder(io, dir, season)) return false;
     const League& newest = season.weeks.back().league;
+    // The printable page, the newest week's league sheet, is drawn while the pages are made.
+    PdfApart sheetPdf = startLeagueSheetPdf(newest, std::nullopt);
     std::string nextWeek;
     if (line.weeks > 0) {
         // Next week's position round, if it is one, pairs the newest standings.
@@ -128,9 +130,8 @@ bool leagueFiles(CommandIo& io, const PublishLine& line, const std::string& dir,
     for (SitePage& page : sitePages(season, nextWeek)) files.emplace_back(prefix + page.name, std::move(page.bytes));
     SitePage awards = awardsPage(season, AwardThresholds{});
     files.emplace_back(prefix + awards.name, std::move(awards.bytes));
-    // The printable page: the newest week's league sheet.
     std::string sheet, why;
-    if (!leagueSheetPdf(season.weeks.back().league, systemPaper(), sheet, why)) {
+    if (!finishApart(sheetPdf, sheet, why)) {
         io.err << "tenpin: " << site << ": the league sheet cannot be made: " << why << "\n";
         return false;
     }

@@ -247,8 +247,8 @@ int scheduleCommand(const std::vector<std::string>& args, CommandIo& io) {
         std::string title = cp437ToUtf8(league.leagueName) + " schedule";
         std::string printed;  // the printer's line ends
         for (char c : text) printed += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        if (!paper) paper = systemPaper();
-        if (!renderPdfPages(printed, {*paper, title}, document, why)) {
+        PdfPageRenderer pages = paper ? PdfPageRenderer(*paper) : PdfPageRenderer(std::string());
+        if (!pages.render(printed, title, document, why)) {
             io.err << "tenpin: " << *line.out << ": " << why << "\n";
             return EXIT_FILE_FAILURE;
         }

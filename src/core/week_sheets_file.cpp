@@ -9,6 +9,7 @@
 #include <string_view>
 #include <nlohmann/json.hpp>
 
+#include "core/json_events.hpp"
 #include "platform/cp437.hpp"
 
 namespace tenpin {
@@ -112,6 +113,11 @@ float numberAt(const Json& parent, const char* name) {
     return float(v.get<double>());
 }
 
+// What the program holds a team's game total and a list entry in: a number
+// past them is no number this program wrote.
+bool fitsTotal(double v) { return v >= -32768 && v <= 32767; }
+bool fitsEntry(float v) { return v >= -2147483648.0f && v < 2147483648.0f; }
+
 template <typename T>
 std::array<T, 3> threeAt(const Json& parent, const char* name) {
     const Json& v = at(parent, name);
@@ -123,7 +129,10 @@ std::array<T, 3> threeAt(const Json& parent, const char* name) {
             out[i] = v[i].get<bool>();
         } else {
             if (!v[i].is_number()) throw NotSheets{std::string("\"") + name + "\" is not three numbers"};
-            out[i] = T(v[i].get<double>());
+            const double value = v[i].get<double>();
+            if (std::is_integral_v<T> && !fitsTotal(value))
+                throw NotSheets{std::string("\"") + name + "\" holds a number past a team's total"};
+            out[i] = T(value);
         }
     }
     return out;
@@ -181,7 +190,11 @@ WeekSheets readWeek(const Json& doc) {
             PostedRow row;
             row.name = textAt(r, "name");
             row.sub = textAt(r, "kind") == "sub";
-            if (row.sub) row.subEntry = int(numberAt(r, "subEntry"));
+            if (row.sub) {
+                const float entry = numberAt(r, "subEntry");
+                if (!fitsEntry(entry)) throw NotSheets{"\"subEntry\" is not a list entry"};
+                row.subEntry = int(entry);
+            }
             row.handicap = numberAt(r, "handicap");
             row.games = threeAt<float>(r, "games");
             row.blind = threeAt<bool>(r, "blind");
@@ -211,12 +224,6 @@ WeekSheets readWeek(const Json& doc) {
 // text again to say why, so both accept and refuse the same files.
 class QuickWeek {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
-
     WeekSheets week;
     bool finished = false;
 
@@ -228,17 +235,15 @@ public:
 
     bool null() { return scalar(Value::null, 0); }
     bool boolean(bool v) { return scalar(Value::boolean, v ? 1 : 0); }
-    bool number_integer(number_integer_t v) { return number(double(v), v >= 1 && v <= MAX_TEAMS ? int(v) : 0); }
-    bool number_unsigned(number_unsigned_t v) { return number(double(v), v >= 1 && v <= MAX_TEAMS ? int(v) : 0); }
-    bool number_float(number_float_t v, const string_t&) { return scalar(Value::floating, v); }
-    bool string(string_t& v);
-    bool binary(binary_t&) { return false; }
-    bool start_object(std::size_t);
-    bool key(string_t& name);
+    bool number_integer(int64_t v) { return number(double(v), v >= 1 && v <= MAX_TEAMS ? int(v) : 0); }
+    bool number_unsigned(uint64_t v) { return number(double(v), v >= 1 && v <= MAX_TEAMS ? int(v) : 0); }
+    bool number_float(double v) { return scalar(Value::floating, v); }
+    bool string(std::string_view v);
+    bool start_object();
+    bool key(std::string_view name);
     bool end_object();
-    bool start_array(std::size_t);
+    bool start_array();
     bool end_array();
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
     enum class Value { null, boolean, integer, floating };
@@ -372,7 +377,7 @@ bool QuickWeek::scalar(Value type, double v) {
     }
 }
 
-bool QuickWeek::string(string_t& v) {
+bool QuickWeek::string(std::string_view v) {
     if (stack_.empty()) return false;
     Frame& f = top();
     if (f.in == In::skip) return true;
@@ -393,15 +398,15 @@ bool QuickWeek::string(string_t& v) {
     if (!take(k)) return false;
     switch (k) {
     case format: return v == SHEETS_JSON_FORMAT;
-    case dateBowled: week.dateBowled = utf8ToCp437(v); return true;
-    case teamName: week.sheets.back().teamName = utf8ToCp437(v); return true;
-    case name: week.sheets.back().rows.back().name = utf8ToCp437(v); return true;
-    case kind: row_.isSub = utf8ToCp437(v) == "sub"; return true;
+    case dateBowled: week.dateBowled = utf8ToCp437(std::string(v)); return true;
+    case teamName: week.sheets.back().teamName = utf8ToCp437(std::string(v)); return true;
+    case name: week.sheets.back().rows.back().name = utf8ToCp437(std::string(v)); return true;
+    case kind: row_.isSub = utf8ToCp437(std::string(v)) == "sub"; return true;
     default: return false;
     }
 }
 
-bool QuickWeek::start_object(std::size_t) {
+bool QuickWeek::start_object() {
     if (stack_.empty()) {
         if (finished) return false;
         stack_.push_back({In::doc});
@@ -441,11 +446,13 @@ bool QuickWeek::start_object(std::size_t) {
     return false;
 }
 
-bool QuickWeek::key(string_t& text) {
+bool QuickWeek::key(std::string_view text) {
     Frame& f = top();
     if (f.in == In::skip) return true;
-    // Told apart by their length first: the keys come by the hundred thousand.
-    auto is = [&](std::string_view known) { return text.size() == known.size() && text == known; };
+    // Compared as words of known length: the keys come by the hundred thousand.
+    auto is = [&]<size_t N>(const char (&known)[N]) {
+        return text.size() == N - 1 && std::memcmp(text.data(), known, N - 1) == 0;
+    };
     Key k = none;
     switch (f.in) {
     case In::doc:
@@ -491,7 +498,7 @@ bool QuickWeek::end_object() {
     case In::row: {
         if (!has(f.seen, {name, kind, handicap, games, blind, series})) return false;
         if (!row_.isSub) return true;
-        if (!row_.subEntryIsNumber) return false;
+        if (!row_.subEntryIsNumber || !fitsEntry(float(row_.subEntry))) return false;
         PostedRow& row = week.sheets.back().rows.back();
         row.sub = true;
         row.subEntry = int(float(row_.subEntry));
@@ -503,7 +510,7 @@ bool QuickWeek::end_object() {
     }
 }
 
-bool QuickWeek::start_array(std::size_t) {
+bool QuickWeek::start_array() {
     if (stack_.empty()) return false;
     Frame& f = top();
     if (f.in == In::skip || f.in == In::three) {
@@ -551,6 +558,8 @@ bool QuickWeek::threeDone() {
         return true;
     }
     if (!fits) return false;
+    if ((threeOf_ == scratch || threeOf_ == withHandicap) && !(fitsTotal(v[0]) && fitsTotal(v[1]) && fitsTotal(v[2])))
+        return false;
     PostedSheet& sheet = week.sheets.back();
     for (size_t i = 0; i < 3; ++i) {
         switch (threeOf_) {
@@ -565,51 +574,11 @@ bool QuickWeek::threeDone() {
     return true;
 }
 
-// The text without the spaces and line ends between its tokens, which are
-// most of a file as written and the parser's slowest bytes, into `out` (as
-// long as the text at least); returns its end. Texts in quotes stay whole,
-// and a space stays between two words or numbers so that no two run into one.
-char* withoutIndent(const std::string& json, char* out) {
-    auto bare = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
-               c == '+' || c == '.';
-    };
-    auto space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
-    char* to = out;
-    const char* from = json.data();
-    const char* const end = from + json.size();
-    constexpr uint64_t EIGHT_SPACES = 0x2020202020202020u;
-    while (from < end) {
-        const char c = *from;
-        if (c == '"') {
-            *to++ = *from++;
-            while (from < end && *from != '"') {
-                if (*from == '\\' && from + 1 < end) *to++ = *from++;
-                *to++ = *from++;
-            }
-            if (from < end) *to++ = *from++;
-        } else if (space(c)) {
-            ++from;
-            // The indent, eight at a time.
-            uint64_t word;
-            while (end - from >= 8 && (std::memcpy(&word, from, 8), word == EIGHT_SPACES)) from += 8;
-            while (from < end && space(*from)) ++from;
-            if (to > out && from < end && bare(to[-1]) && bare(*from)) *to++ = c;
-        } else {
-            *to++ = c;
-            ++from;
-        }
-    }
-    return to;
-}
-
 // The week read by QuickWeek; none when the text is to be read again by the
 // document reader.
 std::optional<WeekSheets> quickWeek(const std::string& json) {
     QuickWeek reader;
-    std::unique_ptr<char[]> bytes(new char[json.size()]);
-    const char* const end = withoutIndent(json, bytes.get());
-    if (!Json::sax_parse(static_cast<const char*>(bytes.get()), end, &reader)) return std::nullopt;
+    if (!readJsonEvents(json, reader)) return std::nullopt;
     WeekSheets& week = reader.week;
     std::vector<std::optional<std::array<float, 3>>> won(week.lanes.size());
     for (size_t i = 0; i < week.sheets.size(); ++i) {
@@ -661,8 +630,12 @@ Json weekSheetsDocument(const WeekSheets& week, const League& league, const std:
 }
 
 std::optional<WeekSheets> weekSheetsFromJson(const std::string& json, std::string& why) {
+    if (std::optional<WeekSheets> week = quickWeek(json)) return week;
+    return weekSheetsFromJsonDocument(json, why);
+}
+
+std::optional<WeekSheets> weekSheetsFromJsonDocument(const std::string& json, std::string& why) {
     try {
-        if (std::optional<WeekSheets> week = quickWeek(json)) return week;
         return readWeek(Json::parse(json));
     } catch (const NotSheets& e) {
         why = e.why;

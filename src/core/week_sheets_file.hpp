@@ -36,6 +36,10 @@ std::string weekSheetsJson(const WeekSheets& week, const League& league, const s
 // The week read back from a sheets file's JSON; none, with why in `why`,
 // when the text is not such a file.
 std::optional<WeekSheets> weekSheetsFromJson(const std::string& json, std::string& why);
+// The same by the full JSON reader alone (weekSheetsFromJson first tries a
+// quicker way, for a file as this program writes it): for checks that the
+// two agree.
+std::optional<WeekSheets> weekSheetsFromJsonDocument(const std::string& json, std::string& why);
 
 // Writes the sheets file beside the league file `leagueFileName` (a name in
 // the current folder of `files`), atomically, when `week` holds a bowled

@@ -129,15 +129,19 @@ PdfTableDocument leagueSheet(const League& league) {
     return sheet;
 }
 
-bool leagueSheetPdf(const League& league, const PaperSize& paper, std::string& pdf,
-                    std::string& failure) {
-    // Made apart, as every PDF: the program's memory never holds the PDF libraries.
+PdfApart startLeagueSheetPdf(const League& league, const std::optional<PaperSize>& paper) {
+    // Made apart, as every PDF: the program's memory never holds the PDF
+    // libraries, nor libpaper for the system's paper.
     PdfTableDocument sheet = leagueSheet(league);
-    return makeApart(
-        [&](const PdfModule& module, std::string& made, std::string& why) {
-            return module.renderTables(sheet, paper, made, why);
-        },
-        pdf, failure);
+    return startApart([&](const PdfModule& module, std::string& made, std::string& why) {
+        return module.renderTables(sheet, paper ? *paper : module.systemPaper(), made, why);
+    });
+}
+
+bool leagueSheetPdf(const League& league, const std::optional<PaperSize>& paper, std::string& pdf,
+                    std::string& failure) {
+    PdfApart apart = startLeagueSheetPdf(league, paper);
+    return finishApart(apart, pdf, failure);
 }
 
 }  // namespace tenpin

@@ -3,6 +3,7 @@
 // and every roster, with column headings, as a PDF.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/pdf_module.hpp"
@@ -16,8 +17,11 @@ namespace tenpin {
 // high-game group, each team's roster (kept on one page), the substitutes.
 PdfTableDocument leagueSheet(const League& league);
 
-// The sheet as a PDF on `paper`; false with the reason when it cannot be made.
-bool leagueSheetPdf(const League& league, const PaperSize& paper, std::string& pdf,
+// The sheet as a PDF on `paper` (the system's when none is given); false
+// with the reason when it cannot be made.
+bool leagueSheetPdf(const League& league, const std::optional<PaperSize>& paper, std::string& pdf,
                     std::string& failure);
+// The same in two steps (see startApart): begun here, finished with finishApart.
+PdfApart startLeagueSheetPdf(const League& league, const std::optional<PaperSize>& paper);
 
 }  // namespace tenpin

@@ -28,6 +28,12 @@ const PostedRow* rowOf(const WeekSheets& sheets, const PersonPlace& place, int p
     return nullptr;
 }
 
+bool bowlable(const std::array<float, 3>& games) {
+    for (float g : games)
+        if (!(g >= 0 && g <= 300)) return false;
+    return true;
+}
+
 // A week's kept sheets found by place, each person's row looked up at once:
 // rowOf's answer, without going through every sheet for every person.
 class PostedRows {
@@ -113,10 +119,11 @@ std::vector<AwardBowler> awardBowlers(const Season& season) {
             if (!std::isfinite(series) || series < 0 || series > 900) continue;
             AwardNight night{weekNumbers[k], labels[k], averageBefore, int(series), std::nullopt};
             // The single games where the week's sheets are kept; a blind
-            // score is the team's, not the bowler's.
+            // score is the team's, not the bowler's, and a game past 0-300
+            // pins no game at all.
             if (posted[k] && person.places[k])
                 if (const PostedRow* row = posted[k]->of(*person.places[k]);
-                    row && !row->blind[0] && !row->blind[1] && !row->blind[2])
+                    row && !row->blind[0] && !row->blind[1] && !row->blind[2] && bowlable(row->games))
                     night.games = std::array<int, 3>{int(row->games[0]), int(row->games[1]),
                                                      int(row->games[2])};
             bowler.nights.push_back(std::move(night));

@@ -98,14 +98,19 @@ void writeAll(int fd, const char* bytes, size_t length) {
 
 }  // namespace
 
-bool makeApart(const PdfWork& work, std::string& document, std::string& failure) {
+PdfApart startApart(const PdfWork& work) {
+    PdfApart apart;
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return runHere(work, document, failure);
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        apart.done = runHere(work, apart.document, apart.failure);
+        return apart;
+    }
     pid_t child = fork();
     if (child < 0) {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        return runHere(work, document, failure);
+        apart.done = runHere(work, apart.document, apart.failure);
+        return apart;
     }
     if (child == 0) {
         // The program's handlers would give the terminal back: not this
@@ -120,18 +125,30 @@ bool makeApart(const PdfWork& work, std::string& document, std::string& failure)
         _exit(0);
     }
     close(pipeEnds[1]);
+    apart.child = child;
+    apart.answer = pipeEnds[0];
+    return apart;
+}
+
+bool finishApart(PdfApart& apart, std::string& document, std::string& failure) {
+    if (apart.child < 0) {
+        document = std::move(apart.document);
+        failure = std::move(apart.failure);
+        return apart.done;
+    }
     std::string answer;
     char buffer[65536];
     for (;;) {
-        ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        ssize_t n = read(apart.answer, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         answer.append(buffer, size_t(n));
     }
-    close(pipeEnds[0]);
+    close(apart.answer);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(apart.child, &status, 0) < 0 && errno == EINTR) {
     }
+    apart.child = -1;
     if (answer.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         failure = WIFSIGNALED(status)
                       ? std::string("the PDF could not be made: its process ended by signal ") +
@@ -145,6 +162,27 @@ bool makeApart(const PdfWork& work, std::string& document, std::string& failure)
     }
     document = answer.substr(1);
     return true;
+}
+
+PdfApart::PdfApart(PdfApart&& other) noexcept
+    : child(other.child), answer(other.answer), done(other.done), document(std::move(other.document)),
+      failure(std::move(other.failure)) {
+    other.child = -1;
+    other.answer = -1;
+}
+
+PdfApart::~PdfApart() {
+    if (child < 0) return;
+    // Not waited for: its answer is not wanted, and its process is not left behind.
+    close(answer);
+    kill(child, SIGTERM);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+bool makeApart(const PdfWork& work, std::string& document, std::string& failure) {
+    PdfApart apart = startApart(work);
+    return finishApart(apart, document, failure);
 }
 
 bool paperKnownApart(const std::string& name) {

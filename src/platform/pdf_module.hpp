@@ -69,6 +69,23 @@ using PdfWork = std::function<bool(const PdfModule& module, std::string& documen
                                    std::string& failure)>;
 bool makeApart(const PdfWork& work, std::string& document, std::string& failure);
 
+// makeApart in two steps, for a caller with other work meanwhile: the
+// process is started, and later waited for by finishApart (or, unfinished,
+// stopped when its PdfApart goes).
+struct PdfApart {
+    int child = -1;     // the process making it, or -1 when it was made here
+    int answer = -1;    // the pipe its answer comes on
+    bool done = false;  // made here: whether it was, with what or why
+    std::string document, failure;
+
+    PdfApart() = default;
+    PdfApart(PdfApart&& other) noexcept;
+    PdfApart& operator=(PdfApart&&) = delete;
+    ~PdfApart();
+};
+PdfApart startApart(const PdfWork& work);
+bool finishApart(PdfApart& apart, std::string& document, std::string& failure);
+
 // Whether libpaper knows a paper of that name, asked apart (for the
 // full-screen program, which never loads the module itself).
 bool paperKnownApart(const std::string& name);

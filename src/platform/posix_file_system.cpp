@@ -98,18 +98,22 @@ int PosixFileSystem::readPath(const std::string& path, std::string& bytes) {
     else if (info.st_size > MAX_READ_BYTES)
         result = err::TYPE_MISMATCH;  // no league file: refused before a byte is read
     try {
-        char buffer[65536];
+        // Read straight into the text, at the size the file has and growing
+        // if it grows while it is read.
+        size_t used = 0;
+        content.resize(result == 0 ? size_t(info.st_size) + 1 : 0);
         while (result == 0) {
-            ssize_t n = os.read(fd, buffer, sizeof buffer);
+            if (used == content.size()) content.resize(content.size() * 2 + 4096);
+            ssize_t n = os.read(fd, content.data() + used, content.size() - used);
             if (n == 0) break;
             if (n < 0) {
                 result = errorNumberOf(errno, FileAction::readOrWrite);
                 break;
             }
-            content.append(buffer, size_t(n));
-            // A file that grows while it is read.
-            if (int64_t(content.size()) > MAX_READ_BYTES) result = err::TYPE_MISMATCH;
+            used += size_t(n);
+            if (int64_t(used) > MAX_READ_BYTES) result = err::TYPE_MISMATCH;
         }
+        content.resize(used);
     } catch (const std::bad_alloc&) {
         result = err::OUT_OF_MEMORY;
     }
