@@ -79,6 +79,33 @@ class LineReader {
         return true;
     }
 
+    // The next line when it is a plain whole number as the writer puts it:
+    // blanks, a sign or none, up to 15 digits, blanks and the line end. It
+    // reads as `next` and scanNumber read it; false, nothing read, for any
+    // other line (to be read the long way).
+    bool nextWholeNumber(double& value) {
+        const size_t size = bytes_.size();
+        const char* bytes = bytes_.data();
+        size_t at = pos_;
+        if (at >= size) return false;
+        while (at < size && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
+        const bool negative = at < size && bytes[at] == '-';
+        if (at < size && (bytes[at] == '-' || bytes[at] == '+')) ++at;
+        const size_t first = at;
+        long long whole = 0;
+        while (at < size && bytes[at] >= '0' && bytes[at] <= '9' && at - first < 15)
+            whole = whole * 10 + (bytes[at++] - '0');
+        if (at == first) return false;
+        while (at < size && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
+        if (at < size && bytes[at] == '\r' && (at + 1 == size || bytes[at + 1] == '\n')) ++at;
+        if (at < size && bytes[at] != '\n') return false;
+        pos_ = at + 1;
+        ++lineNumber_;
+        // -0 stays a negative zero, as the general reading gives it.
+        value = negative ? -double(whole) : double(whole);
+        return true;
+    }
+
    private:
     const std::string& bytes_;
     size_t pos_ = 0;
@@ -266,11 +293,12 @@ class LeagueParser {
     int text(std::string& out) {
         std::string_view line;
         if (!lines_.next(line)) return err::PAST_END;
-        out = std::string(dropLeadingBlanks(line));
+        out.assign(dropLeadingBlanks(line));
         return 0;
     }
 
     int numberLine(double& value) {
+        if (lines_.nextWholeNumber(value)) return 0;
         std::string_view line;
         if (!lines_.next(line)) return err::PAST_END;
         size_t pos = 0;

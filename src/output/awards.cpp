@@ -31,22 +31,24 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
         const AwardBowler& bowler = bowlers[b];
         BowlerCounts counts{b, std::vector<int>(thresholds.gameCounts.size(), 0),
                             std::vector<int>(thresholds.seriesCounts.size(), 0)};
-        std::vector<bool> categoryWon(thresholds.achievements.size(), false);
+        std::vector<char> categoryWon(thresholds.achievements.size(), false);
         for (const AwardNight& night : bowler.nights) {
             ++order;
             if (night.games) {
                 for (int g = 0; g < 3; ++g) {
                     int score = (*night.games)[size_t(g)];
-                    Award award{AwardKind::honourGame, b, night.week, night.weekLabel, g + 1, score,
-                                night.averageBefore, 0};
-                    if (score >= thresholds.honourGame) honours.push_back({award, order});
+                    auto award = [&] {
+                        return Award{AwardKind::honourGame, b, night.week, night.weekLabel, g + 1, score,
+                                     night.averageBefore, 0};
+                    };
+                    if (score >= thresholds.honourGame) honours.push_back({award(), order});
                     for (size_t c = 0; c < thresholds.achievements.size(); ++c)
                         if (!categoryWon[c] && qualifies(thresholds.achievements[c], score, night.averageBefore)) {
                             categoryWon[c] = true;
-                            Award won = award;
+                            Award won = award();
                             won.kind = AwardKind::achievement;
                             won.category = c;
-                            achievements.push_back({won, order});
+                            achievements.push_back({std::move(won), order});
                         }
                     for (size_t k = 0; k < thresholds.gameCounts.size(); ++k)
                         if (score >= thresholds.gameCounts[k]) ++counts.games[k];
@@ -61,7 +63,7 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
         }
         bool any = std::any_of(counts.games.begin(), counts.games.end(), [](int n) { return n > 0; }) ||
                    std::any_of(counts.series.begin(), counts.series.end(), [](int n) { return n > 0; });
-        if (any) awards.counts.push_back(counts);
+        if (any) awards.counts.push_back(std::move(counts));
         if (bowler.firstAverage && bowler.latestAverage) {
             float rise = *bowler.latestAverage - *bowler.firstAverage;
             if (rise > 0 && rise > awards.improvement) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "output/html_pages.hpp"
 
+#include <charconv>
+#include <string_view>
+
 #include "output/html_cells.hpp"
 #include "output/league_facts.hpp"
 #include "output/plain_text.hpp"
@@ -12,7 +15,9 @@ namespace tenpin {
 
 namespace {
 
-const char* const STYLE = R"(
+using std::string_view;
+
+constexpr std::string_view STYLE = R"(
 :root{color-scheme:light dark;--ink:#1b1f24;--paper:#fff;--muted:#57606a;--rule:#d0d7de;--band:#f3f5f7;--accent:#0b5cad}
 @media (prefers-color-scheme:dark){:root{--ink:#e6edf3;--paper:#0d1117;--muted:#9da7b3;--rule:#30363d;--band:#161b22;--accent:#58a6ff}}
 *{box-sizing:border-box}
@@ -76,187 +81,340 @@ a{color:#000;text-decoration:none}.chart{max-width:17cm}
 .grid2.rosters{columns:1}.grid2.rosters table{width:100%}td.name{white-space:normal}}
 )";
 
+// A page is written into one text from its first byte to its last: the
+// head up to the title, the title (markup), then the body and the end.
+void openPage(std::string& out) {
+    out += string_view("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
+                       "<meta charset=\"utf-8\"/>\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
+                       "<meta name=\"generator\" content=\"tenpin publish\"/>\n"
+                       "<title>");
+}
+
+void openBody(std::string& out) {
+    out += string_view("</title>\n<style>");
+    out += STYLE;
+    out += string_view("</style>\n</head>\n<body>\n");
+}
+
+void closePage(std::string& out) {
+    out += string_view("</body>\n</html>\n");
+}
+
 std::string page(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
-           "<meta charset=\"utf-8\"/>\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
-           "<meta name=\"generator\" content=\"tenpin publish\"/>\n"
-           "<title>" + title + "</title>\n<style>" + STYLE + "</style>\n</head>\n<body>\n" + body +
-           "</body>\n</html>\n";
-}
-
-std::string nameCell(const std::string& text) {
-    return "<td class=\"name\">" + text + "</td>";
-}
-
-std::string num(float value) {
-    return numberText(value);
-}
-
-std::string heading(const League& league, const std::string& fileName, bool history) {
-    std::string out = "<header>\n<h1>" + markupText(league.leagueName) +
-                      (history ? ": season history" : "") + "</h1>\n";
-    std::string officers;
-    if (!league.leaguePresident.empty())
-        officers += "President " + markupText(league.leaguePresident);
-    if (!league.leagueSecretary.empty())
-        officers += (officers.empty() ? "" : " \xC2\xB7 ") + std::string("Secretary ") +
-                    markupText(league.leagueSecretary);
-    if (!officers.empty()) out += "<p>" + officers + "</p>\n";
-    if (!league.association.empty()) out += "<p>" + markupText(league.association) + "</p>\n";
-    if (!history)
-        out += "<p class=\"week\">" +
-               (league.dateBowled.empty() ? std::string("Not bowled yet")
-                                          : "Bowled " + markupText(league.dateBowled)) +
-               " (" + markupText(fileName) + ")</p>\n";
-    out += std::string("<nav><a href=\"index.html\"") + (history ? "" : " aria-current=\"page\"") +
-           ">This week</a><a href=\"history.html\"" + (history ? " aria-current=\"page\"" : "") +
-           ">Season history</a><a href=\"awards.html\">Awards</a><a href=\"league.pdf\">League sheet "
-           "(PDF)</a></nav>\n</header>\n";
+    std::string out;
+    out.reserve(STYLE.size() + title.size() + body.size() + 512);
+    openPage(out);
+    out += title;
+    openBody(out);
+    out += body;
+    closePage(out);
     return out;
 }
 
-std::string standingsSection(const League& league) {
-    std::string out = "<section id=\"standings\">\n<h2>Standings</h2>\n<div class=\"scroll\">"
-                      "<table class=\"standings\">\n<thead><tr>" +
-                      th("Place", true) + th("Team") + th("Won", true) + th("Lost", true) +
-                      th("Pins", true) + th("Average", true) + "</tr></thead>\n<tbody>\n";
+void appendWhole(std::string& out, long long value) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, size_t(end - digits));
+}
+
+// A cell of a figure, right-aligned; empty without one.
+void numberCell(std::string& out, const std::optional<float>& value) {
+    out += string_view("<td class=\"n\">");
+    if (value) appendNumberText(out, *value);
+    out += string_view("</td>");
+}
+
+void wholeCell(std::string& out, long long value) {
+    out += string_view("<td class=\"n\">");
+    appendWhole(out, value);
+    out += string_view("</td>");
+}
+
+// A name's cell, the name in code page 437.
+void nameCell(std::string& out, const std::string& cp437Name) {
+    out += string_view("<td class=\"name\">");
+    appendMarkupText(out, cp437Name);
+    out += string_view("</td>");
+}
+
+// A team's name, or "Team N" for a team without one.
+void appendTeamName(std::string& out, const std::string& name, int team) {
+    if (!name.empty()) {
+        appendMarkupText(out, name);
+        return;
+    }
+    out += string_view("Team ");
+    appendWhole(out, team + 1);
+}
+
+void appendHeading(std::string& out, const League& league, const std::string& fileName, bool history) {
+    out += string_view("<header>\n<h1>");
+    appendMarkupText(out, league.leagueName);
+    if (history) out += string_view(": season history");
+    out += string_view("</h1>\n");
+    const bool president = !league.leaguePresident.empty(), secretary = !league.leagueSecretary.empty();
+    if (president || secretary) {
+        out += string_view("<p>");
+        if (president) {
+            out += string_view("President ");
+            appendMarkupText(out, league.leaguePresident);
+        }
+        if (secretary) {
+            if (president) out += string_view(" \xC2\xB7 ");
+            out += string_view("Secretary ");
+            appendMarkupText(out, league.leagueSecretary);
+        }
+        out += string_view("</p>\n");
+    }
+    if (!league.association.empty()) {
+        out += string_view("<p>");
+        appendMarkupText(out, league.association);
+        out += string_view("</p>\n");
+    }
+    if (!history) {
+        out += string_view("<p class=\"week\">");
+        if (league.dateBowled.empty()) {
+            out += string_view("Not bowled yet");
+        } else {
+            out += string_view("Bowled ");
+            appendMarkupText(out, league.dateBowled);
+        }
+        out += string_view(" (");
+        appendMarkupText(out, fileName);
+        out += string_view(")</p>\n");
+    }
+    out += string_view("<nav><a href=\"index.html\"");
+    if (!history) out += string_view(" aria-current=\"page\"");
+    out += string_view(">This week</a><a href=\"history.html\"");
+    if (history) out += string_view(" aria-current=\"page\"");
+    out += string_view(">Season history</a><a href=\"awards.html\">Awards</a><a href=\"league.pdf\">League sheet "
+                       "(PDF)</a></nav>\n</header>\n");
+}
+
+void appendStandings(std::string& out, const League& league) {
+    out += string_view("<section id=\"standings\">\n<h2>Standings</h2>\n<div class=\"scroll\">"
+                       "<table class=\"standings\">\n<thead><tr>");
+    appendTh(out, "Place", true);
+    appendTh(out, "Team");
+    appendTh(out, "Won", true);
+    appendTh(out, "Lost", true);
+    appendTh(out, "Pins", true);
+    appendTh(out, "Average", true);
+    out += string_view("</tr></thead>\n<tbody>\n");
     int place = 0;
     for (int t : standingsOrder(league)) {
         const Team& team = league.teams[t];
-        std::optional<float> average = teamAverage(team.grandTotal, team.gamesBowled);
-        out += "<tr>" + td(std::to_string(++place), true) + nameCell(markupText(team.name)) +
-               td(num(team.gamesWon), true) + td(num(team.gamesBowled - team.gamesWon), true) +
-               td(num(team.grandTotal), true) + td(average ? num(*average) : "", true) + "</tr>\n";
+        out += string_view("<tr>");
+        wholeCell(out, ++place);
+        nameCell(out, team.name);
+        numberCell(out, team.gamesWon);
+        numberCell(out, team.gamesBowled - team.gamesWon);
+        numberCell(out, team.grandTotal);
+        numberCell(out, teamAverage(team.grandTotal, team.gamesBowled));
+        out += string_view("</tr>\n");
     }
-    return out + "</tbody>\n</table></div>\n</section>\n";
+    out += string_view("</tbody>\n</table></div>\n</section>\n");
 }
 
-std::string highGamesSection(const League& league) {
-    std::string out = "<section id=\"high-games\">\n<h2>High games</h2>\n<div class=\"grid2\">\n";
+void appendHighGames(std::string& out, const League& league) {
+    out += string_view("<section id=\"high-games\">\n<h2>High games</h2>\n<div class=\"grid2\">\n");
     for (const HighGameGroup& group : highGameGroups(league)) {
-        out += "<div class=\"scroll\"><table class=\"high-games\">\n<caption>" + group.name +
-               "</caption>\n<thead><tr>" + th("Place", true) + th("Name") + th("Score", true) +
-               "</tr></thead>\n";
+        out += string_view("<div class=\"scroll\"><table class=\"high-games\">\n<caption>");
+        out += group.name;
+        out += string_view("</caption>\n<thead><tr>");
+        appendTh(out, "Place", true);
+        appendTh(out, "Name");
+        appendTh(out, "Score", true);
+        out += string_view("</tr></thead>\n");
         for (const HighGameRecord& record : group.records) {
-            out += "<tbody>\n<tr><th scope=\"rowgroup\" colspan=\"3\" class=\"record\">" +
-                   record.name + "</th></tr>\n";
+            out += string_view("<tbody>\n<tr><th scope=\"rowgroup\" colspan=\"3\" class=\"record\">");
+            out += record.name;
+            out += string_view("</th></tr>\n");
             for (int place = 1; place <= 3; ++place) {
                 const HighGameEntry& e = league.highGames[record.first + place - 1];
                 bool empty = e.highGameName.empty() && e.highGameScore == 0;
-                out += "<tr>";
-                out += td(std::to_string(place), true) + nameCell(markupText(e.highGameName)) +
-                       td(empty ? "" : std::to_string(e.highGameScore), true) + "</tr>\n";
+                out += string_view("<tr>");
+                wholeCell(out, place);
+                nameCell(out, e.highGameName);
+                if (empty) out += string_view("<td class=\"n\"></td>");
+                else wholeCell(out, e.highGameScore);
+                out += string_view("</tr>\n");
             }
-            out += "</tbody>\n";
+            out += string_view("</tbody>\n");
         }
-        out += "</table></div>\n";
+        out += string_view("</table></div>\n");
     }
-    return out + "</div>\n</section>\n";
+    out += string_view("</div>\n</section>\n");
 }
 
 // Bowler, handicap (handicap leagues), pins, games, average, trend.
-std::string rosterHead(const League& league) {
-    return "<thead><tr>" + th("Bowler") + (isHandicapLeague(league) ? th("Handicap", true) : "") +
-           th("Pins", true) + th("Games", true) + th("Average", true) + th("Trend") +
-           "</tr></thead>\n";
+void appendRosterHead(std::string& out, const League& league) {
+    out += string_view("<thead><tr>");
+    appendTh(out, "Bowler");
+    if (isHandicapLeague(league)) appendTh(out, "Handicap", true);
+    appendTh(out, "Pins", true);
+    appendTh(out, "Games", true);
+    appendTh(out, "Average", true);
+    appendTh(out, "Trend");
+    out += string_view("</tr></thead>\n");
 }
 
 template <typename Record>
-std::string rosterRow(const Season& season, const League& league, const Record& r, int team, int position) {
-    std::string trend;
-    if (const BowlerSeason* b = personAt(season, team, position))
-        trend = svgSparkline(b->average, "Average over the season: " +
-                                             (b->first() ? numberText(*b->first()) + " to " +
-                                                               numberText(*b->latest())
-                                                         : std::string("none yet")));
-    return "<tr>" + nameCell(markupText(r.name)) +
-           (isHandicapLeague(league) ? td(num(r.handicapCopy), true) : "") +
-           td(num(r.totalPins), true) + td(num(r.gamesBowled), true) + td(num(r.average), true) +
-           td(trend) + "</tr>\n";
+void appendRosterRow(std::string& out, const Season& season, const League& league, const Record& r, int team,
+                     int position) {
+    out += string_view("<tr>");
+    nameCell(out, r.name);
+    if (isHandicapLeague(league)) numberCell(out, r.handicapCopy);
+    numberCell(out, r.totalPins);
+    numberCell(out, r.gamesBowled);
+    numberCell(out, r.average);
+    out += string_view("<td>");
+    if (const BowlerSeason* b = personAt(season, team, position)) {
+        std::string label = "Average over the season: ";
+        if (b->first()) {
+            appendNumberText(label, *b->first());
+            label += " to ";
+            appendNumberText(label, *b->latest());
+        } else {
+            label += "none yet";
+        }
+        appendSvgSparkline(out, b->average, label);
+    }
+    out += string_view("</td></tr>\n");
 }
 
-std::string rostersSection(const Season& season, const League& league) {
-    std::string out = "<section id=\"teams\">\n<h2>Teams</h2>\n<div class=\"grid2 rosters\">\n";
+void appendRosters(std::string& out, const Season& season, const League& league) {
+    out += string_view("<section id=\"teams\">\n<h2>Teams</h2>\n<div class=\"grid2 rosters\">\n");
     for (int t = 0; t < teamCount(league); ++t) {
         const Team& team = league.teams[t];
-        out += "<div class=\"scroll\"><table class=\"roster\">\n<caption>" +
-               markupText(team.name.empty() ? "Team " + std::to_string(t + 1) : team.name) +
-               "</caption>\n" + rosterHead(league) + "<tbody>\n";
-        for (int p = 1; p <= positionCount(league); ++p)
-            out += rosterRow(season, league, team.bowlers[p], t, p);
-        out += "</tbody>\n</table></div>\n";
+        out += string_view("<div class=\"scroll\"><table class=\"roster\">\n<caption>");
+        appendTeamName(out, team.name, t);
+        out += string_view("</caption>\n");
+        appendRosterHead(out, league);
+        out += string_view("<tbody>\n");
+        for (int p = 1; p <= positionCount(league); ++p) appendRosterRow(out, season, league, team.bowlers[p], t, p);
+        out += string_view("</tbody>\n</table></div>\n");
     }
-    return out + "</div>\n</section>\n";
+    out += string_view("</div>\n</section>\n");
 }
 
-std::string subsSection(const Season& season, const League& league) {
-    std::string out = "<section id=\"substitutes\">\n<h2>Substitutes</h2>\n";
-    if (subsInUse(league) == 0) return out + "<p>No substitutes yet.</p>\n</section>\n";
-    out += "<div class=\"scroll\"><table class=\"roster subs\">\n" + rosterHead(league) + "<tbody>\n";
-    for (int s = 1; s <= subsInUse(league); ++s) out += rosterRow(season, league, season.weeks.back().league.subs[s], -1, s);
-    return out + "</tbody>\n</table></div>\n</section>\n";
+void appendSubs(std::string& out, const Season& season, const League& league) {
+    out += string_view("<section id=\"substitutes\">\n<h2>Substitutes</h2>\n");
+    if (subsInUse(league) == 0) {
+        out += string_view("<p>No substitutes yet.</p>\n</section>\n");
+        return;
+    }
+    out += string_view("<div class=\"scroll\"><table class=\"roster subs\">\n");
+    appendRosterHead(out, league);
+    out += string_view("<tbody>\n");
+    for (int s = 1; s <= subsInUse(league); ++s)
+        appendRosterRow(out, season, league, season.weeks.back().league.subs[s], -1, s);
+    out += string_view("</tbody>\n</table></div>\n</section>\n");
 }
 
-std::string footer(const std::string& fileName) {
-    return "<footer><p>Published by tenpin from " + markupText(fileName) +
-           ".</p></footer>\n";
-}
-
-std::vector<std::string> labels(const Season& season) {
-    std::vector<std::string> out;
-    for (const SeasonWeek& w : season.weeks) out.push_back(weekLabel(w));
-    return out;
+void appendFooter(std::string& out, const std::string& fileName) {
+    out += string_view("<footer><p>Published by tenpin from ");
+    appendMarkupText(out, fileName);
+    out += string_view(".</p></footer>\n");
 }
 
 std::string indexPage(const Season& season, const std::string& nextWeek) {
     const SeasonWeek& week = season.weeks.back();
     const League& league = week.league;
-    std::string body = heading(league, week.fileName, false) + "<main>\n" +
-                       standingsSection(league) + nextWeek + bowledWeekSection(week) + highGamesSection(league) +
-                       rostersSection(season, league) + subsSection(season, league) + "</main>\n" +
-                       footer(week.fileName);
-    return page(markupText(league.leagueName) + ": standings", body);
+    std::string out;
+    openPage(out);
+    appendMarkupText(out, league.leagueName);
+    out += string_view(": standings");
+    openBody(out);
+    appendHeading(out, league, week.fileName, false);
+    out += string_view("<main>\n");
+    appendStandings(out, league);
+    out += nextWeek;
+    out += bowledWeekSection(week);
+    appendHighGames(out, league);
+    appendRosters(out, season, league);
+    appendSubs(out, season, league);
+    out += string_view("</main>\n");
+    appendFooter(out, week.fileName);
+    closePage(out);
+    return out;
 }
 
-std::string weeksTable(const Season& season) {
-    std::string out = "<div class=\"scroll\"><table class=\"weeks\">\n<thead><tr>" + th("Week") +
-                      th("File") + th("Date bowled") + "</tr></thead>\n<tbody>\n";
+// The season's week labels (code page 437) and the same as markup.
+struct WeekNames {
+    std::vector<std::string> labels, markup;
+};
+
+WeekNames weekNames(const Season& season) {
+    WeekNames names;
     for (const SeasonWeek& w : season.weeks) {
-        if (w.weeksMissingBefore > 0)
-            out += "<tr class=\"missing\"><td colspan=\"3\">" +
-                   (w.weeksMissingBefore == 1 ? std::string("A week") : std::to_string(w.weeksMissingBefore) + " weeks") +
-                   " missing here: no file holds " + (w.weeksMissingBefore == 1 ? "it" : "them") + "</td></tr>\n";
-        out += "<tr>" + td(markupText(weekLabel(w))) + td(markupText(w.fileName)) +
-               td(w.league.dateBowled.empty() ? "not bowled yet" : markupText(w.league.dateBowled)) +
-               "</tr>\n";
+        names.labels.push_back(weekLabel(w));
+        names.markup.push_back(markupText(names.labels.back()));
     }
-    return out + "</tbody>\n</table></div>\n";
+    return names;
 }
 
-std::string cell(const std::optional<float>& v) {
-    return td(v ? numberText(*v) : "", true);
+void appendWeeksTable(std::string& out, const Season& season, const WeekNames& names) {
+    out += string_view("<div class=\"scroll\"><table class=\"weeks\">\n<thead><tr>");
+    appendTh(out, "Week");
+    appendTh(out, "File");
+    appendTh(out, "Date bowled");
+    out += string_view("</tr></thead>\n<tbody>\n");
+    for (size_t k = 0; k < season.weeks.size(); ++k) {
+        const SeasonWeek& w = season.weeks[k];
+        if (w.weeksMissingBefore > 0) {
+            out += string_view("<tr class=\"missing\"><td colspan=\"3\">");
+            if (w.weeksMissingBefore == 1) {
+                out += string_view("A week");
+            } else {
+                appendWhole(out, w.weeksMissingBefore);
+                out += string_view(" weeks");
+            }
+            out += string_view(" missing here: no file holds ");
+            out += w.weeksMissingBefore == 1 ? string_view("it") : string_view("them");
+            out += string_view("</td></tr>\n");
+        }
+        out += string_view("<tr>");
+        appendTd(out, names.markup[k]);
+        out += string_view("<td>");
+        appendMarkupText(out, w.fileName);
+        out += string_view("</td><td>");
+        if (w.league.dateBowled.empty()) out += string_view("not bowled yet");
+        else appendMarkupText(out, w.league.dateBowled);
+        out += string_view("</td></tr>\n");
+    }
+    out += string_view("</tbody>\n</table></div>\n");
 }
 
 // The figures behind a team's charts, for readers who want the numbers.
-std::string teamFigures(const Season& season, const TeamSeason& team,
-                        const std::vector<const BowlerSeason*>& bowlers) {
-    std::string out = "<details><summary>Figures</summary><div class=\"scroll\"><table>\n<thead><tr>" +
-                      th("Week") + th("Place", true) + th("Won", true) + th("Pins", true);
-    for (const BowlerSeason* b : bowlers)
-        out += "<th scope=\"col\" class=\"n name\">" + markupText(b->name) + "</th>";
-    out += "</tr></thead>\n<tbody>\n";
-    for (size_t w = 0; w < season.weeks.size(); ++w) {
-        out += "<tr>" + td(markupText(weekLabel(season.weeks[w]))) +
-               td(team.place[w] ? std::to_string(*team.place[w]) : "", true) + cell(team.won[w]) +
-               cell(team.pins[w]);
-        for (const BowlerSeason* b : bowlers) out += cell(b->average[w]);
-        out += "</tr>\n";
+void appendTeamFigures(std::string& out, const Season& season, const TeamSeason& team,
+                       const std::vector<const BowlerSeason*>& bowlers, const WeekNames& names) {
+    out += string_view("<details><summary>Figures</summary><div class=\"scroll\"><table>\n<thead><tr>");
+    appendTh(out, "Week");
+    appendTh(out, "Place", true);
+    appendTh(out, "Won", true);
+    appendTh(out, "Pins", true);
+    for (const BowlerSeason* b : bowlers) {
+        out += string_view("<th scope=\"col\" class=\"n name\">");
+        appendMarkupText(out, b->name);
+        out += string_view("</th>");
     }
-    return out + "</tbody>\n</table></div></details>\n";
+    out += string_view("</tr></thead>\n<tbody>\n");
+    for (size_t w = 0; w < season.weeks.size(); ++w) {
+        out += string_view("<tr>");
+        appendTd(out, names.markup[w]);
+        if (team.place[w]) wholeCell(out, *team.place[w]);
+        else out += string_view("<td class=\"n\"></td>");
+        numberCell(out, team.won[w]);
+        numberCell(out, team.pins[w]);
+        for (const BowlerSeason* b : bowlers) numberCell(out, b->average[w]);
+        out += string_view("</tr>\n");
+    }
+    out += string_view("</tbody>\n</table></div></details>\n");
 }
 
-std::string teamHistory(const Season& season, const TeamSeason& team, const std::vector<std::string>& weekLabels) {
+void appendTeamHistory(std::string& out, const Season& season, const TeamSeason& team, const WeekNames& names) {
     const std::string name = team.name.empty() ? "Team " + std::to_string(team.team + 1) : team.name;
     const std::string id = "team-" + std::to_string(team.team + 1);
     std::vector<const BowlerSeason*> bowlers;
@@ -266,83 +424,120 @@ std::string teamHistory(const Season& season, const TeamSeason& team, const std:
             bowlers.push_back(&b);
             averages.push_back({b.name, b.average});
         }
-    std::string out = "<section class=\"team\" id=\"" + id + "\">\n<h2>" + markupText(name) + "</h2>\n<div class=\"grid2\">\n";
-    out += "<figure>" +
-           svgLineChart(id + "-won", name + ": games won", "Games won over the season, after each week",
-                        weekLabels, {{name, team.won}}, true) +
-           "<figcaption>Games won, season total after each week</figcaption></figure>\n";
-    if (!averages.empty())
-        out += "<figure>" +
-               svgLineChart(id + "-averages", name + ": averages", "Each bowler's average after each week",
-                            weekLabels, averages, false) +
-               chartLegend(averages) + "<figcaption>Each bowler's average after each week</figcaption></figure>\n";
-    out += "</div>\n" + teamFigures(season, team, bowlers) + "</section>\n";
-    return out;
+    out += string_view("<section class=\"team\" id=\"");
+    out += id;
+    out += string_view("\">\n<h2>");
+    appendMarkupText(out, name);
+    out += string_view("</h2>\n<div class=\"grid2\">\n<figure>");
+    appendSvgLineChart(out, id + "-won", name + ": games won", "Games won over the season, after each week",
+                       names.labels, {{name, team.won}}, true);
+    out += string_view("<figcaption>Games won, season total after each week</figcaption></figure>\n");
+    if (!averages.empty()) {
+        out += string_view("<figure>");
+        appendSvgLineChart(out, id + "-averages", name + ": averages", "Each bowler's average after each week",
+                           names.labels, averages, false);
+        appendChartLegend(out, averages);
+        out += string_view("<figcaption>Each bowler's average after each week</figcaption></figure>\n");
+    }
+    out += string_view("</div>\n");
+    appendTeamFigures(out, season, team, bowlers, names);
+    out += string_view("</section>\n");
 }
 
-std::string improvedSection(const Season& season) {
-    std::string out = "<section id=\"most-improved\">\n<h2>Most improved</h2>\n";
+void appendImproved(std::string& out, const Season& season) {
+    out += string_view("<section id=\"most-improved\">\n<h2>Most improved</h2>\n");
     std::vector<const BowlerSeason*> best = mostImproved(season);
-    if (best.empty()) return out + "<p>Nobody's average has risen yet.</p>\n</section>\n";
-    out += "<ul>\n";
-    for (const BowlerSeason* b : best)
-        out += "<li>" + markupText(b->name) + ": " + numberText(*b->first()) + " to " +
-               numberText(*b->latest()) + " (+" + numberText(*b->change()) + ")</li>\n";
-    return out + "</ul>\n</section>\n";
+    if (best.empty()) {
+        out += string_view("<p>Nobody's average has risen yet.</p>\n</section>\n");
+        return;
+    }
+    out += string_view("<ul>\n");
+    for (const BowlerSeason* b : best) {
+        out += string_view("<li>");
+        appendMarkupText(out, b->name);
+        out += string_view(": ");
+        appendNumberText(out, *b->first());
+        out += string_view(" to ");
+        appendNumberText(out, *b->latest());
+        out += string_view(" (+");
+        appendNumberText(out, *b->change());
+        out += string_view(")</li>\n");
+    }
+    out += string_view("</ul>\n</section>\n");
 }
 
-std::string teamLinks(const Season& season) {
-    std::string out = "<nav class=\"team-links\" aria-label=\"Teams\"><p>";
-    for (const TeamSeason& team : season.teams)
-        out += "<a href=\"#team-" + std::to_string(team.team + 1) + "\">" +
-               markupText(team.name.empty() ? "Team " + std::to_string(team.team + 1) : team.name) +
-               "</a> ";
-    return out + "</p></nav>\n";
+void appendTeamLinks(std::string& out, const Season& season) {
+    out += string_view("<nav class=\"team-links\" aria-label=\"Teams\"><p>");
+    for (const TeamSeason& team : season.teams) {
+        out += string_view("<a href=\"#team-");
+        appendWhole(out, team.team + 1);
+        out += string_view("\">");
+        appendTeamName(out, team.name, team.team);
+        out += string_view("</a> ");
+    }
+    out += string_view("</p></nav>\n");
 }
 
 std::string historyPage(const Season& season) {
     const SeasonWeek& week = season.weeks.back();
     const League& league = week.league;
-    const std::vector<std::string> weekLabels = labels(season);
+    const WeekNames names = weekNames(season);
+    std::string out;
+    openPage(out);
+    appendMarkupText(out, league.leagueName);
+    out += string_view(": season history");
+    openBody(out);
+    appendHeading(out, league, week.fileName, true);
+    out += string_view("<main>\n<section id=\"weeks\">\n<h2>Weeks</h2>\n");
     // A long season lists its weeks folded away, and the teams to jump to.
     const bool longSeason = season.weeks.size() > 12;
-    std::string body = heading(league, week.fileName, true) +
-                       "<main>\n<section id=\"weeks\">\n<h2>Weeks</h2>\n" +
-                       (longSeason ? "<details><summary>" + std::to_string(season.weeks.size()) +
-                                         " league files, " + markupText(weekLabels.front()) +
-                                         " to " + markupText(weekLabels.back()) + "</summary>\n"
-                                   : std::string()) +
-                       weeksTable(season) + (longSeason ? "</details>\n" : "") + teamLinks(season) +
-                       "</section>\n" + improvedSection(season);
+    if (longSeason) {
+        out += string_view("<details><summary>");
+        appendWhole(out, (long long)season.weeks.size());
+        out += string_view(" league files, ");
+        out += names.markup.front();
+        out += string_view(" to ");
+        out += names.markup.back();
+        out += string_view("</summary>\n");
+    }
+    appendWeeksTable(out, season, names);
+    if (longSeason) out += string_view("</details>\n");
+    appendTeamLinks(out, season);
+    out += string_view("</section>\n");
+    appendImproved(out, season);
     if (season.teams.size() <= 12) {
         std::vector<ChartSeries> won;
         for (const TeamSeason& t : season.teams) won.push_back({t.name, t.won});
-        body += "<section id=\"race\">\n<h2>Games won, every team</h2>\n<figure>" +
-                svgLineChart("race-chart", "Games won, every team", "Each team's games won after each week",
-                             weekLabels, won, true) +
-                chartLegend(won) + "</figure>\n</section>\n";
+        out += string_view("<section id=\"race\">\n<h2>Games won, every team</h2>\n<figure>");
+        appendSvgLineChart(out, "race-chart", "Games won, every team", "Each team's games won after each week",
+                           names.labels, won, true);
+        appendChartLegend(out, won);
+        out += string_view("</figure>\n</section>\n");
     }
-    for (const TeamSeason& team : season.teams) body += teamHistory(season, team, weekLabels);
+    for (const TeamSeason& team : season.teams) appendTeamHistory(out, season, team, names);
 
     std::vector<ChartSeries> subs;
     for (const BowlerSeason& b : season.bowlers)
         if (b.team < 0 && b.first()) subs.push_back({b.name, b.average});
     if (!subs.empty()) {
-        body += "<section id=\"substitutes\">\n<h2>Substitutes</h2>\n<div class=\"grid2\">\n";
+        out += string_view("<section id=\"substitutes\">\n<h2>Substitutes</h2>\n<div class=\"grid2\">\n");
         constexpr size_t PER_CHART = 6;
         for (size_t first = 0; first < subs.size(); first += PER_CHART) {
             std::vector<ChartSeries> part(subs.begin() + long(first),
                                           subs.begin() + long(std::min(subs.size(), first + PER_CHART)));
             std::string id = "subs-" + std::to_string(first / PER_CHART + 1);
-            body += "<figure>" +
-                    svgLineChart(id, "Substitutes' averages", "Each substitute's average after each week",
-                                 weekLabels, part, false) +
-                    chartLegend(part) + "<figcaption>Substitutes' averages after each week</figcaption></figure>\n";
+            out += string_view("<figure>");
+            appendSvgLineChart(out, id, "Substitutes' averages", "Each substitute's average after each week",
+                               names.labels, part, false);
+            appendChartLegend(out, part);
+            out += string_view("<figcaption>Substitutes' averages after each week</figcaption></figure>\n");
         }
-        body += "</div>\n</section>\n";
+        out += string_view("</div>\n</section>\n");
     }
-    body += "</main>\n" + footer(week.fileName);
-    return page(markupText(league.leagueName) + ": season history", body);
+    out += string_view("</main>\n");
+    appendFooter(out, week.fileName);
+    closePage(out);
+    return out;
 }
 
 }  // namespace
@@ -352,7 +547,10 @@ std::string sitePage(const std::string& title, const std::string& body) {
 }
 
 std::vector<SitePage> sitePages(const Season& season, const std::string& nextWeek) {
-    return {{"index.html", indexPage(season, nextWeek)}, {"history.html", historyPage(season)}};
+    std::vector<SitePage> pages(2);
+    pages[0] = {"index.html", indexPage(season, nextWeek)};
+    pages[1] = {"history.html", historyPage(season)};
+    return pages;
 }
 
 }  // namespace tenpin

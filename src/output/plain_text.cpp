@@ -10,13 +10,17 @@ namespace tenpin {
 namespace {
 
 template <typename Number>
-std::string shortest(Number value) {
-    if (value == 0 || !std::isfinite(value)) return "0";
+void appendShortest(std::string& out, Number value) {
+    if (value == 0 || !std::isfinite(value)) {
+        out += '0';
+        return;
+    }
     // Most of a league's numbers are whole: written as the integer they are.
     if (value == std::trunc(value) && std::fabs(value) < Number(1e15)) {
         char digits[24];
         auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
-        return std::string(digits, end);
+        out.append(digits, size_t(end - digits));
+        return;
     }
     // Room for the largest double written out in full; a value that still
     // does not fit is written with an exponent.
@@ -24,7 +28,7 @@ std::string shortest(Number value) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
-    return std::string(buffer, result.ptr);
+    out.append(buffer, size_t(result.ptr - buffer));
 }
 
 // The small and capital letters of code page 437 that make a pair.
@@ -34,11 +38,23 @@ constexpr unsigned char CAPITAL[] = {0x80, 0x9A, 0x90, 0x8E, 0x8F, 0x92, 0x99, 0
 }  // namespace
 
 std::string numberText(float value) {
-    return shortest(value);
+    std::string text;
+    appendShortest(text, value);
+    return text;
 }
 
 std::string numberText(double value) {
-    return shortest(value);
+    std::string text;
+    appendShortest(text, value);
+    return text;
+}
+
+void appendNumberText(std::string& out, float value) {
+    appendShortest(out, value);
+}
+
+void appendNumberText(std::string& out, double value) {
+    appendShortest(out, value);
 }
 
 std::string padRight(const std::string& text, int width) {

@@ -11,6 +11,9 @@ namespace tenpin {
 // The shortest decimal form that reads back as the value: 150, 10.5, 0.5, -5.
 std::string numberText(float value);
 std::string numberText(double value);
+// The same, put at the end of `out`: a page of figures makes no text of each.
+void appendNumberText(std::string& out, float value);
+void appendNumberText(std::string& out, double value);
 
 // The code page 437 text followed (padRight) or preceded (padLeft) by blanks
 // up to `width` characters; a longer text is kept whole.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "output/plain_text.hpp"
@@ -29,7 +30,7 @@ constexpr size_t WEEK_LABELS = 10, NARROW_WEEK_LABELS = 5;
 
 // One decimal, as "%.1f" gives it (to_chars with a precision is printf's
 // rounding without its cost: a season's charts hold tens of thousands).
-std::string fixed(double v) {
+void appendFixed(std::string& out, double v) {
     // Where tenths are not near a tie, they are the nearest whole number of
     // tenths, as printf rounds them; ties and the far range go the long way.
     const double tenths = v * 10;
@@ -46,13 +47,14 @@ std::string fixed(double v) {
                 *end++ = '.';
                 *end++ = char('0' + magnitude % 10);
             }
-            return std::string(digits, end);
+            out.append(digits, size_t(end - digits));
+            return;
         }
     }
     char buffer[512];  // the largest float written out in full fits
     char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1).ptr;
     if (end - buffer > 2 && end[-2] == '.' && end[-1] == '0') end -= 2;
-    return std::string(buffer, end);
+    out.append(buffer, size_t(end - buffer));
 }
 
 // A tick's value with as many decimals as its step has.
@@ -103,28 +105,53 @@ Range rangeOf(const std::vector<ChartSeries>& series, bool fromZero) {
 
 std::string markupText(const std::string& cp437Text) {
     std::string out;
-    for (unsigned char byte : cp437Text) {
+    appendMarkupText(out, cp437Text);
+    return out;
+}
+
+void appendMarkupText(std::string& out, std::string_view cp437Text) {
+    size_t run = 0;  // the start of the bytes that go as they are
+    for (size_t i = 0; i < cp437Text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(cp437Text[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '&' && byte != '<' && byte != '>' && byte != '"' &&
+            byte != '\'')
+            continue;
+        out.append(cp437Text.data() + run, i - run);
+        run = i + 1;
         // A control code shows as the PC's glyph for it, as on the screen: a
         // raw form feed or line end in a name would break the page's XML.
         if (byte < 0x20) {
-            out += "&#" + std::to_string(cp437ToUnicode(byte)) + ";";
+            char digits[16];
+            char* end = std::to_chars(digits, digits + sizeof digits, uint32_t(cp437ToUnicode(byte))).ptr;
+            out += std::string_view("&#");
+            out.append(digits, size_t(end - digits));
+            out += ';';
             continue;
         }
         switch (byte) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += cp437ToUtf8(std::string(1, char(byte)));
+            case '&': out += std::string_view("&amp;"); break;
+            case '<': out += std::string_view("&lt;"); break;
+            case '>': out += std::string_view("&gt;"); break;
+            case '"': out += std::string_view("&quot;"); break;
+            case '\'': out += std::string_view("&#39;"); break;
+            default: appendCp437AsUtf8(out, cp437Text.substr(i, 1));
         }
     }
-    return out;
+    out.append(cp437Text.data() + run, cp437Text.size() - run);
 }
 
 std::string svgLineChart(const std::string& id, const std::string& title,
                          const std::string& description, const std::vector<std::string>& weekLabels,
                          const std::vector<ChartSeries>& series, bool fromZero) {
+    std::string out;
+    appendSvgLineChart(out, id, title, description, weekLabels, series, fromZero);
+    return out;
+}
+
+void appendSvgLineChart(std::string& out, const std::string& id, const std::string& title,
+                        const std::string& description, const std::vector<std::string>& weekLabels,
+                        const std::vector<ChartSeries>& series, bool fromZero) {
+    using std::string_view;
     const size_t weeks = weekLabels.size();
     const double height = HEIGHT;
     const Range r = rangeOf(series, fromZero);
@@ -135,25 +162,62 @@ std::string svgLineChart(const std::string& id, const std::string& title,
     auto y = [&](double v) {
         return PLOT_BOTTOM - (PLOT_BOTTOM - PLOT_TOP) * (v - r.low) / (r.high - r.low);
     };
+    // Each week's x, written once for every series.
+    std::string xTexts;
+    std::vector<size_t> xEnds;
+    xEnds.reserve(weeks + 1);
+    xEnds.push_back(0);
+    for (size_t w = 0; w < weeks; ++w) {
+        appendFixed(xTexts, x(w));
+        xEnds.push_back(xTexts.size());
+    }
+    auto xText = [&](size_t w) { return string_view(xTexts).substr(xEnds[w], xEnds[w + 1] - xEnds[w]); };
 
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"" + id +
-                      "\" viewBox=\"0 0 " + fixed(WIDTH) + " " + fixed(height) +
-                      "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">";
-    out += "<title id=\"" + id + "-title\">" + markupText(title) + "</title>";
-    out += "<desc id=\"" + id + "-desc\">" + markupText(description) + "</desc>";
+    out += string_view("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" id=\"");
+    out += id;
+    out += string_view("\" viewBox=\"0 0 ");
+    appendFixed(out, WIDTH);
+    out += ' ';
+    appendFixed(out, height);
+    out += string_view("\" role=\"img\" aria-labelledby=\"");
+    out += id;
+    out += string_view("-title ");
+    out += id;
+    out += string_view("-desc\"><title id=\"");
+    out += id;
+    out += string_view("-title\">");
+    appendMarkupText(out, title);
+    out += string_view("</title><desc id=\"");
+    out += id;
+    out += string_view("-desc\">");
+    appendMarkupText(out, description);
+    out += string_view("</desc>");
 
     // Grid and y axis ticks.
-    out += "<g class=\"grid\">";
+    out += string_view("<g class=\"grid\">");
     const int ticks = int(std::lround((r.high - r.low) / r.step));
+    std::string yy;
     for (int k = 0; k <= ticks; ++k) {
         const double v = r.low + k * r.step;
-        std::string yy = fixed(y(v));
-        out += "<line x1=\"" + fixed(PLOT_LEFT) + "\" y1=\"" + yy + "\" x2=\"" + fixed(PLOT_RIGHT) +
-               "\" y2=\"" + yy + "\"/>";
-        out += "<text class=\"tick\" x=\"" + fixed(PLOT_LEFT - 6) + "\" y=\"" + fixed(y(v) + 4) +
-               "\" text-anchor=\"end\">" + tickText(v, r.step) + "</text>";
+        out += string_view("<line x1=\"");
+        appendFixed(out, PLOT_LEFT);
+        out += string_view("\" y1=\"");
+        yy.clear();
+        appendFixed(yy, y(v));
+        out += yy;
+        out += string_view("\" x2=\"");
+        appendFixed(out, PLOT_RIGHT);
+        out += string_view("\" y2=\"");
+        out += yy;
+        out += string_view("\"/><text class=\"tick\" x=\"");
+        appendFixed(out, PLOT_LEFT - 6);
+        out += string_view("\" y=\"");
+        appendFixed(out, y(v) + 4);
+        out += string_view("\" text-anchor=\"end\">");
+        out += tickText(v, r.step);
+        out += string_view("</text>");
     }
-    out += "</g>";
+    out += string_view("</g>");
     // The weeks along the bottom, as many labels as fit: a phone's larger
     // type takes fewer (the page's style shows one set or the other).
     auto labelled = [&](size_t w, size_t most) {
@@ -161,31 +225,55 @@ std::string svgLineChart(const std::string& id, const std::string& title,
         // The last week too, unless it would run into the label before it.
         return w % every == 0 || (w + 1 == weeks && (w % every) * 2 > every);
     };
-    out += "<g class=\"weeks\">";
+    out += string_view("<g class=\"weeks\">");
     for (size_t w = 0; w < weeks; ++w) {
         const bool wide = labelled(w, WEEK_LABELS), narrow = labelled(w, NARROW_WEEK_LABELS);
         if (!wide && !narrow) continue;
-        const char* which = wide && narrow ? "tick" : wide ? "tick wide" : "tick narrow";
-        out += "<text class=\"" + std::string(which) + "\" x=\"" + fixed(x(w)) + "\" y=\"" +
-               fixed(WEEK_BASELINE) + "\" text-anchor=\"middle\">" + markupText(weekLabels[w]) +
-               "</text>";
+        const string_view which = wide && narrow ? "tick" : wide ? "tick wide" : "tick narrow";
+        out += string_view("<text class=\"");
+        out += which;
+        out += string_view("\" x=\"");
+        out += xText(w);
+        out += string_view("\" y=\"");
+        appendFixed(out, WEEK_BASELINE);
+        out += string_view("\" text-anchor=\"middle\">");
+        appendMarkupText(out, weekLabels[w]);
+        out += string_view("</text>");
     }
-    out += "</g>";
-    out += "<path class=\"axis\" d=\"M" + fixed(PLOT_LEFT) + " " + fixed(PLOT_TOP) + "V" +
-           fixed(PLOT_BOTTOM) + "H" + fixed(PLOT_RIGHT) + "\"/>";
+    out += string_view("</g><path class=\"axis\" d=\"M");
+    appendFixed(out, PLOT_LEFT);
+    out += ' ';
+    appendFixed(out, PLOT_TOP);
+    out += 'V';
+    appendFixed(out, PLOT_BOTTOM);
+    out += 'H';
+    appendFixed(out, PLOT_RIGHT);
+    out += string_view("\"/>");
 
+    std::string points;
     for (size_t i = 0; i < series.size(); ++i) {
         const ChartSeries& s = series[i];
-        const std::string colour = COLOURS[i % COLOUR_COUNT];
-        const std::string dash = DASHES[(i / COLOUR_COUNT) % 3];
-        out += "<g class=\"series\" stroke=\"" + colour + "\" fill=\"" + colour + "\"><title>" +
-               markupText(s.name) + "</title>";
-        std::string points;
+        const string_view colour = COLOURS[i % COLOUR_COUNT];
+        const string_view dash = DASHES[(i / COLOUR_COUNT) % 3];
+        out += string_view("<g class=\"series\" stroke=\"");
+        out += colour;
+        out += string_view("\" fill=\"");
+        out += colour;
+        out += string_view("\"><title>");
+        appendMarkupText(out, s.name);
+        out += string_view("</title>");
+        points.clear();
         auto flush = [&] {
             if (points.empty()) return;
-            out += "<polyline fill=\"none\" stroke-width=\"2.5\"" +
-                   (dash.empty() ? std::string() : " stroke-dasharray=\"" + dash + "\"") +
-                   " points=\"" + points + "\"/>";
+            out += string_view("<polyline fill=\"none\" stroke-width=\"2.5\"");
+            if (!dash.empty()) {
+                out += string_view(" stroke-dasharray=\"");
+                out += dash;
+                out += '"';
+            }
+            out += string_view(" points=\"");
+            out += points;
+            out += string_view("\"/>");
             points.clear();
         };
         for (size_t w = 0; w < weeks && w < s.values.size(); ++w) {
@@ -193,46 +281,81 @@ std::string svgLineChart(const std::string& id, const std::string& title,
                 flush();
                 continue;
             }
-            points += std::string(points.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(*s.values[w]));
-            if (weeks <= 20)
-                out += "<circle cx=\"" + fixed(x(w)) + "\" cy=\"" + fixed(y(*s.values[w])) +
-                       "\" r=\"3\"/>";
+            if (!points.empty()) points += ' ';
+            points += xText(w);
+            points += ',';
+            const size_t yFrom = points.size();
+            appendFixed(points, y(*s.values[w]));
+            if (weeks <= 20) {
+                out += string_view("<circle cx=\"");
+                out += xText(w);
+                out += string_view("\" cy=\"");
+                out.append(points, yFrom, points.size() - yFrom);
+                out += string_view("\" r=\"3\"/>");
+            }
         }
         flush();
-        out += "</g>";
+        out += string_view("</g>");
     }
-
-    return out + "</svg>";
+    out += string_view("</svg>");
 }
 
 std::string chartLegend(const std::vector<ChartSeries>& series) {
-    if (series.size() < 2) return "";
-    std::string out = "<ul class=\"legend\">";
+    std::string out;
+    appendChartLegend(out, series);
+    return out;
+}
+
+void appendChartLegend(std::string& out, const std::vector<ChartSeries>& series) {
+    using std::string_view;
+    if (series.size() < 2) return;
+    out += string_view("<ul class=\"legend\">");
     for (size_t i = 0; i < series.size(); ++i) {
-        const std::string dash = DASHES[(i / COLOUR_COUNT) % 3];
-        out += "<li><svg xmlns=\"http://www.w3.org/2000/svg\" class=\"swatch\" viewBox=\"0 0 24 8\" "
-               "width=\"24\" height=\"8\" aria-hidden=\"true\"><line x1=\"0\" y1=\"4\" x2=\"24\" "
-               "y2=\"4\" stroke=\"" +
-               std::string(COLOURS[i % COLOUR_COUNT]) + "\" stroke-width=\"3\"" +
-               (dash.empty() ? std::string() : " stroke-dasharray=\"" + dash + "\"") + "/></svg>" +
-               markupText(series[i].name) + "</li>";
+        const string_view dash = DASHES[(i / COLOUR_COUNT) % 3];
+        out += string_view("<li><svg xmlns=\"http://www.w3.org/2000/svg\" class=\"swatch\" viewBox=\"0 0 24 8\" "
+                           "width=\"24\" height=\"8\" aria-hidden=\"true\"><line x1=\"0\" y1=\"4\" x2=\"24\" "
+                           "y2=\"4\" stroke=\"");
+        out += string_view(COLOURS[i % COLOUR_COUNT]);
+        out += string_view("\" stroke-width=\"3\"");
+        if (!dash.empty()) {
+            out += string_view(" stroke-dasharray=\"");
+            out += dash;
+            out += '"';
+        }
+        out += string_view("/></svg>");
+        appendMarkupText(out, series[i].name);
+        out += string_view("</li>");
     }
-    return out + "</ul>";
+    out += string_view("</ul>");
 }
 
 std::string svgSparkline(const WeekValues& values, const std::string& label) {
+    std::string out;
+    appendSvgSparkline(out, values, label);
+    return out;
+}
+
+void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_view label) {
+    using std::string_view;
     constexpr double W = 80, H = 20, PAD = 2;
-    std::vector<std::pair<size_t, float>> points;
-    for (size_t w = 0; w < values.size(); ++w)
-        if (values[w]) points.push_back({w, *values[w]});
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"spark\" viewBox=\"0 0 80 20\" "
-                      "width=\"80\" height=\"20\" role=\"img\" aria-label=\"" +
-                      markupText(label) + "\">";
-    if (points.empty()) return out + "</svg>";
-    float low = points.front().second, high = low;
-    for (const auto& [w, v] : points) {
-        low = std::min(low, v);
-        high = std::max(high, v);
+    out += string_view("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"spark\" viewBox=\"0 0 80 20\" "
+                       "width=\"80\" height=\"20\" role=\"img\" aria-label=\"");
+    appendMarkupText(out, label);
+    out += string_view("\">");
+    bool any = false;
+    float low = 0, high = 0;
+    size_t lastWeek = 0;
+    for (size_t w = 0; w < values.size(); ++w) {
+        if (!values[w]) continue;
+        const float v = *values[w];
+        low = any ? std::min(low, v) : v;
+        high = any ? std::max(high, v) : v;
+        any = true;
+        lastWeek = w;
+    }
+    if (!any) {
+        out += string_view("</svg>");
+        return;
     }
     auto x = [&](size_t w) {
         return values.size() <= 1 ? W / 2 : PAD + (W - 2 * PAD) * double(w) / double(values.size() - 1);
@@ -240,12 +363,21 @@ std::string svgSparkline(const WeekValues& values, const std::string& label) {
     auto y = [&](float v) {
         return high > low ? H - PAD - (H - 2 * PAD) * (double(v) - low) / (double(high) - low) : H / 2;
     };
-    std::string line;
-    for (const auto& [w, v] : points) line += std::string(line.empty() ? "" : " ") + fixed(x(w)) + "," + fixed(y(v));
-    out += "<polyline fill=\"none\" stroke-width=\"1.5\" points=\"" + line + "\"/>";
-    const auto& [lw, lv] = points.back();
-    out += "<circle cx=\"" + fixed(x(lw)) + "\" cy=\"" + fixed(y(lv)) + "\" r=\"2\"/>";
-    return out + "</svg>";
+    out += string_view("<polyline fill=\"none\" stroke-width=\"1.5\" points=\"");
+    bool first = true;
+    for (size_t w = 0; w < values.size(); ++w) {
+        if (!values[w]) continue;
+        if (!first) out += ' ';
+        first = false;
+        appendFixed(out, x(w));
+        out += ',';
+        appendFixed(out, y(*values[w]));
+    }
+    out += string_view("\"/><circle cx=\"");
+    appendFixed(out, x(lastWeek));
+    out += string_view("\" cy=\"");
+    appendFixed(out, y(*values[lastWeek]));
+    out += string_view("\" r=\"2\"/></svg>");
 }
 
 }  // namespace tenpin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/season.hpp"
@@ -11,6 +12,8 @@ namespace tenpin {
 
 // A code page 437 text as UTF-8 with the five markup characters escaped.
 std::string markupText(const std::string& cp437Text);
+// The same, put at the end of `out`: a page is written in one piece.
+void appendMarkupText(std::string& out, std::string_view cp437Text);
 
 // One line of a chart.
 struct ChartSeries {
@@ -25,13 +28,18 @@ struct ChartSeries {
 std::string svgLineChart(const std::string& id, const std::string& title,
                          const std::string& description, const std::vector<std::string>& weekLabels,
                          const std::vector<ChartSeries>& series, bool fromZero);
+void appendSvgLineChart(std::string& out, const std::string& id, const std::string& title,
+                        const std::string& description, const std::vector<std::string>& weekLabels,
+                        const std::vector<ChartSeries>& series, bool fromZero);
 
 // The key to a chart of several series, as a list in the page's own type
 // (it reflows on a phone): each series' colour and dash, and its name. Empty
 // for one series.
 std::string chartLegend(const std::vector<ChartSeries>& series);
+void appendChartLegend(std::string& out, const std::vector<ChartSeries>& series);
 
 // A small line of the values' trend (about 80 x 20), with a text for readers.
 std::string svgSparkline(const WeekValues& values, const std::string& label);
+void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_view label);
 
 }  // namespace tenpin

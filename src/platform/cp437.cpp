@@ -86,15 +86,21 @@ std::string cp437ToUtf8(const std::string& text) {
     if (plain == text.size()) return text;
     std::string out;
     out.reserve(text.size() + 16);
-    out.append(text, 0, plain);
-    for (unsigned char c : std::string_view(text).substr(plain)) {
-        // Line ends, form feeds and tabs stay what they are on paper.
-        if ((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n' || c == '\f' || c == '\t')
-            out += char(c);
-        else
-            appendUtf8(out, TABLE[c]);
-    }
+    appendCp437AsUtf8(out, text);
     return out;
+}
+
+void appendCp437AsUtf8(std::string& out, std::string_view text) {
+    size_t run = 0;  // the start of the bytes that are the same in UTF-8
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        // Line ends, form feeds and tabs stay what they are on paper.
+        if ((c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n' || c == '\f' || c == '\t') continue;
+        out.append(text.data() + run, i - run);
+        appendUtf8(out, TABLE[c]);
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
 }
 
 std::string utf8ToCp437(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tenpin {
 
@@ -12,6 +13,8 @@ char32_t cp437ToUnicode(uint8_t byte);
 int unicodeToCp437(char32_t ch);
 // UTF-8 of a code page 437 text.
 std::string cp437ToUtf8(const std::string& text);
+// The same, put at the end of `out`.
+void appendCp437AsUtf8(std::string& out, std::string_view text);
 // Code page 437 of a UTF-8 text; characters it lacks are dropped.
 std::string utf8ToCp437(const std::string& text);
 
