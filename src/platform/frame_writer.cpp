@@ -720,18 +720,23 @@ bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size
 void FrameWriter::write(const ScreenCells& next, std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
     for (int row = 0; row < SCREEN_ROWS; ++row) {
+        uint32_t* wantedRow = wanted[row];
         for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            const Cell& cell = next.cells[row][column];
+            Cell cell = next.cells[row][column];
             uint8_t index = uint8_t(penIndex(cell));
             wantedPen[row][column] = index;
-            wanted[row][column] =
+            wantedRow[column] =
                 blankGlyph[cell.ch] ? penBlankLook[index] : uint32_t(cell.ch) << 8 | index;
         }
-        runEnd[row][SCREEN_COLUMNS - 1] = SCREEN_COLUMNS;
-        for (int column = SCREEN_COLUMNS - 2; column >= 0; --column)
-            runEnd[row][column] = wanted[row][column + 1] == wanted[row][column]
-                                      ? runEnd[row][column + 1]
-                                      : uint8_t(column + 1);
+        uint32_t after = wantedRow[SCREEN_COLUMNS - 1];
+        uint8_t end = SCREEN_COLUMNS;
+        runEnd[row][SCREEN_COLUMNS - 1] = end;
+        for (int column = SCREEN_COLUMNS - 2; column >= 0; --column) {
+            uint32_t look = wantedRow[column];
+            if (look != after) end = uint8_t(column + 1);
+            runEnd[row][column] = end;
+            after = look;
+        }
     }
     if (!shownValid) {
         // Nothing shown is known: every cell differs from it.
@@ -744,16 +749,19 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
     int changed = 0;
     std::array<int, 0x400> wantedBlanks{};
     size_t lastBlank = 0;
-    for (int r = 0; r < height; ++r)
+    for (int r = 0; r < height; ++r) {
+        const uint32_t* wantedRow = wanted[r];
+        const uint32_t* shownRow = shown[r];
         for (int c = 0; c < width; ++c) {
-            uint32_t look = wanted[r][c];
-            if (shown[r][c] == look) continue;
+            uint32_t look = wantedRow[c];
+            if (shownRow[c] == look) continue;
             ++changed;
-            if ((look & BLANK) && !(look & 0x200)) {
+            if ((look & (BLANK | 0x200)) == BLANK) {
                 ++wantedBlanks[look & 0x3FF];
                 lastBlank = std::max(lastBlank, size_t(look & 0x3FF));
             }
         }
+    }
     bool clears = !strings.clearToScreenEnd.empty() && columns <= SCREEN_COLUMNS &&
                   rows <= SCREEN_ROWS && changed >= 100;
     if (!clears) {
@@ -770,21 +778,33 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
             secondLook = BLANK | uint32_t(look);
         }
     }
-    // Each way tried from what is shown now; the shortest is kept (the first
-    // of equal ones), and a way is given up once it is no shorter.
+    if (firstLook == 0) {  // no blank changes: clearing cannot help
+        writeChanges(next, 0, size_t(-1), out);
+        return;
+    }
+    // Each way tried from what is shown now: without clearing, clearing in
+    // the first look, in the second. The shortest is kept (the first of equal
+    // ones), and a way is given up once it cannot be kept. Clearing in the
+    // commonest look is tried first: it is most often the shortest, and the
+    // others then stop soonest.
     Known before, best;
     save(before);
     std::string& bestOut = bestWay;
     bestOut.clear();
-    writeChanges(next, 0, size_t(-1), bestOut);
+    int bestWayNumber = 1;
+    writeChanges(next, firstLook, size_t(-1), bestOut);
     save(best);
-    for (uint32_t look : {firstLook, secondLook}) {
-        if (look == 0) continue;
+    for (int way : {0, 2}) {
+        uint32_t look = way == 0 ? 0 : secondLook;
+        if (way == 2 && look == 0) continue;
         restore(before);
         std::string& tried = triedWay;
         tried.clear();
-        if (writeChanges(next, look, bestOut.size(), tried) && tried.size() < bestOut.size()) {
+        // Kept when shorter, or as long and tried first in the order of the ways.
+        size_t limit = bestOut.size() + (way < bestWayNumber ? 1 : 0);
+        if (writeChanges(next, look, limit, tried) && tried.size() < limit) {
             bestOut.swap(tried);
+            bestWayNumber = way;
             save(best);
         }
     }
