@@ -2,6 +2,7 @@
 #include "output/awards.hpp"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "output/plain_text.hpp"
@@ -27,6 +28,11 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
     };
     std::vector<Dated> honours, achievements;
     size_t order = 0;
+    // The thresholds held apart from what grows, so that the loops over a
+    // season's games read them from where they are.
+    const std::span<const AchievementCategory> categories(thresholds.achievements);
+    const std::span<const int> gameCounts(thresholds.gameCounts);
+    const int honourGame = thresholds.honourGame;
     for (size_t b = 0; b < bowlers.size(); ++b) {
         const AwardBowler& bowler = bowlers[b];
         BowlerCounts counts{b, std::vector<int>(thresholds.gameCounts.size(), 0),
@@ -41,17 +47,17 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
                         return Award{AwardKind::honourGame, b, night.week, night.weekLabel, g + 1, score,
                                      night.averageBefore, 0};
                     };
-                    if (score >= thresholds.honourGame) honours.push_back({award(), order});
-                    for (size_t c = 0; c < thresholds.achievements.size(); ++c)
-                        if (!categoryWon[c] && qualifies(thresholds.achievements[c], score, night.averageBefore)) {
+                    if (score >= honourGame) honours.push_back({award(), order});
+                    for (size_t c = 0; c < categories.size(); ++c)
+                        if (!categoryWon[c] && qualifies(categories[c], score, night.averageBefore)) {
                             categoryWon[c] = true;
                             Award won = award();
                             won.kind = AwardKind::achievement;
                             won.category = c;
                             achievements.push_back({std::move(won), order});
                         }
-                    for (size_t k = 0; k < thresholds.gameCounts.size(); ++k)
-                        if (score >= thresholds.gameCounts[k]) ++counts.games[k];
+                    for (size_t k = 0; k < gameCounts.size(); ++k)
+                        if (score >= gameCounts[k]) ++counts.games[k];
                 }
             }
             if (night.series >= thresholds.honourSeries)

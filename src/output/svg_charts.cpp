@@ -32,11 +32,21 @@ constexpr size_t WEEK_LABELS = 10, NARROW_WEEK_LABELS = 5;
 // rounding without its cost: a season's charts hold tens of thousands).
 void appendFixed(std::string& out, double v) {
     // Where tenths are not near a tie, they are the nearest whole number of
-    // tenths, as printf rounds them; ties and the far range go the long way.
+    // tenths, as printf rounds them. Near a tie the exact tenths decide: from
+    // 1 up, v * 10 less its whole tenths is exact in a fused multiply-add, and
+    // an exact half goes to the even one, as printf has it. Ties below 1 and
+    // the far range go the long way.
     const double tenths = v * 10;
     if (std::fabs(tenths) < 1e15) {
-        const double whole = std::nearbyint(tenths);
-        if (std::fabs(tenths - whole) < 0.499) {
+        double whole = std::nearbyint(tenths);
+        bool nearTie = std::fabs(tenths - whole) >= 0.499;
+        if (nearTie && std::fabs(v) >= 1) {
+            const double below = std::floor(tenths);
+            const double above = std::fma(v, 10, -below);
+            whole = above > 0.5 ? below + 1 : above < 0.5 ? below : std::fmod(below, 2) == 0 ? below : below + 1;
+            nearTie = false;
+        }
+        if (!nearTie) {
             long long n = static_cast<long long>(whole);
             char digits[32];
             char* end = digits;
