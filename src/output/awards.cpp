@@ -2,6 +2,7 @@
 #include "output/awards.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <tuple>
 
@@ -18,6 +19,38 @@ bool qualifies(const AchievementCategory& category, int score, const std::option
     return average && *average <= float(*category.averageAtMost);
 }
 
+// The achievement categories whose games take in each score from 0 to 300,
+// in their order: each of a season's games looks at the few that can be its.
+class CategoriesOfScore {
+   public:
+    explicit CategoriesOfScore(std::span<const AchievementCategory> categories) : categories_(categories) {
+        firsts_.reserve(MOST_PINS + 2);
+        for (int score = 0; score <= MOST_PINS; ++score) {
+            firsts_.push_back(uint32_t(found_.size()));
+            for (size_t c = 0; c < categories.size(); ++c)
+                if (score >= categories[c].low && score <= categories[c].high) found_.push_back(uint32_t(c));
+        }
+        firsts_.push_back(uint32_t(found_.size()));
+    }
+
+    // Calls `f` with each category that takes in `score`, in their order.
+    template <typename F>
+    void forEach(int score, F f) const {
+        if (score < 0 || score > MOST_PINS) {
+            for (size_t c = 0; c < categories_.size(); ++c)
+                if (score >= categories_[c].low && score <= categories_[c].high) f(c);
+            return;
+        }
+        for (uint32_t k = firsts_[size_t(score)]; k < firsts_[size_t(score) + 1]; ++k) f(size_t(found_[k]));
+    }
+
+   private:
+    static constexpr int MOST_PINS = 300;
+    std::span<const AchievementCategory> categories_;
+    std::vector<uint32_t> firsts_;  // where each score's categories start in found_
+    std::vector<uint32_t> found_;
+};
+
 }  // namespace
 
 SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardThresholds& thresholds) {
@@ -33,6 +66,7 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
     const std::span<const AchievementCategory> categories(thresholds.achievements);
     const std::span<const int> gameCounts(thresholds.gameCounts);
     const int honourGame = thresholds.honourGame;
+    const CategoriesOfScore categoriesOf(categories);
     for (size_t b = 0; b < bowlers.size(); ++b) {
         const AwardBowler& bowler = bowlers[b];
         BowlerCounts counts{b, std::vector<int>(thresholds.gameCounts.size(), 0),
@@ -48,7 +82,7 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
                                      night.averageBefore, 0};
                     };
                     if (score >= honourGame) honours.push_back({award(), order});
-                    for (size_t c = 0; c < categories.size(); ++c)
+                    categoriesOf.forEach(score, [&](size_t c) {
                         if (!categoryWon[c] && qualifies(categories[c], score, night.averageBefore)) {
                             categoryWon[c] = true;
                             Award won = award();
@@ -56,6 +90,7 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
                             won.category = c;
                             achievements.push_back({std::move(won), order});
                         }
+                    });
                     for (size_t k = 0; k < gameCounts.size(); ++k)
                         if (score >= gameCounts[k]) ++counts.games[k];
                 }
