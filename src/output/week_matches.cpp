@@ -61,10 +61,16 @@ void appendGamesTable(std::string& out, const PostedSheet& sheet) {
 }  // namespace
 
 std::string bowledWeekSection(const SeasonWeek& week) {
+    std::string out;
+    appendBowledWeekSection(out, week);
+    return out;
+}
+
+void appendBowledWeekSection(std::string& out, const SeasonWeek& week) {
     using std::string_view;
-    if (!week.sheets || !week.sheets->held()) return "";
+    if (!week.sheets || !week.sheets->held()) return;
     const WeekSheets& sheets = *week.sheets;
-    std::string out = "<section id=\"week\">\n<h2>The week's matches</h2>\n";
+    out += string_view("<section id=\"week\">\n<h2>The week's matches</h2>\n");
     for (size_t k = 0; k < sheets.pairs.size(); ++k) {
         const PairResult& pair = sheets.pairs[k];
         const PostedSheet* first = sheetOf(sheets, pair.firstTeam);
@@ -113,7 +119,6 @@ std::string bowledWeekSection(const SeasonWeek& week) {
         out += string_view("</div>\n");
     }
     out += string_view("</div>\n</section>\n");
-    return out;
 }
 
 }  // namespace tenpin
