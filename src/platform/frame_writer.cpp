@@ -78,8 +78,15 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
     : strings(terminalStrings), glyphs(glyphTable), pens(penTable) {
     const std::string& off = strings.lineDrawingOff;
     normalEndsLineDrawing = !off.empty() && strings.normal.find(off) != std::string::npos;
-    for (size_t ch = 0; ch < 256; ++ch)
+    for (size_t ch = 0; ch < 256; ++ch) {
         blankGlyph[ch] = glyphs[ch].bytes == " " && !glyphs[ch].lineDrawing;
+        ShortGlyph& glyph = shortGlyphs[ch];
+        glyph.lineDrawing = glyphs[ch].lineDrawing;
+        if (glyphs[ch].bytes.size() <= sizeof glyph.bytes) {
+            glyph.size = uint8_t(glyphs[ch].bytes.size());
+            std::memcpy(glyph.bytes, glyphs[ch].bytes.data(), glyph.size);
+        }
+    }
 
     // Pens in one combined sequence where every part is of the one form.
     Sgr& s = sgr;
@@ -137,12 +144,15 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
             }
         if (normalCanon < 0 && pens[i] == Pen{}) normalCanon = int(i);
     }
+    workOutMoves();
     forget();
 }
 
 void FrameWriter::setSize(int newColumns, int newRows) {
+    bool tabsReach = std::min(columns, SCREEN_COLUMNS) != std::min(newColumns, SCREEN_COLUMNS);
     columns = newColumns;
     rows = newRows;
+    if (tabsReach) workOutMoves();  // a tab never goes past the last column
 }
 
 void FrameWriter::forget() {
@@ -271,6 +281,121 @@ void FrameWriter::changePen(size_t index, bool drawing, std::string& out) {
     }
 }
 
+FrameWriter::AcrossMove FrameWriter::bestAcross(int from, int column) const {
+    bool known = from >= 0;
+    if (known && column == from) return {0, Across::stay};
+    AcrossMove best{NO_MOVE, Across::none};
+    // The first of equal costs is kept.
+    auto consider = [&](size_t cost, Across how) {
+        if (cost < best.cost) best = {uint16_t(cost), how};
+    };
+    auto sequence = [&](const std::string& s, size_t more, Across how) {
+        if (!s.empty()) consider(s.size() + more, how);
+    };
+    const std::string& lineStart = strings.lineStart;
+    if (column == 0) sequence(lineStart, 0, Across::lineStart);
+    if (known && column < from) sequence(leftTable[size_t(from - column)], 0, Across::left);
+    if (known && column > from) sequence(rightTable[size_t(column - from)], 0, Across::right);
+    // A carriage return takes the cursor to column 0 only: past it, a move right must follow.
+    if (column > 0 && !rightTable[size_t(column)].empty())
+        sequence(lineStart, rightTable[size_t(column)].size(), Across::lineStartRight);
+    sequence(columnTable[size_t(column)], 0, Across::toColumn);
+    // Tabs where they are the cheapest so far.
+    const size_t noTabs = size_t(1) << 30;
+    if (known && column > from) {
+        size_t tabs = tabbedCost(from, column);
+        if (tabs != noTabs) consider(tabs, Across::tabs);
+    }
+    if (column > 0 && !lineStart.empty()) {
+        size_t tabs = tabbedCost(0, column);
+        if (tabs != noTabs) consider(lineStart.size() + tabs, Across::startTabs);
+    }
+    return best;
+}
+
+void FrameWriter::workOutMoves() {
+    for (int from = -1; from <= SCREEN_COLUMNS; ++from)
+        for (int column = 0; column < SCREEN_COLUMNS; ++column)
+            acrossTable[size_t(from < 0 ? UNKNOWN_COLUMN : from)][size_t(column)] =
+                bestAcross(from, column);
+    for (int from = -1; from < SCREEN_ROWS; ++from)
+        for (int row = 0; row < SCREEN_ROWS; ++row) {
+            VerticalMove best{NO_MOVE, Vertical::none};
+            auto consider = [&](const std::string& s, Vertical how) {
+                if (!s.empty() && s.size() < best.cost) best = {uint16_t(s.size()), how};
+            };
+            if (from == row) best = {0, Vertical::stay};
+            if (from >= 0 && row > from) consider(downTable[size_t(row - from)], Vertical::down);
+            if (from >= 0 && row < from) consider(upTable[size_t(from - row)], Vertical::up);
+            if (from != row) consider(rowTable[size_t(row)], Vertical::toRow);
+            verticalTable[size_t(from < 0 ? UNKNOWN_ROW : from)][size_t(row)] = best;
+        }
+}
+
+void FrameWriter::addVertical(Vertical how, int row, std::string& out) const {
+    switch (how) {
+        case Vertical::down:
+            out += downTable[size_t(row - cursorRow)];
+            break;
+        case Vertical::up:
+            out += upTable[size_t(cursorRow - row)];
+            break;
+        case Vertical::toRow:
+            out += rowTable[size_t(row)];
+            break;
+        case Vertical::stay:
+        case Vertical::none:
+            break;
+    }
+}
+
+void FrameWriter::addAcross(Across how, int column, std::string& out) const {
+    switch (how) {
+        case Across::lineStart:
+            out += strings.lineStart;
+            break;
+        case Across::left:
+            out += leftTable[size_t(cursorColumn - column)];
+            break;
+        case Across::right:
+            out += rightTable[size_t(column - cursorColumn)];
+            break;
+        case Across::lineStartRight:
+            out += strings.lineStart;
+            out += rightTable[size_t(column)];
+            break;
+        case Across::toColumn:
+            out += columnTable[size_t(column)];
+            break;
+        case Across::tabs:
+            addTabbedRight(cursorColumn, column, out);
+            break;
+        case Across::startTabs:
+            out += strings.lineStart;
+            addTabbedRight(0, column, out);
+            break;
+        case Across::stay:
+        case Across::none:
+            break;
+    }
+}
+
+size_t FrameWriter::againCost(const ScreenCells& next, int row, int column, size_t best) const {
+    // (On a tie with a move, the cells are written: the bytes read as the screen.)
+    size_t cost = 0;
+    uint32_t penBlank = blankLookOf(pen);
+    for (int c = cursorColumn; c < column; ++c) {
+        const Cell& cell = next.cells[row][c];
+        const Glyph& glyph = glyphs[cell.ch];
+        bool fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
+                    (blankGlyph[cell.ch] ? penBlank == wanted[row][c]
+                                         : penCanon[penIndex(cell)] == penShown);
+        cost += glyph.bytes.size();
+        if (!fits || cost > best) return size_t(-1);
+    }
+    return cost;
+}
+
 size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::string* out) const {
     if (cursorKnown && cursorRow == row && cursorColumn == column) return 0;
     enum class Way { absolute, home, parts, again } way = Way::absolute;
@@ -280,93 +405,23 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
         way = Way::home;
         best = strings.home.size();
     }
-
     // A change of row and one of column, each the cheapest of its kind.
-    const std::string* vertical = nullptr;
-    static const std::string NONE;
-    if (rowKnown && row == cursorRow) vertical = &NONE;
-    auto tryVertical = [&](const std::string& s) {
-        if (!s.empty() && (!vertical || s.size() < vertical->size())) vertical = &s;
-    };
-    if (rowKnown && row > cursorRow) tryVertical(downTable[size_t(row - cursorRow)]);
-    if (rowKnown && row < cursorRow) tryVertical(upTable[size_t(cursorRow - row)]);
-    if (!(rowKnown && row == cursorRow)) tryVertical(rowTable[size_t(row)]);
-
-    // The column: one sequence, or two, or tabs (from the cursor, or from
-    // the line's start), made only once it is chosen.
-    enum class Across { sequences, tabs, startTabs } across = Across::sequences;
-    const std::string* horizontal = nullptr;
-    const std::string* horizontalSecond = &NONE;
-    size_t horizontalCost = size_t(-1);
-    auto tryHorizontal = [&](const std::string& s, const std::string& second) {
-        if (s.empty()) return;
-        if (!horizontal || s.size() + second.size() < horizontalCost) {
-            horizontal = &s;
-            horizontalSecond = &second;
-            horizontalCost = s.size() + second.size();
-            across = Across::sequences;
-        }
-    };
-    const size_t noTabs = size_t(1) << 30;
-    bool columnKnown = cursorKnown;
-    if (columnKnown && column == cursorColumn) {
-        horizontal = &NONE;
-        horizontalCost = 0;
-    } else {
-        if (column == 0) tryHorizontal(strings.lineStart, NONE);
-        if (columnKnown && column < cursorColumn)
-            tryHorizontal(leftTable[size_t(cursorColumn - column)], NONE);
-        if (columnKnown && column > cursorColumn)
-            tryHorizontal(rightTable[size_t(column - cursorColumn)], NONE);
-        // A carriage return takes the cursor to column 0 only: past it, a move right must follow.
-        if (column > 0 && !strings.lineStart.empty() && !rightTable[size_t(column)].empty())
-            tryHorizontal(strings.lineStart, rightTable[size_t(column)]);
-        tryHorizontal(columnTable[size_t(column)], NONE);
-        // Tabs where they are the cheapest so far.
-        if (columnKnown && column > cursorColumn) {
-            size_t tabs = tabbedCost(cursorColumn, column);
-            if (tabs != noTabs && tabs < horizontalCost) {
-                horizontal = &NONE;
-                horizontalCost = tabs;
-                across = Across::tabs;
-            }
-        }
-        if (column > 0 && !strings.lineStart.empty()) {
-            size_t tabs = tabbedCost(0, column);
-            if (tabs != noTabs && strings.lineStart.size() + tabs < horizontalCost) {
-                horizontal = &strings.lineStart;
-                horizontalCost = strings.lineStart.size() + tabs;
-                across = Across::startTabs;
-            }
-        }
+    const VerticalMove& vertical =
+        verticalTable[rowKnown ? size_t(cursorRow) : UNKNOWN_ROW][size_t(row)];
+    const AcrossMove& across =
+        acrossTable[cursorKnown ? size_t(cursorColumn) : UNKNOWN_COLUMN][size_t(column)];
+    if (vertical.how != Vertical::none && across.how != Across::none &&
+        size_t(vertical.cost) + across.cost < best) {
+        best = size_t(vertical.cost) + across.cost;
+        way = Way::parts;
     }
-    if (vertical && horizontal) {
-        size_t parts = vertical->size() + horizontalCost;
-        if (parts < best) {
-            best = parts;
-            way = Way::parts;
-        }
-    }
-
     // The cells in between are already right: writing them again in the pen
     // at hand can be shorter than any move.
-    size_t againCost = 0;
-    // (On a tie with a move, the cells are written: the bytes read as the screen.)
     if (cursorKnown && penKnown && row == cursorRow && column > cursorColumn &&
         size_t(column - cursorColumn) <= best) {
-        bool fits = true;
-        uint32_t penBlank = blankLookOf(pen);
-        for (int c = cursorColumn; c < column && fits; ++c) {
-            const Cell& cell = next.cells[row][c];
-            const Glyph& glyph = glyphs[cell.ch];
-            fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
-                   (blankGlyph[cell.ch] ? penBlank == wanted[row][c]
-                                        : penCanon[penIndex(cell)] == penShown);
-            againCost += glyph.bytes.size();
-            fits = fits && againCost <= best;
-        }
-        if (fits) {
-            best = againCost;
+        size_t again = againCost(next, row, column, best);
+        if (again != size_t(-1)) {
+            best = again;
             way = Way::again;
         }
     }
@@ -379,16 +434,8 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
             *out += strings.home;
             break;
         case Way::parts:
-            *out += *vertical;
-            if (across == Across::tabs) {
-                addTabbedRight(cursorColumn, column, *out);
-            } else if (across == Across::startTabs) {
-                *out += strings.lineStart;
-                addTabbedRight(0, column, *out);
-            } else {
-                *out += *horizontal;
-                *out += *horizontalSecond;
-            }
+            addVertical(vertical.how, row, *out);
+            addAcross(across.how, column, *out);
             break;
         case Way::again:
             for (int c = cursorColumn; c < column; ++c) *out += glyphs[next.cells[row][c].ch].bytes;
@@ -642,7 +689,7 @@ bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size
                 moveTo(next, row, column, out);
             }
             usePen(index, glyph.lineDrawing, out);
-            out += glyph.bytes;
+            addGlyph(cell.ch, out);
             shown[row][column] = wanted[row][column];
             cursorColumn = column + 1;
             if (cursorColumn >= columns) atRightMargin(row);

@@ -125,7 +125,42 @@ class FrameWriter {
     void changePen(size_t index, bool drawing, std::string& out);
     void penChange(const Pen& to, std::string& out);
     void moveTo(const ScreenCells& next, int row, int column, std::string& out);
+    // The length of the cheapest move from the cursor to (row, column);
+    // with `out`, the move is added to it.
     size_t moveCost(const ScreenCells& next, int row, int column, std::string* out) const;
+    // How the cursor changes column in a move: one sequence, two, or tabs.
+    enum class Across : uint8_t {
+        stay,
+        lineStart,
+        left,
+        right,
+        lineStartRight,
+        toColumn,
+        tabs,
+        startTabs,
+        none
+    };
+    struct AcrossMove {
+        uint16_t cost;
+        Across how;
+    };
+    static constexpr uint16_t NO_MOVE = 0xFFFF;
+    // The cheapest change of column from `from` (-1: not known) to `column`.
+    AcrossMove bestAcross(int from, int column) const;
+    void addAcross(Across how, int column, std::string& out) const;
+    // How it changes row: one sequence (from the writer's own tables).
+    enum class Vertical : uint8_t { stay, down, up, toRow, none };
+    struct VerticalMove {
+        uint16_t cost;
+        Vertical how;
+    };
+    void addVertical(Vertical how, int row, std::string& out) const;
+    // What writing the cells from the cursor to `column` again costs, where
+    // they show what they should in the pen at hand and that costs at most
+    // `best`; else a very large number.
+    size_t againCost(const ScreenCells& next, int row, int column, size_t best) const;
+    // The tables of the cheapest changes of row and of column.
+    void workOutMoves();
     // A cell of `row` has just been written at the terminal's last column.
     void atRightMargin(int row);
     // After the cell at (row, column) is written: the same cell repeated over
@@ -166,7 +201,28 @@ class FrameWriter {
     std::array<std::string, SCREEN_COLUMNS + 1> leftTable, rightTable, columnTable;
     std::array<std::string, SCREEN_COLUMNS + 1> eraseTable;
     std::array<std::string, SCREEN_COLUMNS + 1> repeatTable;
+    // From each known column (0 to SCREEN_COLUMNS) or none known, to each;
+    // from each known row or none known, to each (`none`: no way).
+    static constexpr size_t UNKNOWN_COLUMN = SCREEN_COLUMNS + 1, UNKNOWN_ROW = SCREEN_ROWS;
+    AcrossMove acrossTable[SCREEN_COLUMNS + 2][SCREEN_COLUMNS];
+    VerticalMove verticalTable[SCREEN_ROWS + 1][SCREEN_ROWS];
     std::array<bool, 256> blankGlyph{};
+    // The glyphs again, each in a few bytes of its own (size 0: too long).
+    struct ShortGlyph {
+        char bytes[6] = {};
+        uint8_t size = 0;
+        bool lineDrawing = false;
+    };
+    std::array<ShortGlyph, 256> shortGlyphs{};
+    void addGlyph(uint8_t ch, std::string& out) const {
+        const ShortGlyph& glyph = shortGlyphs[ch];
+        if (glyph.size == 1)
+            out += glyph.bytes[0];
+        else if (glyph.size > 0)
+            out.append(glyph.bytes, glyph.size);
+        else
+            out += glyphs[ch].bytes;
+    }
     std::array<uint32_t, 256> penBlankLook{};  // a blank's look in each pen
     // The first pen of the table equal to each: two pens are equal where
     // these are (the pen comparison of every cell written).

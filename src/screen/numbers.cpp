@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "screen/numbers.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <algorithm>
 
 namespace tenpin {
 
@@ -79,11 +78,18 @@ double roundHalfEven(double value) {
 std::string formatNumber(double value, int width) {
     double whole = roundHalfEven(std::isfinite(value) ? value : heldFloat(value));
     if (whole == 0) whole = 0;  // no "-0"
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-    std::string digits = buffer;
-    if (int(digits.size()) > width) return "%" + digits;
-    return std::string(width - digits.size(), ' ') + digits;
+    // The digits of "%.0f", without printf: a screen of tables writes hundreds.
+    char buffer[400];
+    char* end;
+    if (std::fabs(whole) < 1e18)
+        end = std::to_chars(buffer, buffer + sizeof buffer, (long long)whole).ptr;
+    else
+        end = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0).ptr;
+    int length = int(end - buffer);
+    if (length > width) return "%" + std::string(buffer, end);
+    std::string text(size_t(width - length), ' ');
+    text.append(buffer, end);
+    return text;
 }
 
 std::optional<int16_t> toInt16(double value) {

@@ -75,7 +75,19 @@ void writeText(Screen& s, const std::string& text) {
     if (text.empty()) return;
     int length = int(text.size());
     if (s.model.cursorColumn != 1 && s.model.cursorColumn + length - 1 > SCREEN_COLUMNS) lineEnd(s);
-    for (unsigned char ch : text) putChar(s, ch);
+    if (s.drawingOff || s.model.cursorColumn + length - 1 > SCREEN_COLUMNS) {
+        for (unsigned char ch : text) putChar(s, ch);
+        return;
+    }
+    // The whole text on this row: its cells in one pass (a screen writes thousands).
+    Cell cell = blankCell(s);
+    cell.blink = (s.currentFore & 16) != 0;
+    Cell* at = &s.model.cells[s.model.cursorRow - 1][s.model.cursorColumn - 1];
+    for (unsigned char ch : text) {
+        cell.ch = ch;
+        *at++ = cell;
+    }
+    s.model.cursorColumn += length;
 }
 
 void writeAt(Screen& s, int row, int column, const std::string& text) {
