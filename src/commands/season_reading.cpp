@@ -52,17 +52,16 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season, Sea
     // (code page 437).
     std::map<std::string, std::string> paths;
     for (const std::string& name : leagueFilesInMenuOrder(std::move(entries))) {
-        SeasonWeek& week = weeks.emplace_back();
+        // Made here and moved in: a week made in the vector would be zeroed whole first.
+        SeasonWeek week;
         week.fileName = utf8ToCp437(name);
         week.systemName = name;
         week.modifiedNanos = times[name];
-        if (!readLeagueForCommand(io, prefix + name, week.league)) {
-            weeks.pop_back();
-            continue;
-        }
+        if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
         workOutAllAverages(week.league);
         if (sheets == SeasonSheets::read) week.sheets = readSheetsBeside(io, prefix, name, times, week.league);
         paths[week.fileName] = prefix + name;
+        weeks.push_back(std::move(week));
     }
     if (weeks.empty()) {
         io.err << "tenpin: " << dir << ": no league file that can be read\n";

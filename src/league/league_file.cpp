@@ -85,19 +85,20 @@ class LineReader {
     // other line (to be read the long way).
     bool nextWholeNumber(double& value) {
         const size_t size = bytes_.size();
-        const char* bytes = bytes_.data();
+        // The text ends in a NUL past its size: no step below reads beyond it.
+        const char* bytes = bytes_.c_str();
         size_t at = pos_;
         if (at >= size) return false;
-        while (at < size && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
-        const bool negative = at < size && bytes[at] == '-';
-        if (at < size && (bytes[at] == '-' || bytes[at] == '+')) ++at;
+        while (bytes[at] == ' ' || bytes[at] == '\t') ++at;
+        const bool negative = bytes[at] == '-';
+        if (bytes[at] == '-' || bytes[at] == '+') ++at;
         const size_t first = at;
         long long whole = 0;
-        while (at < size && bytes[at] >= '0' && bytes[at] <= '9' && at - first < 15)
-            whole = whole * 10 + (bytes[at++] - '0');
+        for (unsigned digit; (digit = unsigned(bytes[at]) - '0') < 10 && at - first < 15; ++at)
+            whole = whole * 10 + digit;
         if (at == first) return false;
-        while (at < size && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
-        if (at < size && bytes[at] == '\r' && (at + 1 == size || bytes[at + 1] == '\n')) ++at;
+        while (bytes[at] == ' ' || bytes[at] == '\t') ++at;
+        if (bytes[at] == '\r' && (at + 1 == size || bytes[at + 1] == '\n')) ++at;
         if (at < size && bytes[at] != '\n') return false;
         pos_ = at + 1;
         ++lineNumber_;
@@ -113,8 +114,9 @@ class LineReader {
 };
 
 std::string_view dropLeadingBlanks(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+    size_t first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    return text.substr(first);
 }
 
 bool isDigit(char c) {

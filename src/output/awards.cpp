@@ -2,6 +2,8 @@
 #include "output/awards.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <tuple>
 
 #include "output/plain_text.hpp"
@@ -17,6 +19,38 @@ bool qualifies(const AchievementCategory& category, int score, const std::option
     return average && *average <= float(*category.averageAtMost);
 }
 
+// The achievement categories whose games take in each score from 0 to 300,
+// in their order: each of a season's games looks at the few that can be its.
+class CategoriesOfScore {
+   public:
+    explicit CategoriesOfScore(std::span<const AchievementCategory> categories) : categories_(categories) {
+        firsts_.reserve(MOST_PINS + 2);
+        for (int score = 0; score <= MOST_PINS; ++score) {
+            firsts_.push_back(uint32_t(found_.size()));
+            for (size_t c = 0; c < categories.size(); ++c)
+                if (score >= categories[c].low && score <= categories[c].high) found_.push_back(uint32_t(c));
+        }
+        firsts_.push_back(uint32_t(found_.size()));
+    }
+
+    // Calls `f` with each category that takes in `score`, in their order.
+    template <typename F>
+    void forEach(int score, F f) const {
+        if (score < 0 || score > MOST_PINS) {
+            for (size_t c = 0; c < categories_.size(); ++c)
+                if (score >= categories_[c].low && score <= categories_[c].high) f(c);
+            return;
+        }
+        for (uint32_t k = firsts_[size_t(score)]; k < firsts_[size_t(score) + 1]; ++k) f(size_t(found_[k]));
+    }
+
+   private:
+    static constexpr int MOST_PINS = 300;
+    std::span<const AchievementCategory> categories_;
+    std::vector<uint32_t> firsts_;  // where each score's categories start in found_
+    std::vector<uint32_t> found_;
+};
+
 }  // namespace
 
 SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardThresholds& thresholds) {
@@ -27,6 +61,12 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
     };
     std::vector<Dated> honours, achievements;
     size_t order = 0;
+    // The thresholds held apart from what grows, so that the loops over a
+    // season's games read them from where they are.
+    const std::span<const AchievementCategory> categories(thresholds.achievements);
+    const std::span<const int> gameCounts(thresholds.gameCounts);
+    const int honourGame = thresholds.honourGame;
+    const CategoriesOfScore categoriesOf(categories);
     for (size_t b = 0; b < bowlers.size(); ++b) {
         const AwardBowler& bowler = bowlers[b];
         BowlerCounts counts{b, std::vector<int>(thresholds.gameCounts.size(), 0),
@@ -41,17 +81,18 @@ SeasonAwards seasonAwards(const std::vector<AwardBowler>& bowlers, const AwardTh
                         return Award{AwardKind::honourGame, b, night.week, night.weekLabel, g + 1, score,
                                      night.averageBefore, 0};
                     };
-                    if (score >= thresholds.honourGame) honours.push_back({award(), order});
-                    for (size_t c = 0; c < thresholds.achievements.size(); ++c)
-                        if (!categoryWon[c] && qualifies(thresholds.achievements[c], score, night.averageBefore)) {
+                    if (score >= honourGame) honours.push_back({award(), order});
+                    categoriesOf.forEach(score, [&](size_t c) {
+                        if (!categoryWon[c] && qualifies(categories[c], score, night.averageBefore)) {
                             categoryWon[c] = true;
                             Award won = award();
                             won.kind = AwardKind::achievement;
                             won.category = c;
                             achievements.push_back({std::move(won), order});
                         }
-                    for (size_t k = 0; k < thresholds.gameCounts.size(); ++k)
-                        if (score >= thresholds.gameCounts[k]) ++counts.games[k];
+                    });
+                    for (size_t k = 0; k < gameCounts.size(); ++k)
+                        if (score >= gameCounts[k]) ++counts.games[k];
                 }
             }
             if (night.series >= thresholds.honourSeries)

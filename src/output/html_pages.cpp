@@ -323,6 +323,12 @@ std::string indexPage(const Season& season, const std::string& nextWeek) {
     const SeasonWeek& week = season.weeks.back();
     const League& league = week.league;
     std::string out;
+    // Room for the whole page at once: a text that grows is copied whole at each step.
+    size_t rows = 0;
+    if (week.sheets)
+        for (const PostedSheet& sheet : week.sheets->sheets) rows += sheet.rows.size() + 4;
+    out.reserve(STYLE.size() + nextWeek.size() + 16384 + rows * 320 +
+                season.bowlers.size() * (season.weeks.size() * 16 + 640));
     openPage(out);
     appendMarkupText(out, league.leagueName);
     out += string_view(": standings");
@@ -331,7 +337,7 @@ std::string indexPage(const Season& season, const std::string& nextWeek) {
     out += string_view("<main>\n");
     appendStandings(out, league);
     out += nextWeek;
-    out += bowledWeekSection(week);
+    appendBowledWeekSection(out, week);
     appendHighGames(out, league);
     appendRosters(out, season, league);
     appendSubs(out, season, league);
@@ -483,6 +489,9 @@ std::string historyPage(const Season& season) {
     const League& league = week.league;
     const WeekNames names = weekNames(season);
     std::string out;
+    // Room for the whole page at once: a text that grows is copied whole at each step.
+    out.reserve(STYLE.size() + 16384 + season.teams.size() * 4096 +
+                season.weeks.size() * (season.bowlers.size() * 128 + season.teams.size() * 256));
     openPage(out);
     appendMarkupText(out, league.leagueName);
     out += string_view(": season history");

@@ -103,6 +103,7 @@ std::vector<AwardBowler> awardBowlers(const Season& season) {
         if (person.team >= 0) bowler.team = cp437ToUtf8(newest.teams[size_t(person.team)].name);
         bowler.firstAverage = person.first();
         bowler.latestAverage = person.latest();
+        bowler.nights.reserve(weeks);
         for (size_t k = 0; k < weeks; ++k) {
             if (!person.games[k] || !person.pins[k]) continue;
             // The night's three games, between this week's totals and the last.

@@ -28,33 +28,48 @@ constexpr double WIDTH = 640, HEIGHT = 284, PLOT_LEFT = 64, PLOT_RIGHT = 600, PL
 // Week labels along the bottom: at most this many, and on a phone fewer.
 constexpr size_t WEEK_LABELS = 10, NARROW_WEEK_LABELS = 5;
 
-// One decimal, as "%.1f" gives it (to_chars with a precision is printf's
-// rounding without its cost: a season's charts hold tens of thousands).
-void appendFixed(std::string& out, double v) {
-    // Where tenths are not near a tie, they are the nearest whole number of
-    // tenths, as printf rounds them; ties and the far range go the long way.
-    const double tenths = v * 10;
-    if (std::fabs(tenths) < 1e15) {
-        const double whole = std::nearbyint(tenths);
-        if (std::fabs(tenths - whole) < 0.499) {
-            long long n = static_cast<long long>(whole);
-            char digits[32];
-            char* end = digits;
-            if (n < 0 || (n == 0 && std::signbit(v))) *end++ = '-';
-            unsigned long long magnitude = static_cast<unsigned long long>(n < 0 ? -n : n);
-            end = std::to_chars(end, digits + sizeof digits, magnitude / 10).ptr;
-            if (magnitude % 10 != 0) {
-                *end++ = '.';
-                *end++ = char('0' + magnitude % 10);
-            }
-            out.append(digits, size_t(end - digits));
-            return;
-        }
-    }
+// One decimal as "%.1f" gives it, the long way: printf's rounding of the
+// exact value, a trailing ".0" dropped. Kept out of the quick way below, whose
+// stack it would widen.
+[[gnu::noinline]] void appendFixedExactly(std::string& out, double v) {
     char buffer[512];  // the largest float written out in full fits
     char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1).ptr;
     if (end - buffer > 2 && end[-2] == '.' && end[-1] == '0') end -= 2;
     out.append(buffer, size_t(end - buffer));
+}
+
+// One decimal, as "%.1f" gives it (a season's charts hold tens of thousands).
+void appendFixed(std::string& out, double v) {
+    // Where tenths are not near a tie, they are the nearest whole number of
+    // tenths, as printf rounds them. Near a tie the exact tenths decide: from
+    // 1 up, v * 10 less its whole tenths is exact in a fused multiply-add, and
+    // an exact half goes to the even one, as printf has it. Ties below 1 and
+    // the far range go the long way.
+    const double tenths = v * 10;
+    if (!(std::fabs(tenths) < 1e15)) return appendFixedExactly(out, v);
+    double whole = std::nearbyint(tenths);
+    if (std::fabs(tenths - whole) >= 0.499) {
+        if (!(std::fabs(v) >= 1)) return appendFixedExactly(out, v);
+        const double below = std::floor(tenths);
+        const double above = std::fma(v, 10, -below);
+        whole = above > 0.5 ? below + 1 : above < 0.5 ? below : std::fmod(below, 2) == 0 ? below : below + 1;
+    }
+    // The digits from the last: the tenth (none for a whole number), then the whole part.
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    unsigned long long magnitude = static_cast<unsigned long long>(std::fabs(whole));
+    if (magnitude % 10 != 0) {
+        *--first = char('0' + magnitude % 10);
+        *--first = '.';
+    }
+    magnitude /= 10;
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (whole < 0 || (whole == 0 && std::signbit(v))) *--first = '-';
+    out.append(first, size_t(end - first));
 }
 
 // A tick's value with as many decimals as its step has.

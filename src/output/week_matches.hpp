@@ -12,5 +12,7 @@ namespace tenpin {
 // teams with their games with handicap and who won each game, and every
 // bowler's games. Empty for a week without kept sheets.
 std::string bowledWeekSection(const SeasonWeek& week);
+// The same, put at the end of a page.
+void appendBowledWeekSection(std::string& out, const SeasonWeek& week);
 
 }  // namespace tenpin

@@ -2,6 +2,7 @@
 #include "rules/standings.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tenpin {
@@ -18,12 +19,15 @@ double sortKey(const Team& team) {
 std::vector<int> standingsOrder(const League& league) {
     int last = std::min<int>(league.lastTeam, TEAM_SLOTS - 1);
     std::vector<int> order;
-    for (int t = 0; t <= last; ++t) order.push_back(t);
+    std::array<double, TEAM_SLOTS> keys{};
+    for (int t = 0; t <= last; ++t) {
+        order.push_back(t);
+        keys[size_t(t)] = sortKey(league.teams[t]);
+    }
     // Equal keys are never exchanged, so their order is what the passes leave.
     for (int i = 0; i < last; ++i)
         for (int j = i + 1; j <= last; ++j)
-            if (sortKey(league.teams[order[i]]) < sortKey(league.teams[order[j]]))
-                std::swap(order[i], order[j]);
+            if (keys[size_t(order[i])] < keys[size_t(order[j])]) std::swap(order[i], order[j]);
     return order;
 }
 

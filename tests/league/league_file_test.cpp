@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "league/league_fixtures.hpp"
 #include "support/fakes.hpp"
 
@@ -279,6 +281,58 @@ TEST(LeagueFile, ReaderRoundsNumbersForIntegersHalfToEven) {
     EXPECT_EQ(read.foreColour, 14);
     EXPECT_EQ(read.highGames[1].highGameScore, 844);
     EXPECT_EQ(read.highGames[2].highGameScore, 100);
+}
+
+// A number line in each form it may take: the writer's own, read straight
+// from the bytes, and every other, read the long way, give one value.
+struct NumberLineCase {
+    std::string line;
+    float totalPins;  // the first substitute's, on line 78
+    int error;        // 0: read
+};
+const NumberLineCase kNumberLines[] = {
+    {" 2760 ", 2760, 0},
+    {"2760", 2760, 0},
+    {"\t2760\t ", 2760, 0},
+    {"+2760", 2760, 0},
+    {" 0002760 ", 2760, 0},
+    {" 2760.0 ", 2760, 0},
+    {" 27.6E2 ", 2760, 0},
+    {" 123456789012345 ", 123456789012345.0f, 0},
+    {" 1234567890123456 ", 1234567890123456.0f, 0},
+    {" 2760 \r", 0, 13},
+    {" 2760x ", 0, 13},
+    {" 2760 1 ", 0, 13},
+    {std::string(" 27\0 60 ", 8), 0, 13},
+    {" - 2760 ", 0, 13},
+    {" ", 0, 13},
+};
+
+TEST(LeagueFile, ANumberLineReadsAsOneValueInAnyForm) {
+    std::vector<std::string> good = splitLines(goldenFile("handicap_league.LGD"));
+    for (const NumberLineCase& c : kNumberLines) {
+        std::vector<std::string> lines = good;
+        lines[77] = c.line;
+        League l;
+        int faultLine = 0;
+        EXPECT_EQ(parseLeagueFile(joinLines(lines), l, faultLine), c.error) << c.line;
+        if (c.error == 0) EXPECT_EQ(l.subs[1].totalPins, c.totalPins) << c.line;
+        else EXPECT_EQ(faultLine, 78) << c.line;
+    }
+    // A negative zero stays one; the last line reads without its line end, a lone CR too.
+    std::vector<std::string> lines = good;
+    lines[77] = "-0";
+    League l;
+    ASSERT_EQ(parseLeagueFile(joinLines(lines), l), 0);
+    EXPECT_TRUE(std::signbit(l.subs[1].totalPins));
+    for (const char* end : {"", "\r"}) {
+        std::string bytes = joinLines(good);
+        bytes.resize(bytes.size() - 2);
+        bytes += end;
+        League last;
+        EXPECT_EQ(parseLeagueFile(bytes, last), 0) << int(end[0]);
+        EXPECT_EQ(formatLeagueFile(last), joinLines(good)) << int(end[0]);
+    }
 }
 
 TEST(LeagueFile, ReadingReplacesStoredFieldsOnly) {

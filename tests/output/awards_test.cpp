@@ -61,6 +61,19 @@ TEST(Awards, AGameWinsTheCategoryItsScoreAndAverageFall) {
     }
 }
 
+// Categories of a league's own may overlap and come in any order: a game wins
+// each one it falls in, in the thresholds' order, one a category a season.
+TEST(Awards, OverlappingCategoriesAreEachWonInTheirOrder) {
+    AwardThresholds thresholds;
+    thresholds.achievements = {{200, 250, std::nullopt}, {100, 300, 150}, {225, 230, std::nullopt}, {0, 99, std::nullopt}};
+    std::vector<AwardBowler> bowlers{
+        {"CY", "", {night(1, 140, {228, 90, 240}), night(2, 150, {229, 95, 100})}, {}, {}}};
+    SeasonAwards awards = seasonAwards(bowlers, thresholds);
+    std::vector<std::pair<size_t, int>> won;  // category, score
+    for (const Award& a : awards.achievements) won.push_back({a.category, a.score});
+    EXPECT_EQ(won, (std::vector<std::pair<size_t, int>>{{0, 228}, {1, 228}, {2, 228}, {3, 90}}));
+}
+
 TEST(Awards, OneAwardACategoryASeasonTheFirstThatWins) {
     std::vector<AwardBowler> bowlers{{"BOB", "", {night(1, 140, {210, 205, 100}), night(2, 150, {215, 180, 100})}, {}, {}}};
     SeasonAwards awards = seasonAwards(bowlers, {});

@@ -3,6 +3,7 @@
 // chart's scale readable.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 
 #include "output/html_pages.hpp"
@@ -67,6 +68,48 @@ TEST(SvgCharts, TicksAreRoundNumbersAndEveryWeekWithAValueIsAPoint) {
     EXPECT_EQ(count("<circle"), 4u);
 }
 
+
+// Every coordinate reads as "%.1f" has it, ".0" dropped: ties of tenths
+// (6.75, 80.75) go to the even tenth, as printf takes them.
+TEST(SvgCharts, CoordinatesAreWrittenAsPrintfRoundsThem) {
+    auto printed = [](double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", v);
+        std::string s = text;
+        if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
+        return s;
+    };
+    // The x of each point of a chart's first line, in order.
+    auto xs = [](const std::string& svg) {
+        std::vector<std::string> out;
+        std::smatch m;
+        std::regex_search(svg, m, std::regex("points=\"([^\"]*)\""));
+        std::string points = m[1];
+        std::regex point("([-0-9.]+),[-0-9.]+");
+        for (auto it = std::sregex_iterator(points.begin(), points.end(), point); it != std::sregex_iterator(); ++it)
+            out.push_back((*it)[1]);
+        return out;
+    };
+    struct ChartCase {
+        size_t weeks;
+        double left, width;  // x = left + width * week / (weeks - 1)
+        bool line;
+    };
+    for (const ChartCase& c : {ChartCase{17, 2, 76, false}, ChartCase{33, 64, 536, true}, ChartCase{7, 2, 76, false}}) {
+        WeekValues values;
+        std::vector<std::string> labels;
+        for (size_t w = 0; w < c.weeks; ++w) {
+            values.push_back(float(150 + (w * 7) % 23));
+            labels.push_back("W" + std::to_string(w));
+        }
+        std::string svg = c.line ? svgLineChart("c", "t", "d", labels, {{"A", values}}, false)
+                                 : svgSparkline(values, "l");
+        std::vector<std::string> got = xs(svg);
+        ASSERT_EQ(got.size(), c.weeks) << c.weeks;
+        for (size_t w = 0; w < c.weeks; ++w)
+            EXPECT_EQ(got[w], printed(c.left + c.width * double(w) / double(c.weeks - 1))) << c.weeks << " " << w;
+    }
+}
 
 // A control code in a name (a form feed typed into a hand-made file) shows as
 // the PC's glyph for it; no raw control byte reaches the page.
