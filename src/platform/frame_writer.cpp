@@ -82,10 +82,8 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
         blankGlyph[ch] = glyphs[ch].bytes == " " && !glyphs[ch].lineDrawing;
         ShortGlyph& glyph = shortGlyphs[ch];
         glyph.lineDrawing = glyphs[ch].lineDrawing;
-        if (glyphs[ch].bytes.size() <= sizeof glyph.bytes) {
-            glyph.size = uint8_t(glyphs[ch].bytes.size());
-            std::memcpy(glyph.bytes, glyphs[ch].bytes.data(), glyph.size);
-        }
+        glyph.size = uint16_t(std::min<size_t>(glyphs[ch].bytes.size(), 0xFFFF));
+        if (glyph.size <= sizeof glyph.bytes) std::memcpy(glyph.bytes, glyphs[ch].bytes.data(), glyph.size);
     }
 
     // Pens in one combined sequence where every part is of the one form.
@@ -112,8 +110,11 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
                     sgrParameters(strings.backDefault, s.backDefault);
 
     for (int row = 0; row < SCREEN_ROWS; ++row) {
-        for (int column = 0; column < SCREEN_COLUMNS; ++column)
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
             moveToTable[row][column] = strings.moveTo ? strings.moveTo(row, column) : "";
+            const std::string& move = moveToTable[row][column];
+            moveToCost[row][column] = move.empty() ? NO_MOVE : uint16_t(std::min<size_t>(move.size(), NO_MOVE - 1));
+        }
         upTable[size_t(row)] = row ? shorterOf(strings.up, strings.upBy, row) : "";
         if (row && !strings.reverseIndex.empty()) {
             std::string indexes = repeated(strings.reverseIndex, row);
@@ -384,11 +385,11 @@ size_t FrameWriter::againCost(const ScreenCells& next, int row, int column, size
     uint32_t penBlank = blankLookOf(pen);
     for (int c = cursorColumn; c < column; ++c) {
         uint8_t ch = next.cells[row][c].ch;
-        const Glyph& glyph = glyphs[ch];
+        const ShortGlyph& glyph = shortGlyphs[ch];
         bool fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
                     (blankGlyph[ch] ? penBlank == wanted[row][c]
                                     : penCanon[wantedPen[row][c]] == penShown);
-        cost += glyph.bytes.size();
+        cost += glyphSize(ch);
         if (!fits || cost > best) return size_t(-1);
     }
     return cost;
@@ -397,8 +398,8 @@ size_t FrameWriter::againCost(const ScreenCells& next, int row, int column, size
 size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::string* out) const {
     if (cursorKnown && cursorRow == row && cursorColumn == column) return 0;
     enum class Way { absolute, home, parts, again } way = Way::absolute;
-    const std::string& absolute = moveToTable[row][column];
-    size_t best = absolute.empty() ? size_t(-1) : absolute.size();
+    // (The table of costs is small enough to stay at hand; the moves are not.)
+    size_t best = moveToCost[row][column] == NO_MOVE ? size_t(-1) : moveToCost[row][column];
     if (row == 0 && column == 0 && !strings.home.empty() && strings.home.size() < best) {
         way = Way::home;
         best = strings.home.size();
@@ -426,7 +427,7 @@ size_t FrameWriter::moveCost(const ScreenCells& next, int row, int column, std::
     if (!out) return best;
     switch (way) {
         case Way::absolute:
-            *out += absolute;
+            *out += moveToTable[row][column];
             break;
         case Way::home:
             *out += strings.home;
@@ -470,7 +471,7 @@ int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
     // The corner is never written where that scrolls.
     if (strings.wrapScrollsAtCorner && row == rows - 1) width = std::min(width, columns - 1);
     uint32_t look = wanted[row][column];
-    size_t bytes = glyphs[next.cells[row][column].ch].bytes.size();
+    size_t bytes = glyphSize(next.cells[row][column].ch);
     // The cells after it that want it.
     int stop = std::min(int(runEnd[row][column]), width);
     // No repeat is shorter than writing them all.

@@ -200,6 +200,7 @@ class FrameWriter {
     bool normalEndsLineDrawing = false;
     // Every move, worked out once: indexed by row, column or count.
     std::string moveToTable[SCREEN_ROWS][SCREEN_COLUMNS];
+    uint16_t moveToCost[SCREEN_ROWS][SCREEN_COLUMNS];  // their lengths (NO_MOVE: none)
     std::array<std::string, SCREEN_ROWS> upTable, downTable, rowTable;
     // Counts and columns run from 0 to SCREEN_COLUMNS, both ends included.
     std::array<std::string, SCREEN_COLUMNS + 1> leftTable, rightTable, columnTable;
@@ -211,18 +212,23 @@ class FrameWriter {
     AcrossMove acrossTable[SCREEN_COLUMNS + 2][SCREEN_COLUMNS];
     VerticalMove verticalTable[SCREEN_ROWS + 1][SCREEN_ROWS];
     std::array<bool, 256> blankGlyph{};
-    // The glyphs again, each in a few bytes of its own (size 0: too long).
+    // The glyphs again, each in a few bytes of its own where it fits there
+    // (a frame reads them thousands of times: they stay at hand).
     struct ShortGlyph {
-        char bytes[6] = {};
-        uint8_t size = 0;
+        char bytes[5] = {};
         bool lineDrawing = false;
+        uint16_t size = 0;  // at most 0xFFFF: the whole size where it is less
     };
     std::array<ShortGlyph, 256> shortGlyphs{};
+    size_t glyphSize(uint8_t ch) const {
+        uint16_t size = shortGlyphs[ch].size;
+        return size < 0xFFFF ? size : glyphs[ch].bytes.size();
+    }
     void addGlyph(uint8_t ch, std::string& out) const {
         const ShortGlyph& glyph = shortGlyphs[ch];
         if (glyph.size == 1)
             out += glyph.bytes[0];
-        else if (glyph.size > 0)
+        else if (glyph.size <= sizeof glyph.bytes)
             out.append(glyph.bytes, glyph.size);
         else
             out += glyphs[ch].bytes;
