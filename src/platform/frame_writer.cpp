@@ -168,8 +168,8 @@ void FrameWriter::forget() {
 }
 
 void FrameWriter::cleared() {
-    for (auto& row : shown)
-        for (uint32_t& look : row) look = CLEARED;
+    for (int row = 0; row < SCREEN_ROWS; ++row)
+        for (uint32_t& look : shown[row]) look = CLEARED;
     shownValid = true;
     pen = Pen{};
     penShown = normalCanon;
@@ -619,7 +619,6 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
 }
 
 void FrameWriter::save(Known& known) const {
-    std::memcpy(known.shown, shown, sizeof shown);
     known.pen = pen;
     known.penShown = penShown;
     known.penKnown = penKnown;
@@ -632,7 +631,6 @@ void FrameWriter::save(Known& known) const {
 }
 
 void FrameWriter::restore(const Known& known) {
-    std::memcpy(shown, known.shown, sizeof shown);
     pen = known.pen;
     penShown = known.penShown;
     penKnown = known.penKnown;
@@ -741,8 +739,8 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
     }
     if (!shownValid) {
         // Nothing shown is known: every cell differs from it.
-        for (auto& row : shown)
-            for (uint32_t& look : row) look = ~0u;
+        for (int row = 0; row < SCREEN_ROWS; ++row)
+            for (uint32_t& look : shown[row]) look = ~0u;
         shownValid = true;
     }
     // How many changed cells want each blank look: where most of the screen
@@ -788,17 +786,26 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
     // ones), and a way is given up once it cannot be kept. Clearing in the
     // commonest look is tried first: it is most often the shortest, and the
     // others then stop soonest.
+    // Each way draws over a copy of what is shown now; the one kept becomes it.
     Known before, best;
     save(before);
+    int start = shown.current, trial = (start + 1) % 3, kept = (start + 2) % 3;
+    auto tryFromStart = [&] {
+        std::memcpy(shown.copies[trial], shown.copies[start], sizeof shown.copies[start]);
+        shown.use(trial);
+    };
     std::string& bestOut = bestWay;
     bestOut.clear();
     int bestWayNumber = 1;
+    tryFromStart();
     writeChanges(next, firstLook, size_t(-1), bestOut);
     save(best);
+    std::swap(trial, kept);
     for (int way : {0, 2}) {
         uint32_t look = way == 0 ? 0 : secondLook;
         if (way == 2 && look == 0) continue;
         restore(before);
+        tryFromStart();
         std::string& tried = triedWay;
         tried.clear();
         // Kept when shorter, or as long and tried first in the order of the ways.
@@ -807,9 +814,11 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
             bestOut.swap(tried);
             bestWayNumber = way;
             save(best);
+            std::swap(trial, kept);
         }
     }
     restore(best);
+    shown.use(kept);
     out += bestOut;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -184,7 +185,6 @@ class FrameWriter {
     void writeCell(const ScreenCells& next, int row, int column, std::string& out);
     // What the writer knows of the terminal, kept while another way is tried.
     struct Known {
-        uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
         Pen pen;
         int penShown;
         bool penKnown, lineDrawing, cursorKnown, rowKnown, wrapAhead;
@@ -244,8 +244,27 @@ class FrameWriter {
     size_t shortestRepeat = size_t(-1);
     int columns = SCREEN_COLUMNS, rows = SCREEN_ROWS;
 
-    // What the terminal shows, as looks (two cells of one look show the same).
-    uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
+    // What the terminal shows, as looks (two cells of one look show the same):
+    // one of three copies, the others for the ways a frame is tried in.
+    struct Looks {
+        Looks() = default;
+        Looks(const Looks& other) { *this = other; }
+        Looks& operator=(const Looks& other) {
+            if (this != &other) std::memcpy(copies, other.copies, sizeof copies);
+            use(other.current);
+            return *this;
+        }
+        void use(int copy) {
+            current = copy;
+            rows = copies[copy];
+        }
+        uint32_t (&operator[](int row))[SCREEN_COLUMNS] { return rows[row]; }
+        const uint32_t (&operator[](int row) const)[SCREEN_COLUMNS] { return rows[row]; }
+        uint32_t copies[3][SCREEN_ROWS][SCREEN_COLUMNS];
+        int current = 0;
+        uint32_t (*rows)[SCREEN_COLUMNS] = copies[0];
+    };
+    Looks shown;
     uint32_t wanted[SCREEN_ROWS][SCREEN_COLUMNS];
     uint8_t wantedPen[SCREEN_ROWS][SCREEN_COLUMNS];  // `penIndex` of each cell of the frame
     // Where the run of cells of one wanted look from each cell ends (the
