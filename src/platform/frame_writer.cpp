@@ -33,6 +33,11 @@ bool sgrParameters(const std::string& sequence, std::string& parameters) {
     return splitSgr(sequence, prefix, parameters) && prefix.empty() && !parameters.empty();
 }
 
+// A sequence's length in a table's entry (no sequence is that long).
+uint16_t lengthOf(const std::string& sequence) {
+    return uint16_t(std::min<size_t>(sequence.size(), 0xFFFF));
+}
+
 std::string repeated(const std::string& one, int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out += one;
@@ -134,6 +139,10 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
         repeatTable[size_t(column)] =
             strings.repeatLast && column ? strings.repeatLast(column) : "";
         repeats = repeats || !repeatTable[size_t(column)].empty();
+        leftSize[size_t(column)] = lengthOf(leftTable[size_t(column)]);
+        rightSize[size_t(column)] = lengthOf(rightTable[size_t(column)]);
+        columnSize[size_t(column)] = lengthOf(columnTable[size_t(column)]);
+        eraseSize[size_t(column)] = lengthOf(eraseTable[size_t(column)]);
         repeatSize[size_t(column)] = uint16_t(std::min<size_t>(repeatTable[size_t(column)].size(), 0xFFFF));
         if (!repeatTable[size_t(column)].empty())
             shortestRepeat = std::min(shortestRepeat, repeatTable[size_t(column)].size());
@@ -288,26 +297,27 @@ FrameWriter::AcrossMove FrameWriter::bestAcross(int from, int column) const {
     auto consider = [&](size_t cost, Across how) {
         if (cost < best.cost) best = {uint16_t(cost), how};
     };
-    auto sequence = [&](const std::string& s, size_t more, Across how) {
-        if (!s.empty()) consider(s.size() + more, how);
+    // (A length of 0 is a sequence the terminal does not have.)
+    auto sequence = [&](size_t length, size_t more, Across how) {
+        if (length > 0) consider(length + more, how);
     };
-    const std::string& lineStart = strings.lineStart;
+    size_t lineStart = strings.lineStart.size();
     if (column == 0) sequence(lineStart, 0, Across::lineStart);
-    if (known && column < from) sequence(leftTable[size_t(from - column)], 0, Across::left);
-    if (known && column > from) sequence(rightTable[size_t(column - from)], 0, Across::right);
+    if (known && column < from) sequence(leftSize[size_t(from - column)], 0, Across::left);
+    if (known && column > from) sequence(rightSize[size_t(column - from)], 0, Across::right);
     // A carriage return takes the cursor to column 0 only: past it, a move right must follow.
-    if (column > 0 && !rightTable[size_t(column)].empty())
-        sequence(lineStart, rightTable[size_t(column)].size(), Across::lineStartRight);
-    sequence(columnTable[size_t(column)], 0, Across::toColumn);
+    if (column > 0 && rightSize[size_t(column)] > 0)
+        sequence(lineStart, rightSize[size_t(column)], Across::lineStartRight);
+    sequence(columnSize[size_t(column)], 0, Across::toColumn);
     // Tabs where they are the cheapest so far.
     const size_t noTabs = size_t(1) << 30;
     if (known && column > from) {
         size_t tabs = tabbedCost(from, column);
         if (tabs != noTabs) consider(tabs, Across::tabs);
     }
-    if (column > 0 && !lineStart.empty()) {
+    if (column > 0 && lineStart > 0) {
         size_t tabs = tabbedCost(0, column);
-        if (tabs != noTabs) consider(lineStart.size() + tabs, Across::startTabs);
+        if (tabs != noTabs) consider(lineStart + tabs, Across::startTabs);
     }
     return best;
 }
@@ -451,8 +461,8 @@ size_t FrameWriter::tabbedCost(int from, int to) const {
     if (stop <= from) return none;
     size_t cost = strings.nextTab.size() * size_t((stop - from + width - 1) / width);
     if (to > stop) {
-        if (rightTable[size_t(to - stop)].empty()) return none;
-        cost += rightTable[size_t(to - stop)].size();
+        if (rightSize[size_t(to - stop)] == 0) return none;
+        cost += rightSize[size_t(to - stop)];
     }
     return cost;
 }
@@ -553,11 +563,10 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
     size_t writing = size_t(count), erasing = size_t(-1);
     enum class How { none, characters, line, screen } how = How::none;
     if (nextColumn >= 0) {
-        writing += nextColumn == lastChanged + 1 ? 0 : rightTable[size_t(nextColumn - lastChanged - 1)].size();
+        writing += rightSize[size_t(nextColumn - lastChanged - 1)];
     }
-    const std::string& characters = eraseTable[size_t(count)];
-    if (!characters.empty()) {
-        erasing = characters.size() + (nextColumn >= 0 ? rightTable[size_t(nextColumn - column)].size() : 0);
+    if (eraseSize[size_t(count)] > 0) {
+        erasing = eraseSize[size_t(count)] + (nextColumn >= 0 ? rightSize[size_t(nextColumn - column)] : 0);
         how = How::characters;
     }
     if (toLineEnd && !strings.clearToLineEnd.empty() && strings.clearToLineEnd.size() < erasing) {
@@ -582,7 +591,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
             long long there = (long long)moveCost(next, row, lastChanged, nullptr) -
                               (long long)moveCost(next, row, column, nullptr);
             long long cost = (long long)toStart.size() + there +
-                             (nextColumn >= 0 ? (long long)rightTable[size_t(nextColumn - lastChanged)].size() : 0);
+                             (nextColumn >= 0 ? (long long)rightSize[size_t(nextColumn - lastChanged)] : 0);
             if (cost < (long long)std::min(erasing, writing)) {
                 moveTo(next, row, lastChanged, out);
                 usePen(wantedPen[row][column], false, out);
@@ -599,7 +608,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
     usePen(wantedPen[row][column], false, out);
     switch (how) {
         case How::characters:
-            out += characters;
+            out += eraseTable[size_t(count)];
             end = lastChanged + 1;
             break;
         case How::line:

@@ -206,6 +206,9 @@ class FrameWriter {
     std::array<std::string, SCREEN_COLUMNS + 1> leftTable, rightTable, columnTable;
     std::array<std::string, SCREEN_COLUMNS + 1> eraseTable;
     std::array<std::string, SCREEN_COLUMNS + 1> repeatTable;
+    // The lengths of the moves left and right, to a column and of the erases
+    // (0: none), in tables small enough to stay at hand.
+    std::array<uint16_t, SCREEN_COLUMNS + 1> leftSize{}, rightSize{}, columnSize{}, eraseSize{};
     // From each known column (0 to SCREEN_COLUMNS) or none known, to each;
     // from each known row or none known, to each (`none`: no way).
     static constexpr size_t UNKNOWN_COLUMN = SCREEN_COLUMNS + 1, UNKNOWN_ROW = SCREEN_ROWS;
