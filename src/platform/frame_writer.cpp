@@ -651,6 +651,26 @@ void FrameWriter::restore(const Known& known) {
     cursorColumn = known.cursorColumn;
 }
 
+void FrameWriter::lookAt(const ScreenCells& next, int row) {
+    uint32_t* wantedRow = wanted[row];
+    uint8_t* pensRow = wantedPen[row];
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+        const Cell& cell = next.cells[row][column];
+        uint32_t index = uint32_t(penIndex(cell)), ch = cell.ch;
+        wantedRow[column] = blankGlyph[ch] ? penBlankLook[index] : ch << 8 | index;
+        pensRow[column] = uint8_t(index);
+    }
+    uint32_t after = wantedRow[SCREEN_COLUMNS - 1];
+    uint8_t end = SCREEN_COLUMNS;
+    runEnd[row][SCREEN_COLUMNS - 1] = end;
+    for (int column = SCREEN_COLUMNS - 2; column >= 0; --column) {
+        uint32_t look = wantedRow[column];
+        if (look != after) end = uint8_t(column + 1);
+        runEnd[row][column] = end;
+        after = look;
+    }
+}
+
 void FrameWriter::clearFromFirstChange(const ScreenCells& next, uint32_t clearLook, std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
     int firstRow = 0, firstColumn = 0;
@@ -727,39 +747,23 @@ bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size
 
 void FrameWriter::write(const ScreenCells& next, std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        uint32_t* wantedRow = wanted[row];
-        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            Cell cell = next.cells[row][column];
-            uint8_t index = uint8_t(penIndex(cell));
-            wantedPen[row][column] = index;
-            wantedRow[column] =
-                blankGlyph[cell.ch] ? penBlankLook[index] : uint32_t(cell.ch) << 8 | index;
-        }
-        uint32_t after = wantedRow[SCREEN_COLUMNS - 1];
-        uint8_t end = SCREEN_COLUMNS;
-        runEnd[row][SCREEN_COLUMNS - 1] = end;
-        for (int column = SCREEN_COLUMNS - 2; column >= 0; --column) {
-            uint32_t look = wantedRow[column];
-            if (look != after) end = uint8_t(column + 1);
-            runEnd[row][column] = end;
-            after = look;
-        }
-    }
     if (!shownValid) {
         // Nothing shown is known: every cell differs from it.
         for (int row = 0; row < SCREEN_ROWS; ++row)
             for (uint32_t& look : shown[row]) look = ~0u;
         shownValid = true;
     }
-    // How many changed cells want each blank look: where most of the screen
-    // changes, clearing it first in one of the two commonest may be shorter.
+    // Each row's looks, and how many changed cells want each blank look:
+    // where most of the screen changes, clearing it first in one of the two
+    // commonest may be shorter.
     int changed = 0;
     std::array<int, 0x400> wantedBlanks{};
     size_t lastBlank = 0;
-    for (int r = 0; r < height; ++r) {
-        const uint32_t* wantedRow = wanted[r];
-        const uint32_t* shownRow = shown[r];
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        lookAt(next, row);
+        if (row >= height) continue;
+        const uint32_t* wantedRow = wanted[row];
+        const uint32_t* shownRow = shown[row];
         for (int c = 0; c < width; ++c) {
             uint32_t look = wantedRow[c];
             if (shownRow[c] == look) continue;

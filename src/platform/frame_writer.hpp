@@ -178,6 +178,8 @@ class FrameWriter {
     // in the blank look `clearLook` (0: no clearing). Gives up, false, as soon
     // as `out` holds `limit` bytes: that way is no shorter than another.
     bool writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit, std::string& out);
+    // The looks `wanted`, `wantedPen` and `runEnd` of a row of the next frame.
+    void lookAt(const ScreenCells& next, int row);
     // Clears the screen from its first change on in the blank look `clearLook`.
     void clearFromFirstChange(const ScreenCells& next, uint32_t clearLook, std::string& out);
     // Writes the cell at (row, column), moving there and changing the pen
