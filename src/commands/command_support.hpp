@@ -34,6 +34,9 @@ std::string describeError(int number);
 // `fileBytes`, when given, gets the file's bytes.
 bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
                           std::string* fileBytes = nullptr);
+// The same into a league of its own that is thrown away on failure (it is
+// then not kept as it was): one copy of the league fewer.
+bool readNewLeagueForCommand(CommandIo& io, const std::string& path, League& league);
 
 // Reads the file at `path` (as typed) whole into `bytes`; on failure tells
 // which file and why and returns false.
