@@ -133,6 +133,9 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
         repeatTable[size_t(column)] =
             strings.repeatLast && column ? strings.repeatLast(column) : "";
         repeats = repeats || !repeatTable[size_t(column)].empty();
+        repeatSize[size_t(column)] = uint16_t(std::min<size_t>(repeatTable[size_t(column)].size(), 0xFFFF));
+        if (!repeatTable[size_t(column)].empty())
+            shortestRepeat = std::min(shortestRepeat, repeatTable[size_t(column)].size());
     }
     for (size_t i = 0; i < 256; ++i) {
         penBlankLook[i] = blankLookOf(pens[i]);
@@ -181,11 +184,6 @@ uint32_t FrameWriter::blankLookOf(const Pen& p) const {
     if (p.reverse)
         return BLANK | 0x200 | (p.bold ? 0x100 : 0) | (p.blink ? 0x800 : 0) | uint32_t(p.fore + 1);
     return BLANK | uint32_t(p.back + 1);
-}
-
-uint32_t FrameWriter::lookOf(const Cell& cell) const {
-    size_t index = penIndex(cell);
-    return blankGlyph[cell.ch] ? penBlankLook[index] : uint32_t(cell.ch) << 8 | uint32_t(index);
 }
 
 void FrameWriter::penChange(const Pen& to, std::string& out) {
@@ -385,11 +383,11 @@ size_t FrameWriter::againCost(const ScreenCells& next, int row, int column, size
     size_t cost = 0;
     uint32_t penBlank = blankLookOf(pen);
     for (int c = cursorColumn; c < column; ++c) {
-        const Cell& cell = next.cells[row][c];
-        const Glyph& glyph = glyphs[cell.ch];
+        uint8_t ch = next.cells[row][c].ch;
+        const Glyph& glyph = glyphs[ch];
         bool fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
-                    (blankGlyph[cell.ch] ? penBlank == wanted[row][c]
-                                         : penCanon[penIndex(cell)] == penShown);
+                    (blankGlyph[ch] ? penBlank == wanted[row][c]
+                                    : penCanon[wantedPen[row][c]] == penShown);
         cost += glyph.bytes.size();
         if (!fits || cost > best) return size_t(-1);
     }
@@ -473,15 +471,18 @@ int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
     if (strings.wrapScrollsAtCorner && row == rows - 1) width = std::min(width, columns - 1);
     uint32_t look = wanted[row][column];
     size_t bytes = glyphs[next.cells[row][column].ch].bytes.size();
-    int end = column + 1;
+    // The cells after it that want it.
+    int stop = std::min(int(runEnd[row][column]), width);
+    // No repeat is shorter than writing them all.
+    if (bytes * size_t(std::max(stop - column - 1, 0)) <= shortestRepeat) return column;
     size_t written = 0;  // what writing the changed ones one by one costs at least
     int best = column;
     size_t bestSaving = 0;
-    for (; end < width && wanted[row][end] == look; ++end) {
+    for (int end = column + 1; end < stop; ++end) {
         if (shown[row][end] != look) written += bytes;
-        const std::string& repeat = repeatTable[size_t(end - column)];
-        if (!repeat.empty() && repeat.size() < written && written - repeat.size() > bestSaving) {
-            bestSaving = written - repeat.size();
+        size_t repeat = repeatSize[size_t(end - column)];
+        if (repeat > 0 && repeat < written && written - repeat > bestSaving) {
+            bestSaving = written - repeat;
             best = end;
         }
     }
@@ -583,7 +584,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
                              (nextColumn >= 0 ? (long long)rightTable[size_t(nextColumn - lastChanged)].size() : 0);
             if (cost < (long long)std::min(erasing, writing)) {
                 moveTo(next, row, lastChanged, out);
-                usePen(penIndex(next.cells[row][column]), false, out);
+                usePen(wantedPen[row][column], false, out);
                 out += toStart;
                 for (int c = 0; c <= lastChanged; ++c) shown[row][c] = look;
                 at = lastChanged;
@@ -594,7 +595,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
     if (how == How::none || erasing >= writing) return false;
 
     moveTo(next, row, column, out);
-    usePen(penIndex(next.cells[row][column]), false, out);
+    usePen(wantedPen[row][column], false, out);
     switch (how) {
         case How::characters:
             out += characters;
@@ -642,59 +643,71 @@ void FrameWriter::restore(const Known& known) {
     cursorColumn = known.cursorColumn;
 }
 
+void FrameWriter::clearFromFirstChange(const ScreenCells& next, uint32_t clearLook, std::string& out) {
+    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    int firstRow = 0, firstColumn = 0;
+    while (shown[firstRow][firstColumn] == wanted[firstRow][firstColumn])
+        if (++firstColumn == width) firstColumn = 0, ++firstRow;
+    int blankPen = -1;  // the pen of the first cell that wants the look
+    for (int r = 0; r < height && blankPen < 0; ++r)
+        for (int c = 0; c < width && blankPen < 0; ++c)
+            if (wanted[r][c] == clearLook) blankPen = wantedPen[r][c];
+    moveTo(next, firstRow, firstColumn, out);
+    usePen(size_t(blankPen), false, out);
+    out += strings.clearToScreenEnd;
+    for (int r = firstRow; r < height; ++r)
+        for (int c = r == firstRow ? firstColumn : 0; c < width; ++c) shown[r][c] = clearLook;
+}
+
+void FrameWriter::writeCell(const ScreenCells& next, int row, int column, std::string& out) {
+    uint8_t ch = next.cells[row][column].ch;
+    size_t index = wantedPen[row][column];
+    bool drawing = shortGlyphs[ch].lineDrawing;
+    if (wrapAhead && row == cursorRow + 1 && column == 0 && penKnown &&
+        penShown == penCanon[index] && lineDrawing == drawing) {
+        // Written at the last column, the line before wraps to here
+        // with the next character, where nothing comes between them.
+        cursorRow = row;
+        cursorColumn = 0;
+        cursorKnown = rowKnown = true;
+        wrapAhead = false;
+    } else if (!(cursorKnown && cursorRow == row && cursorColumn == column)) {
+        moveTo(next, row, column, out);
+    }
+    usePen(index, drawing, out);
+    addGlyph(ch, out);
+    shown[row][column] = wanted[row][column];
+    cursorColumn = column + 1;
+    if (cursorColumn >= columns) atRightMargin(row);
+}
+
 bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit,
                                std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
-    if (clearLook != 0) {
-        int firstRow = 0, firstColumn = 0;
-        while (shown[firstRow][firstColumn] == wanted[firstRow][firstColumn])
-            if (++firstColumn == width) firstColumn = 0, ++firstRow;
-        const Cell* blankCell = nullptr;
-        for (int r = 0; r < height && !blankCell; ++r)
-            for (int c = 0; c < width && !blankCell; ++c)
-                if (wanted[r][c] == clearLook) blankCell = &next.cells[r][c];
-        moveTo(next, firstRow, firstColumn, out);
-        usePen(penIndex(*blankCell), false, out);
-        out += strings.clearToScreenEnd;
-        for (int r = firstRow; r < height; ++r)
-            for (int c = r == firstRow ? firstColumn : 0; c < width; ++c) shown[r][c] = clearLook;
-    }
+    if (clearLook != 0) clearFromFirstChange(next, clearLook, out);
+    // Writing the terminal's very last cell would scroll it up a line: that
+    // cell is left as it is.
+    int cornerRow = strings.wrapScrollsAtCorner ? rows - 1 : -1, cornerColumn = columns - 1;
+    bool repeating = repeats;
     for (int row = 0; row < height; ++row) {
+        uint32_t* shownRow = shown[row];
+        const uint32_t* wantedRow = wanted[row];
         // A row that shows what it should has nothing to write.
-        if (std::memcmp(shown[row], wanted[row], size_t(width) * sizeof(uint32_t)) == 0) continue;
+        if (std::memcmp(shownRow, wantedRow, size_t(width) * sizeof(uint32_t)) == 0) continue;
         for (int column = 0; column < width; ++column) {
-            if (shown[row][column] == wanted[row][column]) continue;
-            if ((wanted[row][column] & BLANK) && eraseIfCheaper(next, row, column, out)) {
+            uint32_t look = wantedRow[column];
+            if (shownRow[column] == look) continue;
+            if ((look & BLANK) && eraseIfCheaper(next, row, column, out)) {
                 if (out.size() >= limit) return false;
                 continue;
             }
-            // Writing the terminal's very last cell would scroll it up a line:
-            // that cell is left as it is.
-            if (strings.wrapScrollsAtCorner && row == rows - 1 && column == columns - 1) {
-                shown[row][column] = wanted[row][column];
+            if (row == cornerRow && column == cornerColumn) {
+                shownRow[column] = look;
                 continue;
             }
-            const Cell& cell = next.cells[row][column];
-            size_t index = penIndex(cell);
-            const Glyph& glyph = glyphs[cell.ch];
-            if (wrapAhead && row == cursorRow + 1 && column == 0 && penKnown &&
-                penShown == penCanon[index] && lineDrawing == glyph.lineDrawing) {
-                // Written at the last column, the line before wraps to here
-                // with the next character, where nothing comes between them.
-                cursorRow = row;
-                cursorColumn = 0;
-                cursorKnown = rowKnown = true;
-                wrapAhead = false;
-            } else if (!(cursorKnown && cursorRow == row && cursorColumn == column)) {
-                moveTo(next, row, column, out);
-            }
-            usePen(index, glyph.lineDrawing, out);
-            addGlyph(cell.ch, out);
-            shown[row][column] = wanted[row][column];
-            cursorColumn = column + 1;
-            if (cursorColumn >= columns) atRightMargin(row);
+            writeCell(next, row, column, out);
             // (Only a run of cells of one look can be repeated.)
-            if (repeats && cursorKnown && column + 1 < width && wanted[row][column + 1] == wanted[row][column])
+            if (repeating && column + 1 < width && wantedRow[column + 1] == look && cursorKnown)
                 column = repeatIfCheaper(next, row, column, out);
             if (out.size() >= limit) return false;
         }
@@ -707,13 +720,23 @@ bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size
 void FrameWriter::write(const ScreenCells& next, std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
     for (int row = 0; row < SCREEN_ROWS; ++row) {
-        for (int column = 0; column < SCREEN_COLUMNS; ++column)
-            wanted[row][column] = lookOf(next.cells[row][column]);
-        runEnd[row][SCREEN_COLUMNS - 1] = SCREEN_COLUMNS;
-        for (int column = SCREEN_COLUMNS - 2; column >= 0; --column)
-            runEnd[row][column] = wanted[row][column + 1] == wanted[row][column]
-                                      ? runEnd[row][column + 1]
-                                      : uint8_t(column + 1);
+        uint32_t* wantedRow = wanted[row];
+        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+            Cell cell = next.cells[row][column];
+            uint8_t index = uint8_t(penIndex(cell));
+            wantedPen[row][column] = index;
+            wantedRow[column] =
+                blankGlyph[cell.ch] ? penBlankLook[index] : uint32_t(cell.ch) << 8 | index;
+        }
+        uint32_t after = wantedRow[SCREEN_COLUMNS - 1];
+        uint8_t end = SCREEN_COLUMNS;
+        runEnd[row][SCREEN_COLUMNS - 1] = end;
+        for (int column = SCREEN_COLUMNS - 2; column >= 0; --column) {
+            uint32_t look = wantedRow[column];
+            if (look != after) end = uint8_t(column + 1);
+            runEnd[row][column] = end;
+            after = look;
+        }
     }
     if (!shownValid) {
         // Nothing shown is known: every cell differs from it.
@@ -726,16 +749,19 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
     int changed = 0;
     std::array<int, 0x400> wantedBlanks{};
     size_t lastBlank = 0;
-    for (int r = 0; r < height; ++r)
+    for (int r = 0; r < height; ++r) {
+        const uint32_t* wantedRow = wanted[r];
+        const uint32_t* shownRow = shown[r];
         for (int c = 0; c < width; ++c) {
-            uint32_t look = wanted[r][c];
-            if (shown[r][c] == look) continue;
+            uint32_t look = wantedRow[c];
+            if (shownRow[c] == look) continue;
             ++changed;
-            if ((look & BLANK) && !(look & 0x200)) {
+            if ((look & (BLANK | 0x200)) == BLANK) {
                 ++wantedBlanks[look & 0x3FF];
                 lastBlank = std::max(lastBlank, size_t(look & 0x3FF));
             }
         }
+    }
     bool clears = !strings.clearToScreenEnd.empty() && columns <= SCREEN_COLUMNS &&
                   rows <= SCREEN_ROWS && changed >= 100;
     if (!clears) {
@@ -752,21 +778,33 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
             secondLook = BLANK | uint32_t(look);
         }
     }
-    // Each way tried from what is shown now; the shortest is kept (the first
-    // of equal ones), and a way is given up once it is no shorter.
+    if (firstLook == 0) {  // no blank changes: clearing cannot help
+        writeChanges(next, 0, size_t(-1), out);
+        return;
+    }
+    // Each way tried from what is shown now: without clearing, clearing in
+    // the first look, in the second. The shortest is kept (the first of equal
+    // ones), and a way is given up once it cannot be kept. Clearing in the
+    // commonest look is tried first: it is most often the shortest, and the
+    // others then stop soonest.
     Known before, best;
     save(before);
     std::string& bestOut = bestWay;
     bestOut.clear();
-    writeChanges(next, 0, size_t(-1), bestOut);
+    int bestWayNumber = 1;
+    writeChanges(next, firstLook, size_t(-1), bestOut);
     save(best);
-    for (uint32_t look : {firstLook, secondLook}) {
-        if (look == 0) continue;
+    for (int way : {0, 2}) {
+        uint32_t look = way == 0 ? 0 : secondLook;
+        if (way == 2 && look == 0) continue;
         restore(before);
         std::string& tried = triedWay;
         tried.clear();
-        if (writeChanges(next, look, bestOut.size(), tried) && tried.size() < bestOut.size()) {
+        // Kept when shorter, or as long and tried first in the order of the ways.
+        size_t limit = bestOut.size() + (way < bestWayNumber ? 1 : 0);
+        if (writeChanges(next, look, limit, tried) && tried.size() < limit) {
             bestOut.swap(tried);
+            bestWayNumber = way;
             save(best);
         }
     }

@@ -114,7 +114,6 @@ class FrameWriter {
         int row, column;
     };
 
-    uint32_t lookOf(const Cell& cell) const;
     uint32_t blankLookOf(const Pen& pen) const;
     // The pen of `pens[index]` and the line-drawing set on or off, changed
     // where the terminal has another.
@@ -178,6 +177,11 @@ class FrameWriter {
     // in the blank look `clearLook` (0: no clearing). Gives up, false, as soon
     // as `out` holds `limit` bytes: that way is no shorter than another.
     bool writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit, std::string& out);
+    // Clears the screen from its first change on in the blank look `clearLook`.
+    void clearFromFirstChange(const ScreenCells& next, uint32_t clearLook, std::string& out);
+    // Writes the cell at (row, column), moving there and changing the pen
+    // where needed.
+    void writeCell(const ScreenCells& next, int row, int column, std::string& out);
     // What the writer knows of the terminal, kept while another way is tried.
     struct Known {
         uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
@@ -229,11 +233,15 @@ class FrameWriter {
     std::array<int, 256> penCanon{};
     int normalCanon = -1;  // that of the normal pen, -1 where none is
     bool repeats = false;  // some count can be repeated
+    // The repeats' lengths (0: none), and the shortest.
+    std::array<uint16_t, SCREEN_COLUMNS + 1> repeatSize{};
+    size_t shortestRepeat = size_t(-1);
     int columns = SCREEN_COLUMNS, rows = SCREEN_ROWS;
 
     // What the terminal shows, as looks (two cells of one look show the same).
     uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
     uint32_t wanted[SCREEN_ROWS][SCREEN_COLUMNS];
+    uint8_t wantedPen[SCREEN_ROWS][SCREEN_COLUMNS];  // `penIndex` of each cell of the frame
     // Where the run of cells of one wanted look from each cell ends (the
     // column after it).
     uint8_t runEnd[SCREEN_ROWS][SCREEN_COLUMNS];
