@@ -94,12 +94,15 @@ bool readTextForCommand(CommandIo& io, const std::string& path, std::string& byt
     return true;
 }
 
-bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
-                          std::string* fileBytes) {
+namespace {
+
+// The league file at `path` read by `parse` (one of the reader's two ways).
+bool readLeagueWith(CommandIo& io, const std::string& path, League& league, std::string* fileBytes,
+                    int (*parse)(const std::string&, League&, int&)) {
     std::string bytes;
     if (!readTextForCommand(io, path, bytes)) return false;
     int line = 0;
-    if (int e = parseLeagueFile(bytes, league, line)) {
+    if (int e = parse(bytes, league, line)) {
         if (e == err::PAST_END)
             tell(io, path,
                  line == 0 ? "the file is empty"
@@ -111,6 +114,17 @@ bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league
     }
     if (fileBytes) *fileBytes = std::move(bytes);
     return true;
+}
+
+}  // namespace
+
+bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
+                          std::string* fileBytes) {
+    return readLeagueWith(io, path, league, fileBytes, parseLeagueFile);
+}
+
+bool readNewLeagueForCommand(CommandIo& io, const std::string& path, League& league) {
+    return readLeagueWith(io, path, league, nullptr, parseLeagueFileInPlace);
 }
 
 bool writeLeagueFileForCommand(CommandIo& io, const std::string& path, const std::string& bytes) {

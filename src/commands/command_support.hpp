@@ -34,6 +34,9 @@ std::string describeError(int number);
 // `fileBytes`, when given, gets the file's bytes.
 bool readLeagueForCommand(CommandIo& io, const std::string& path, League& league,
                           std::string* fileBytes = nullptr);
+// The same into a league made for the reading, one copy of it fewer: on
+// failure the league holds part of the file and is to be thrown away.
+bool readNewLeagueForCommand(CommandIo& io, const std::string& path, League& league);
 
 // Reads the file at `path` (as typed) whole into `bytes`; on failure tells
 // which file and why and returns false.

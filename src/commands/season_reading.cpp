@@ -57,7 +57,7 @@ bool readSeasonFolder(CommandIo& io, const std::string& dir, Season& season, Sea
         week.fileName = utf8ToCp437(name);
         week.systemName = name;
         week.modifiedNanos = times[name];
-        if (!readLeagueForCommand(io, prefix + name, week.league)) continue;
+        if (!readNewLeagueForCommand(io, prefix + name, week.league)) continue;
         workOutAllAverages(week.league);
         if (sheets == SeasonSheets::read) week.sheets = readSheetsBeside(io, prefix, name, times, week.league);
         paths[week.fileName] = prefix + name;

@@ -381,13 +381,18 @@ int parseLeagueFile(const std::string& bytes, League& league) {
 
 int parseLeagueFile(const std::string& bytes, League& league, int& faultLine) {
     League copy = league;
-    LeagueParser parser(bytes, copy);
+    if (int e = parseLeagueFileInPlace(bytes, copy, faultLine)) return e;
+    league = std::move(copy);
+    return 0;
+}
+
+int parseLeagueFileInPlace(const std::string& bytes, League& league, int& faultLine) {
+    LeagueParser parser(bytes, league);
     faultLine = 0;
     if (int e = parser.run()) {
         faultLine = parser.lineNumber();
         return e;
     }
-    league = std::move(copy);
     return 0;
 }
 

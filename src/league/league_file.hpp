@@ -18,6 +18,9 @@ int parseLeagueFile(const std::string& bytes, League& league);
 // The same; on error `faultLine` is the line where the fault was found (for
 // 62, the file's last line; 0 for an empty file), on success 0.
 int parseLeagueFile(const std::string& bytes, League& league, int& faultLine);
+// The same without the copy that keeps `league` as it was: on error it holds
+// what was read before the fault, for a caller that then throws it away.
+int parseLeagueFileInPlace(const std::string& bytes, League& league, int& faultLine);
 
 // Writes the league to the file `name` with "Stand by" shown; saveState
 // becomes saved, recalcOnInput 2 and leagueFileInUse the name. A name of other characters than letters, digits and

@@ -262,7 +262,7 @@ void appendRosterHead(std::string& out, const League& league) {
 
 template <typename Record>
 void appendRosterRow(std::string& out, const Season& season, const League& league, const Record& r, int team,
-                     int position) {
+                     int position, const SparklineWeeks& sparkWeeks) {
     out += string_view("<tr>");
     nameCell(out, r.name);
     if (isHandicapLeague(league)) numberCell(out, r.handicapCopy);
@@ -279,12 +279,12 @@ void appendRosterRow(std::string& out, const Season& season, const League& leagu
         } else {
             label += "none yet";
         }
-        appendSvgSparkline(out, b->average, label);
+        appendSvgSparkline(out, b->average, label, sparkWeeks);
     }
     out += string_view("</td></tr>\n");
 }
 
-void appendRosters(std::string& out, const Season& season, const League& league) {
+void appendRosters(std::string& out, const Season& season, const League& league, const SparklineWeeks& sparkWeeks) {
     out += string_view("<section id=\"teams\">\n<h2>Teams</h2>\n<div class=\"grid2 rosters\">\n");
     for (int t = 0; t < teamCount(league); ++t) {
         const Team& team = league.teams[t];
@@ -293,13 +293,14 @@ void appendRosters(std::string& out, const Season& season, const League& league)
         out += string_view("</caption>\n");
         appendRosterHead(out, league);
         out += string_view("<tbody>\n");
-        for (int p = 1; p <= positionCount(league); ++p) appendRosterRow(out, season, league, team.bowlers[p], t, p);
+        for (int p = 1; p <= positionCount(league); ++p)
+            appendRosterRow(out, season, league, team.bowlers[p], t, p, sparkWeeks);
         out += string_view("</tbody>\n</table></div>\n");
     }
     out += string_view("</div>\n</section>\n");
 }
 
-void appendSubs(std::string& out, const Season& season, const League& league) {
+void appendSubs(std::string& out, const Season& season, const League& league, const SparklineWeeks& sparkWeeks) {
     out += string_view("<section id=\"substitutes\">\n<h2>Substitutes</h2>\n");
     if (subsInUse(league) == 0) {
         out += string_view("<p>No substitutes yet.</p>\n</section>\n");
@@ -309,7 +310,7 @@ void appendSubs(std::string& out, const Season& season, const League& league) {
     appendRosterHead(out, league);
     out += string_view("<tbody>\n");
     for (int s = 1; s <= subsInUse(league); ++s)
-        appendRosterRow(out, season, league, season.weeks.back().league.subs[s], -1, s);
+        appendRosterRow(out, season, league, season.weeks.back().league.subs[s], -1, s, sparkWeeks);
     out += string_view("</tbody>\n</table></div>\n</section>\n");
 }
 
@@ -339,8 +340,10 @@ std::string indexPage(const Season& season, const std::string& nextWeek) {
     out += nextWeek;
     appendBowledWeekSection(out, week);
     appendHighGames(out, league);
-    appendRosters(out, season, league);
-    appendSubs(out, season, league);
+    // Every trend's weeks in the same places.
+    const SparklineWeeks sparkWeeks(season.weeks.size());
+    appendRosters(out, season, league, sparkWeeks);
+    appendSubs(out, season, league, sparkWeeks);
     out += string_view("</main>\n");
     appendFooter(out, week.fileName);
     closePage(out);

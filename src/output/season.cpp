@@ -78,6 +78,7 @@ struct Occupant {
 
 std::vector<Occupant> occupantsOf(const League& league) {
     std::vector<Occupant> out;
+    out.reserve(size_t(teamCount(league) * positionCount(league) + subsInUse(league)));
     for (int t = 0; t < teamCount(league); ++t)
         for (int p = 1; p <= positionCount(league); ++p) {
             const Bowler& b = league.teams[t].bowlers[p];
@@ -164,7 +165,10 @@ void fillPeople(Season& season) {
             }
             BowlerSeason& b = people[size_t(person[i])];
             const Occupant& o = now[i];
-            b.places[w] = PersonPlace{o.place.team, o.place.position, *o.place.name};
+            PersonPlace& at = b.places[w].emplace();
+            at.team = o.place.team;
+            at.position = o.place.position;
+            at.name = *o.place.name;
             b.average[w] = averageShown(o.average, o.games, o.mode);
             b.games[w] = o.games;
             b.pins[w] = o.pins;

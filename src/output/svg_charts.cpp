@@ -350,9 +350,31 @@ std::string svgSparkline(const WeekValues& values, const std::string& label) {
     return out;
 }
 
+namespace {
+
+constexpr double SPARK_W = 80, SPARK_H = 20, SPARK_PAD = 2;
+
+}  // namespace
+
+SparklineWeeks::SparklineWeeks(size_t weeks) {
+    ends_.reserve(weeks + 1);
+    ends_.push_back(0);
+    for (size_t w = 0; w < weeks; ++w) {
+        appendFixed(texts_, weeks <= 1 ? SPARK_W / 2
+                                       : SPARK_PAD + (SPARK_W - 2 * SPARK_PAD) * double(w) / double(weeks - 1));
+        ends_.push_back(texts_.size());
+    }
+}
+
 void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_view label) {
+    appendSvgSparkline(out, values, label, SparklineWeeks(values.size()));
+}
+
+void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_view label,
+                        const SparklineWeeks& weeks) {
     using std::string_view;
-    constexpr double W = 80, H = 20, PAD = 2;
+    if (weeks.weeks() != values.size()) return appendSvgSparkline(out, values, label);
+    constexpr double H = SPARK_H, PAD = SPARK_PAD;
     out += string_view("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"spark\" viewBox=\"0 0 80 20\" "
                        "width=\"80\" height=\"20\" role=\"img\" aria-label=\"");
     appendMarkupText(out, label);
@@ -372,9 +394,6 @@ void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_
         out += string_view("</svg>");
         return;
     }
-    auto x = [&](size_t w) {
-        return values.size() <= 1 ? W / 2 : PAD + (W - 2 * PAD) * double(w) / double(values.size() - 1);
-    };
     auto y = [&](float v) {
         return high > low ? H - PAD - (H - 2 * PAD) * (double(v) - low) / (double(high) - low) : H / 2;
     };
@@ -384,12 +403,12 @@ void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_
         if (!values[w]) continue;
         if (!first) out += ' ';
         first = false;
-        appendFixed(out, x(w));
+        out += weeks.x(w);
         out += ',';
         appendFixed(out, y(*values[w]));
     }
     out += string_view("\"/><circle cx=\"");
-    appendFixed(out, x(lastWeek));
+    out += weeks.x(lastWeek);
     out += string_view("\" cy=\"");
     appendFixed(out, y(*values[lastWeek]));
     out += string_view("\" r=\"2\"/></svg>");

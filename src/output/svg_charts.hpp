@@ -42,4 +42,23 @@ void appendChartLegend(std::string& out, const std::vector<ChartSeries>& series)
 std::string svgSparkline(const WeekValues& values, const std::string& label);
 void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_view label);
 
+// Where each week of a sparkline of `weeks` weeks goes along it, written
+// once for the many sparklines of a page.
+class SparklineWeeks {
+   public:
+    explicit SparklineWeeks(size_t weeks);
+    size_t weeks() const { return ends_.size() - 1; }
+    std::string_view x(size_t week) const {
+        return std::string_view(texts_).substr(ends_[week], ends_[week + 1] - ends_[week]);
+    }
+
+   private:
+    std::string texts_;
+    std::vector<size_t> ends_;  // where each week's x ends in texts_, after a 0
+};
+
+// The same with the weeks' places given (a sparkline of as many weeks as the values).
+void appendSvgSparkline(std::string& out, const WeekValues& values, std::string_view label,
+                        const SparklineWeeks& weeks);
+
 }  // namespace tenpin
