@@ -102,8 +102,13 @@ void onEndingOverdue(int) {
     onEndingSignal(endingAsked ? int(endingAsked) : SIGTERM);
 }
 
+// Set with each byte into the resize pipe: a frame looks at it, not at the
+// pipe (a system call before every frame's bytes).
+volatile sig_atomic_t resizeSignalled = 0;
+
 void onResizeSignal(int) {
     int saved = errno;
+    resizeSignalled = 1;
     char byte = 'w';
     ssize_t ignored = write(resizePipe[1], &byte, 1);
     (void)ignored;
@@ -347,6 +352,8 @@ void RealTerminal::showEnlargeRequest() {
 }
 
 bool RealTerminal::resizePending() {
+    if (!resizeSignalled) return false;
+    resizeSignalled = 0;
     char drained[64];
     bool pending = false;
     while (read(resizePipe[0], drained, sizeof drained) > 0) pending = true;
