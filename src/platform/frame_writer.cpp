@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace tenpin {
@@ -87,13 +88,30 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
         blankGlyph[ch] = glyphs[ch].bytes == " " && !glyphs[ch].lineDrawing;
         ShortGlyph& glyph = shortGlyphs[ch];
         glyph.lineDrawing = glyphs[ch].lineDrawing;
-        glyph.size = uint16_t(std::min<size_t>(glyphs[ch].bytes.size(), 0xFFFF));
+        glyph.size = lengthOf(glyphs[ch].bytes);
         if (glyph.size <= sizeof glyph.bytes) std::memcpy(glyph.bytes, glyphs[ch].bytes.data(), glyph.size);
     }
+    workOutSgr();
+    workOutSequences();
+    for (size_t i = 0; i < 256; ++i) {
+        penBlankLook[i] = blankLookOf(pens[i]);
+        penCanon[i] = int(i);
+        for (size_t j = 0; j < i; ++j)
+            if (pens[j] == pens[i]) {
+                penCanon[i] = int(j);
+                break;
+            }
+        if (normalCanon < 0 && pens[i] == Pen{}) normalCanon = int(i);
+    }
+    workOutMoves();
+    forget();
+}
 
+void FrameWriter::workOutSgr() {
     // Pens in one combined sequence where every part is of the one form.
     Sgr& s = sgr;
     // The reset may end in the line-drawing set off ("ESC [ m" then SI).
+    const std::string& off = strings.lineDrawingOff;
     std::string normal = strings.normal;
     if (!off.empty() && normal.size() > off.size() + 1 &&
         normal.compare(normal.size() - off.size(), off.size(), off) == 0 &&
@@ -113,12 +131,14 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
                     sgrParameters(strings.reverseOff, s.reverseOff) &&
                     sgrParameters(strings.foreDefault, s.foreDefault) &&
                     sgrParameters(strings.backDefault, s.backDefault);
+}
 
+void FrameWriter::workOutSequences() {
     for (int row = 0; row < SCREEN_ROWS; ++row) {
         for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            moveToTable[row][column] = strings.moveTo ? strings.moveTo(row, column) : "";
-            const std::string& move = moveToTable[row][column];
-            moveToCost[row][column] = move.empty() ? NO_MOVE : uint16_t(std::min<size_t>(move.size(), NO_MOVE - 1));
+            std::string& move = moveToTable[row][column];
+            move = strings.moveTo ? strings.moveTo(row, column) : "";
+            moveToCost[row][column] = move.empty() ? NO_MOVE : std::min(lengthOf(move), uint16_t(NO_MOVE - 1));
         }
         upTable[size_t(row)] = row ? shorterOf(strings.up, strings.upBy, row) : "";
         if (row && !strings.reverseIndex.empty()) {
@@ -129,36 +149,27 @@ FrameWriter::FrameWriter(const TerminalStrings& terminalStrings,
         downTable[size_t(row)] = row ? shorterOf(strings.down, strings.downBy, row) : "";
         rowTable[size_t(row)] = strings.toRow ? strings.toRow(row) : "";
     }
+    workOutColumnSequences();
+}
+
+void FrameWriter::workOutColumnSequences() {
     for (int column = 0; column <= SCREEN_COLUMNS; ++column) {
-        leftTable[size_t(column)] = column ? shorterOf(strings.left, strings.leftBy, column) : "";
-        rightTable[size_t(column)] = column ? shorterOf(strings.right, strings.rightBy, column) : "";
-        columnTable[size_t(column)] =
-            strings.toColumn && column < SCREEN_COLUMNS ? strings.toColumn(column) : "";
-        eraseTable[size_t(column)] =
-            strings.eraseCharacters && column ? strings.eraseCharacters(column) : "";
-        repeatTable[size_t(column)] =
-            strings.repeatLast && column ? strings.repeatLast(column) : "";
-        repeats = repeats || !repeatTable[size_t(column)].empty();
-        leftSize[size_t(column)] = lengthOf(leftTable[size_t(column)]);
-        rightSize[size_t(column)] = lengthOf(rightTable[size_t(column)]);
-        columnSize[size_t(column)] = lengthOf(columnTable[size_t(column)]);
-        eraseSize[size_t(column)] = lengthOf(eraseTable[size_t(column)]);
-        repeatSize[size_t(column)] = uint16_t(std::min<size_t>(repeatTable[size_t(column)].size(), 0xFFFF));
-        if (!repeatTable[size_t(column)].empty())
-            shortestRepeat = std::min(shortestRepeat, repeatTable[size_t(column)].size());
+        size_t i = size_t(column);
+        leftTable[i] = column ? shorterOf(strings.left, strings.leftBy, column) : "";
+        rightTable[i] = column ? shorterOf(strings.right, strings.rightBy, column) : "";
+        columnTable[i] = strings.toColumn && column < SCREEN_COLUMNS ? strings.toColumn(column) : "";
+        eraseTable[i] = strings.eraseCharacters && column ? strings.eraseCharacters(column) : "";
+        repeatTable[i] = strings.repeatLast && column ? strings.repeatLast(column) : "";
+        leftSize[i] = lengthOf(leftTable[i]);
+        rightSize[i] = lengthOf(rightTable[i]);
+        columnSize[i] = lengthOf(columnTable[i]);
+        eraseSize[i] = lengthOf(eraseTable[i]);
+        repeatSize[i] = lengthOf(repeatTable[i]);
+        if (!repeatTable[i].empty()) {
+            repeats = true;
+            shortestRepeat = std::min(shortestRepeat, repeatTable[i].size());
+        }
     }
-    for (size_t i = 0; i < 256; ++i) {
-        penBlankLook[i] = blankLookOf(pens[i]);
-        penCanon[i] = int(i);
-        for (size_t j = 0; j < i; ++j)
-            if (pens[j] == pens[i]) {
-                penCanon[i] = int(j);
-                break;
-            }
-        if (normalCanon < 0 && pens[i] == Pen{}) normalCanon = int(i);
-    }
-    workOutMoves();
-    forget();
 }
 
 void FrameWriter::setSize(int newColumns, int newRows) {
@@ -322,23 +333,26 @@ FrameWriter::AcrossMove FrameWriter::bestAcross(int from, int column) const {
     return best;
 }
 
+FrameWriter::VerticalMove FrameWriter::bestVertical(int from, int row) const {
+    VerticalMove best{NO_MOVE, Vertical::none};
+    auto consider = [&](const std::string& s, Vertical how) {
+        if (!s.empty() && s.size() < best.cost) best = {lengthOf(s), how};
+    };
+    if (from == row) best = {0, Vertical::stay};
+    if (from >= 0 && row > from) consider(downTable[size_t(row - from)], Vertical::down);
+    if (from >= 0 && row < from) consider(upTable[size_t(from - row)], Vertical::up);
+    if (from != row) consider(rowTable[size_t(row)], Vertical::toRow);
+    return best;
+}
+
 void FrameWriter::workOutMoves() {
     for (int from = -1; from <= SCREEN_COLUMNS; ++from)
         for (int column = 0; column < SCREEN_COLUMNS; ++column)
             acrossTable[size_t(from < 0 ? UNKNOWN_COLUMN : from)][size_t(column)] =
                 bestAcross(from, column);
     for (int from = -1; from < SCREEN_ROWS; ++from)
-        for (int row = 0; row < SCREEN_ROWS; ++row) {
-            VerticalMove best{NO_MOVE, Vertical::none};
-            auto consider = [&](const std::string& s, Vertical how) {
-                if (!s.empty() && s.size() < best.cost) best = {uint16_t(s.size()), how};
-            };
-            if (from == row) best = {0, Vertical::stay};
-            if (from >= 0 && row > from) consider(downTable[size_t(row - from)], Vertical::down);
-            if (from >= 0 && row < from) consider(upTable[size_t(from - row)], Vertical::up);
-            if (from != row) consider(rowTable[size_t(row)], Vertical::toRow);
-            verticalTable[size_t(from < 0 ? UNKNOWN_ROW : from)][size_t(row)] = best;
-        }
+        for (int row = 0; row < SCREEN_ROWS; ++row)
+            verticalTable[size_t(from < 0 ? UNKNOWN_ROW : from)][size_t(row)] = bestVertical(from, row);
 }
 
 void FrameWriter::addVertical(Vertical how, int row, std::string& out) const {
@@ -522,109 +536,121 @@ void FrameWriter::atRightMargin(int row) {
     wrapAhead = strings.autoMargins && row + 1 < rows;
 }
 
+inline FrameWriter::BlankRun FrameWriter::blankRunAt(int row, int column) const {
+    int width = std::min(columns, SCREEN_COLUMNS);
+    BlankRun run;
+    run.look = wanted[row][column];
+    // The run of cells that want this look, and the last of them not shown so.
+    run.end = std::min(int(runEnd[row][column]), width);
+    run.last = run.end - 1;
+    while (shown[row][run.last] == run.look) --run.last;
+    // Erasing past the program's screen would paint the terminal's margin.
+    run.toLineEnd = columns <= SCREEN_COLUMNS && run.end == width;
+    // Blanks already shown just before it, from the cursor on, are erased
+    // with it when that saves the move.
+    run.from = column;
+    if (cursorKnown && cursorRow == row && cursorColumn < column) {
+        int from = column;
+        while (from > cursorColumn && wanted[row][from - 1] == run.look &&
+               shown[row][from - 1] == run.look)
+            --from;
+        if (from == cursorColumn) run.from = from;
+    }
+    // Where writing goes on after the blanks.
+    run.next = -1;
+    for (int c = run.last + 1; c < width && run.next < 0; ++c)
+        if (shown[row][c] != wanted[row][c]) run.next = c;
+    return run;
+}
+
+inline bool FrameWriter::erasesToScreenEnd(int row, const BlankRun& run) const {
+    if (!run.toLineEnd || rows > SCREEN_ROWS || strings.clearToScreenEnd.empty()) return false;
+    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    // Every line below wants the look; more of the cells change than the
+    // sequence has bytes.
+    size_t changed = 0;
+    for (int r = row + 1; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            if (wanted[r][c] != run.look) return false;
+            changed += shown[r][c] != run.look;
+        }
+    for (int c = run.from; c < run.end; ++c) changed += shown[row][c] != run.look;
+    return changed > strings.clearToScreenEnd.size();
+}
+
+inline long long FrameWriter::lineStartCost(const ScreenCells& next, int row, const BlankRun& run) const {
+    const long long none = std::numeric_limits<long long>::max();
+    if (strings.clearToLineStart.empty() || columns > SCREEN_COLUMNS) return none;
+    bool fromStart = run.from == 0 || (wanted[row][0] == run.look && runEnd[row][0] >= run.from);
+    if (!fromStart) return none;
+    long long there = (long long)moveCost(next, row, run.last, nullptr) -
+                      (long long)moveCost(next, row, run.from, nullptr);
+    return (long long)strings.clearToLineStart.size() + there +
+           (run.next >= 0 ? (long long)rightSize[size_t(run.next - run.last)] : 0);
+}
+
 bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std::string& out) {
     // Where erasing starts may move back over blanks already shown: the
     // caller's column changes only when something is erased.
-    int column = at;
-    uint32_t look = wanted[row][column];
-    if (look & 0x200) return false;  // a reversed blank is not what erasing leaves
-    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
-    // Erasing past the program's screen would paint the terminal's margin.
-    bool fits = columns <= SCREEN_COLUMNS;
-    // The run of cells that want this look, and the last of them not shown so.
-    int end = std::min(int(runEnd[row][column]), width), lastChanged = end - 1;
-    while (shown[row][lastChanged] == look) --lastChanged;
-    bool toLineEnd = fits && end == width;
-    bool toScreenEnd = toLineEnd && rows <= SCREEN_ROWS && !strings.clearToScreenEnd.empty();
-    int changedBelow = 0;
-    for (int r = row + 1; r < height && toScreenEnd; ++r)
-        for (int c = 0; c < width; ++c) {
-            if (wanted[r][c] != look) {
-                toScreenEnd = false;
-                break;
-            }
-            if (shown[r][c] != look) ++changedBelow;
-        }
-
-    // Blanks already shown just before it, from the cursor on, are erased
-    // with it when that saves the move.
-    if (cursorKnown && cursorRow == row && cursorColumn < column) {
-        int from = column;
-        while (from > cursorColumn && wanted[row][from - 1] == look && shown[row][from - 1] == look)
-            --from;
-        if (from == cursorColumn) column = from;
-    }
-    int count = lastChanged - column + 1;
-    // Where writing goes on after the blanks: moving there from the blanks'
-    // end (written) or from their start (erased).
-    int nextColumn = -1;
-    for (int c = lastChanged + 1; c < width && nextColumn < 0; ++c)
-        if (shown[row][c] != wanted[row][c]) nextColumn = c;
-    size_t writing = size_t(count), erasing = size_t(-1);
-    enum class How { none, characters, line, screen } how = How::none;
-    if (nextColumn >= 0) {
-        writing += rightSize[size_t(nextColumn - lastChanged - 1)];
-    }
+    if (wanted[row][at] & 0x200) return false;  // a reversed blank is not what erasing leaves
+    BlankRun run = blankRunAt(row, at);
+    int count = run.last - run.from + 1;
+    // Moving on after the blanks: from their end (written) or from their
+    // start (erased).
+    size_t writing = size_t(count) + (run.next >= 0 ? rightSize[size_t(run.next - run.last - 1)] : 0);
+    size_t erasing = size_t(-1);
+    Erase how = Erase::none;
     if (eraseSize[size_t(count)] > 0) {
-        erasing = eraseSize[size_t(count)] + (nextColumn >= 0 ? rightSize[size_t(nextColumn - column)] : 0);
-        how = How::characters;
+        erasing = eraseSize[size_t(count)] + (run.next >= 0 ? rightSize[size_t(run.next - run.from)] : 0);
+        how = Erase::characters;
     }
-    if (toLineEnd && !strings.clearToLineEnd.empty() && strings.clearToLineEnd.size() < erasing) {
-        erasing = strings.clearToLineEnd.size();
-        how = How::line;
+    const std::string& toLineEnd = strings.clearToLineEnd;
+    if (run.toLineEnd && !toLineEnd.empty() && toLineEnd.size() < erasing) {
+        erasing = toLineEnd.size();
+        how = Erase::line;
     }
-    if (toScreenEnd) {
-        int changed = 0;
-        for (int c = column; c < end; ++c) changed += shown[row][c] != look;
-        toScreenEnd = size_t(changed + changedBelow) > strings.clearToScreenEnd.size();
-    }
-    if (toScreenEnd) {
+    if (erasesToScreenEnd(row, run)) {
         erasing = 0;
-        how = How::screen;
+        how = Erase::screen;
     }
     // From the line's start to the last blank that changed, the cursor left
     // there: where the blanks start the line and no other way erases them.
-    const std::string& toStart = strings.clearToLineStart;
-    if (how != How::screen && !toStart.empty() && fits) {
-        bool fromStart = column == 0 || (wanted[row][0] == look && runEnd[row][0] >= column);
-        if (fromStart) {
-            long long there = (long long)moveCost(next, row, lastChanged, nullptr) -
-                              (long long)moveCost(next, row, column, nullptr);
-            long long cost = (long long)toStart.size() + there +
-                             (nextColumn >= 0 ? (long long)rightSize[size_t(nextColumn - lastChanged)] : 0);
-            if (cost < (long long)std::min(erasing, writing)) {
-                moveTo(next, row, lastChanged, out);
-                usePen(wantedPen[row][column], false, out);
-                out += toStart;
-                for (int c = 0; c <= lastChanged; ++c) shown[row][c] = look;
-                at = lastChanged;
-                return true;
-            }
-        }
+    if (how != Erase::screen && lineStartCost(next, row, run) < (long long)std::min(erasing, writing)) {
+        moveTo(next, row, run.last, out);
+        usePen(wantedPen[row][run.from], false, out);
+        out += strings.clearToLineStart;
+        for (int c = 0; c <= run.last; ++c) shown[row][c] = run.look;
+        at = run.last;
+        return true;
     }
-    if (how == How::none || erasing >= writing) return false;
+    if (how == Erase::none || erasing >= writing) return false;
+    at = erase(next, row, run, how, out);
+    return true;
+}
 
-    moveTo(next, row, column, out);
-    usePen(wantedPen[row][column], false, out);
+int FrameWriter::erase(const ScreenCells& next, int row, const BlankRun& run, Erase how,
+                       std::string& out) {
+    moveTo(next, row, run.from, out);
+    usePen(wantedPen[row][run.from], false, out);
+    int end = run.end;
     switch (how) {
-        case How::characters:
-            out += eraseTable[size_t(count)];
-            end = lastChanged + 1;
+        case Erase::characters:
+            out += eraseTable[size_t(run.last - run.from + 1)];
+            end = run.last + 1;
             break;
-        case How::line:
+        case Erase::line:
             out += strings.clearToLineEnd;
             break;
-        case How::screen:
+        case Erase::screen:
             out += strings.clearToScreenEnd;
-            for (int r = row + 1; r < height; ++r)
-                for (int c = 0; c < width; ++c) shown[r][c] = look;
+            for (int r = row + 1; r < std::min(rows, SCREEN_ROWS); ++r)
+                for (int c = 0; c < std::min(columns, SCREEN_COLUMNS); ++c) shown[r][c] = run.look;
             break;
-        case How::none:
+        case Erase::none:
             break;
     }
-    for (int c = column; c < end; ++c) shown[row][c] = look;
-    at = end - 1;
-    return true;
+    for (int c = run.from; c < end; ++c) shown[row][c] = run.look;
+    return end - 1;
 }
 
 void FrameWriter::save(Known& known) const {
@@ -745,18 +771,9 @@ bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size
     return true;
 }
 
-void FrameWriter::write(const ScreenCells& next, std::string& out) {
+FrameWriter::ClearLooks FrameWriter::lookAtFrame(const ScreenCells& next) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
-    if (!shownValid) {
-        // Nothing shown is known: every cell differs from it.
-        for (int row = 0; row < SCREEN_ROWS; ++row)
-            for (uint32_t& look : shown[row]) look = ~0u;
-        shownValid = true;
-    }
-    // Each row's looks, and how many changed cells want each blank look:
-    // where most of the screen changes, clearing it first in one of the two
-    // commonest may be shorter.
-    int changed = 0;
+    ClearLooks result;
     std::array<int, 0x400> wantedBlanks{};
     size_t lastBlank = 0;
     for (int row = 0; row < SCREEN_ROWS; ++row) {
@@ -767,39 +784,53 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
         for (int c = 0; c < width; ++c) {
             uint32_t look = wantedRow[c];
             if (shownRow[c] == look) continue;
-            ++changed;
+            ++result.changed;
             if ((look & (BLANK | 0x200)) == BLANK) {
                 ++wantedBlanks[look & 0x3FF];
                 lastBlank = std::max(lastBlank, size_t(look & 0x3FF));
             }
         }
     }
-    bool clears = !strings.clearToScreenEnd.empty() && columns <= SCREEN_COLUMNS &&
-                  rows <= SCREEN_ROWS && changed >= 100;
-    if (!clears) {
-        writeChanges(next, 0, size_t(-1), out);
-        return;
-    }
-    uint32_t firstLook = 0, secondLook = 0;
+    uint32_t& first = result.first;
+    uint32_t& second = result.second;
     for (size_t look = 0; look <= lastBlank; ++look) {
         if (wantedBlanks[look] == 0) continue;
-        if (firstLook == 0 || wantedBlanks[look] > wantedBlanks[firstLook & 0x3FF]) {
-            secondLook = firstLook;
-            firstLook = BLANK | uint32_t(look);
-        } else if (secondLook == 0 || wantedBlanks[look] > wantedBlanks[secondLook & 0x3FF]) {
-            secondLook = BLANK | uint32_t(look);
+        if (first == 0 || wantedBlanks[look] > wantedBlanks[first & 0x3FF]) {
+            second = first;
+            first = BLANK | uint32_t(look);
+        } else if (second == 0 || wantedBlanks[look] > wantedBlanks[second & 0x3FF]) {
+            second = BLANK | uint32_t(look);
         }
     }
-    if (firstLook == 0) {  // no blank changes: clearing cannot help
-        writeChanges(next, 0, size_t(-1), out);
-        return;
+    return result;
+}
+
+void FrameWriter::write(const ScreenCells& next, std::string& out) {
+    if (!shownValid) {
+        // Nothing shown is known: every cell differs from it.
+        for (int row = 0; row < SCREEN_ROWS; ++row)
+            for (uint32_t& look : shown[row]) look = ~0u;
+        shownValid = true;
     }
+    // Where most of the screen changes, clearing it first in one of the two
+    // blank looks most changed cells want may be shorter.
+    ClearLooks looks = lookAtFrame(next);
+    bool clears = !strings.clearToScreenEnd.empty() && columns <= SCREEN_COLUMNS &&
+                  rows <= SCREEN_ROWS && looks.changed >= 100 && looks.first != 0;
+    if (clears)
+        writeShortestWay(next, looks, out);
+    else
+        writeChanges(next, 0, size_t(-1), out);
+}
+
+void FrameWriter::writeShortestWay(const ScreenCells& next, const ClearLooks& looks,
+                                   std::string& out) {
     // Each way tried from what is shown now: without clearing, clearing in
     // the first look, in the second. The shortest is kept (the first of equal
     // ones), and a way is given up once it cannot be kept. Clearing in the
     // commonest look is tried first: it is most often the shortest, and the
-    // others then stop soonest.
-    // Each way draws over a copy of what is shown now; the one kept becomes it.
+    // others then stop soonest. Each way draws over a copy of what is shown
+    // now; the one kept becomes it.
     Known before, best;
     save(before);
     int start = shown.current, trial = (start + 1) % 3, kept = (start + 2) % 3;
@@ -811,11 +842,11 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
     bestOut.clear();
     int bestWayNumber = 1;
     tryFromStart();
-    writeChanges(next, firstLook, size_t(-1), bestOut);
+    writeChanges(next, looks.first, size_t(-1), bestOut);
     save(best);
     std::swap(trial, kept);
     for (int way : {0, 2}) {
-        uint32_t look = way == 0 ? 0 : secondLook;
+        uint32_t look = way == 0 ? 0 : looks.second;
         if (way == 2 && look == 0) continue;
         restore(before);
         tryFromStart();

@@ -159,8 +159,15 @@ class FrameWriter {
     // they show what they should in the pen at hand and that costs at most
     // `best`; else a very large number.
     size_t againCost(const ScreenCells& next, int row, int column, size_t best) const;
+    // The cheapest change of row from `from` (-1: not known) to `row`.
+    VerticalMove bestVertical(int from, int row) const;
     // The tables of the cheapest changes of row and of column.
     void workOutMoves();
+    // The pen changes as one sequence, where the terminal's are of one form.
+    void workOutSgr();
+    // Every move, erase and repeat the terminal has, and their lengths.
+    void workOutSequences();
+    void workOutColumnSequences();  // (those by column or count)
     // A cell of `row` has just been written at the terminal's last column.
     void atRightMargin(int row);
     // After the cell at (row, column) is written: the same cell repeated over
@@ -171,15 +178,45 @@ class FrameWriter {
     // with tabs, or a very large one where tabs do not help; and that move.
     size_t tabbedCost(int from, int to) const;
     void addTabbedRight(int from, int to, std::string& out) const;
-    // Clears from (row, column) with `how` (line end, screen end, or `count`
-    // characters) when that is cheaper than writing; true when it did.
+    // Clears from (row, column) on (to the line's end, the screen's end, or
+    // the blanks that change; or from the line's start) when that is cheaper
+    // than writing; true when it did, `column` then the last cell cleared.
     bool eraseIfCheaper(const ScreenCells& next, int row, int& column, std::string& out);
+    // The blanks of one look from a cell on: erased from `from`, the last
+    // that changes `last`, the run's end (the column after it) `end`; `next`
+    // the next cell that changes after them (-1: none).
+    struct BlankRun {
+        uint32_t look;
+        int from, last, end, next;
+        bool toLineEnd;  // the run reaches the line's end, and erasing may go there
+    };
+    BlankRun blankRunAt(int row, int column) const;
+    // The run and every line below want its look: one erase to the screen's
+    // end does it, and is shorter than writing the changed cells.
+    bool erasesToScreenEnd(int row, const BlankRun& run) const;
+    // What erasing from the line's start to the run's last changed blank
+    // costs more than moving to the run (a very large number where that
+    // cannot be done).
+    long long lineStartCost(const ScreenCells& next, int row, const BlankRun& run) const;
+    enum class Erase { none, characters, line, screen };
+    // Erases the run `how`; returns the last cell erased.
+    int erase(const ScreenCells& next, int row, const BlankRun& run, Erase how, std::string& out);
     // Draws the changed cells, after clearing the screen from the first change
     // in the blank look `clearLook` (0: no clearing). Gives up, false, as soon
     // as `out` holds `limit` bytes: that way is no shorter than another.
     bool writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit, std::string& out);
     // The looks `wanted`, `wantedPen` and `runEnd` of a row of the next frame.
     void lookAt(const ScreenCells& next, int row);
+    // Of a frame: how many cells change, and the two blank looks most of the
+    // changed cells want (0: none).
+    struct ClearLooks {
+        int changed = 0;
+        uint32_t first = 0, second = 0;
+    };
+    ClearLooks lookAtFrame(const ScreenCells& next);
+    // Writes the shortest of the three ways: without clearing, clearing in
+    // either look first.
+    void writeShortestWay(const ScreenCells& next, const ClearLooks& looks, std::string& out);
     // Clears the screen from its first change on in the blank look `clearLook`.
     void clearFromFirstChange(const ScreenCells& next, uint32_t clearLook, std::string& out);
     // Writes the cell at (row, column), moving there and changing the pen
