@@ -73,12 +73,14 @@ def rows(build):
                             f"{files} league files, a site of {site / 1024:.0f} KiB")):
         verdict = "meets" if ms < TARGET_MS else "misses"
         out.append((case, f"{ms:.1f} ms", what, "", f"{verdict} < {TARGET_MS} ms"))
-    for case, ms, before in (("tenpin history, within its time before the season reader", history,
-                              HISTORY_MS_BEFORE),
-                             ("tenpin publish, within its time before the season reader", publish,
-                              PUBLISH_MS_BEFORE)):
+    # The site has had a league sheet's PDF since: its time is now the PDF's.
+    for case, ms, before, then in (("tenpin history, within its time before the season reader", history,
+                                    HISTORY_MS_BEFORE, ""),
+                                   ("tenpin publish, within its time before the season reader", publish,
+                                    PUBLISH_MS_BEFORE,
+                                    f" (with no league sheet PDF then; it takes {league_pdf:.0f} ms alone)")):
         verdict = "meets" if ms <= before else "misses"
-        out.append((case, f"{ms:.1f} ms", f"{before} ms before", f"{ms / before:.2f}x",
+        out.append((case, f"{ms:.1f} ms", f"{before} ms before{then}", f"{ms / before:.2f}x",
                     f"{verdict} <= {before} ms"))
     for case, n, before in (("tenpin history: instructions (callgrind)", history_instructions,
                              HISTORY_INSTRUCTIONS_BEFORE),
