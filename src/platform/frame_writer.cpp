@@ -410,7 +410,7 @@ size_t FrameWriter::againCost(const ScreenCells& next, int row, int column, size
     for (int c = cursorColumn; c < column; ++c) {
         uint8_t ch = next.cells[row][c].ch;
         const ShortGlyph& glyph = shortGlyphs[ch];
-        bool fits = shown[row][c] == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
+        bool fits = shownNow(row, c) == wanted[row][c] && glyph.lineDrawing == lineDrawing &&
                     (blankGlyph[ch] ? penBlank == wanted[row][c]
                                     : penCanon[wantedPen[row][c]] == penShown);
         cost += glyphSize(ch);
@@ -504,7 +504,7 @@ int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
     int best = column;
     size_t bestSaving = 0;
     for (int end = column + 1; end < stop; ++end) {
-        if (shown[row][end] != look) written += bytes;
+        if (rowShown[end] != look) written += bytes;
         size_t repeat = repeatSize[size_t(end - column)];
         if (repeat > 0 && repeat < written && written - repeat > bestSaving) {
             bestSaving = written - repeat;
@@ -513,7 +513,7 @@ int FrameWriter::repeatIfCheaper(const ScreenCells& next, int row, int column,
     }
     if (best == column) return column;
     out += repeatTable[size_t(best - column)];
-    for (int c = column + 1; c <= best; ++c) shown[row][c] = look;
+    for (int c = column + 1; c <= best; ++c) rowShown[c] = look;
     cursorColumn = best + 1;
     if (cursorColumn >= columns) atRightMargin(row);
     return best;
@@ -543,7 +543,7 @@ inline FrameWriter::BlankRun FrameWriter::blankRunAt(int row, int column) const 
     // The run of cells that want this look, and the last of them not shown so.
     run.end = std::min(int(runEnd[row][column]), width);
     run.last = run.end - 1;
-    while (shown[row][run.last] == run.look) --run.last;
+    while (rowShown[run.last] == run.look) --run.last;
     // Erasing past the program's screen would paint the terminal's margin.
     run.toLineEnd = columns <= SCREEN_COLUMNS && run.end == width;
     // Blanks already shown just before it, from the cursor on, are erased
@@ -552,14 +552,14 @@ inline FrameWriter::BlankRun FrameWriter::blankRunAt(int row, int column) const 
     if (cursorKnown && cursorRow == row && cursorColumn < column) {
         int from = column;
         while (from > cursorColumn && wanted[row][from - 1] == run.look &&
-               shown[row][from - 1] == run.look)
+               rowShown[from - 1] == run.look)
             --from;
         if (from == cursorColumn) run.from = from;
     }
     // Where writing goes on after the blanks.
     run.next = -1;
     for (int c = run.last + 1; c < width && run.next < 0; ++c)
-        if (shown[row][c] != wanted[row][c]) run.next = c;
+        if (rowShown[c] != wanted[row][c]) run.next = c;
     return run;
 }
 
@@ -572,9 +572,9 @@ inline bool FrameWriter::erasesToScreenEnd(int row, const BlankRun& run) const {
     for (int r = row + 1; r < height; ++r)
         for (int c = 0; c < width; ++c) {
             if (wanted[r][c] != run.look) return false;
-            changed += shown[r][c] != run.look;
+            changed += shownBelow(r, c) != run.look;
         }
-    for (int c = run.from; c < run.end; ++c) changed += shown[row][c] != run.look;
+    for (int c = run.from; c < run.end; ++c) changed += rowShown[c] != run.look;
     return changed > strings.clearToScreenEnd.size();
 }
 
@@ -619,7 +619,7 @@ bool FrameWriter::eraseIfCheaper(const ScreenCells& next, int row, int& at, std:
         moveTo(next, row, run.last, out);
         usePen(wantedPen[row][run.from], false, out);
         out += strings.clearToLineStart;
-        for (int c = 0; c <= run.last; ++c) shown[row][c] = run.look;
+        for (int c = 0; c <= run.last; ++c) rowShown[c] = run.look;
         at = run.last;
         return true;
     }
@@ -643,13 +643,12 @@ int FrameWriter::erase(const ScreenCells& next, int row, const BlankRun& run, Er
             break;
         case Erase::screen:
             out += strings.clearToScreenEnd;
-            for (int r = row + 1; r < std::min(rows, SCREEN_ROWS); ++r)
-                for (int c = 0; c < std::min(columns, SCREEN_COLUMNS); ++c) shown[r][c] = run.look;
+            clearedFrom = {row + 1, 0, run.look};
             break;
         case Erase::none:
             break;
     }
-    for (int c = run.from; c < end; ++c) shown[row][c] = run.look;
+    for (int c = run.from; c < end; ++c) rowShown[c] = run.look;
     return end - 1;
 }
 
@@ -709,8 +708,7 @@ void FrameWriter::clearFromFirstChange(const ScreenCells& next, uint32_t clearLo
     moveTo(next, firstRow, firstColumn, out);
     usePen(size_t(blankPen), false, out);
     out += strings.clearToScreenEnd;
-    for (int r = firstRow; r < height; ++r)
-        for (int c = r == firstRow ? firstColumn : 0; c < width; ++c) shown[r][c] = clearLook;
+    clearedFrom = {firstRow, firstColumn, clearLook};
 }
 
 void FrameWriter::writeCell(const ScreenCells& next, int row, int column, std::string& out) {
@@ -730,7 +728,7 @@ void FrameWriter::writeCell(const ScreenCells& next, int row, int column, std::s
     }
     usePen(index, drawing, out);
     addGlyph(ch, out);
-    shown[row][column] = wanted[row][column];
+    rowShown[column] = wanted[row][column];
     cursorColumn = column + 1;
     if (cursorColumn >= columns) atRightMargin(row);
 }
@@ -738,13 +736,16 @@ void FrameWriter::writeCell(const ScreenCells& next, int row, int column, std::s
 bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size_t limit,
                                std::string& out) {
     int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    drawnRow = -1;
+    clearedFrom = Cleared{};
     if (clearLook != 0) clearFromFirstChange(next, clearLook, out);
     // Writing the terminal's very last cell would scroll it up a line: that
     // cell is left as it is.
     int cornerRow = strings.wrapScrollsAtCorner ? rows - 1 : -1, cornerColumn = columns - 1;
     bool repeating = repeats;
     for (int row = 0; row < height; ++row) {
-        uint32_t* shownRow = shown[row];
+        beginRow(row, width);
+        uint32_t* shownRow = rowShown;
         const uint32_t* wantedRow = wanted[row];
         // A row that shows what it should has nothing to write.
         if (std::memcmp(shownRow, wantedRow, size_t(width) * sizeof(uint32_t)) == 0) continue;
@@ -766,9 +767,25 @@ bool FrameWriter::writeChanges(const ScreenCells& next, uint32_t clearLook, size
             if (out.size() >= limit) return false;
         }
     }
+    drawnRow = height;  // every line shows what it should
     moveTo(next, std::clamp(next.cursorRow, 1, height) - 1,
            std::clamp(next.cursorColumn, 1, width) - 1, out);
     return true;
+}
+
+void FrameWriter::beginRow(int row, int width) {
+    drawnRow = row;
+    const Cleared& c = clearedFrom;
+    int from = row > c.row ? 0 : row == c.row ? std::min(c.column, width) : width;
+    std::memcpy(rowShown, shown[row], size_t(from) * sizeof(uint32_t));
+    std::fill(rowShown + from, rowShown + width, c.look);
+}
+
+void FrameWriter::drawn() {
+    // Every cell shows what it should (past the terminal's edge, as it did).
+    int width = std::min(columns, SCREEN_COLUMNS), height = std::min(rows, SCREEN_ROWS);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(shown[row], wanted[row], size_t(width) * sizeof(uint32_t));
 }
 
 FrameWriter::ClearLooks FrameWriter::lookAtFrame(const ScreenCells& next) {
@@ -821,6 +838,7 @@ void FrameWriter::write(const ScreenCells& next, std::string& out) {
         writeShortestWay(next, looks, out);
     else
         writeChanges(next, 0, size_t(-1), out);
+    drawn();
 }
 
 void FrameWriter::writeShortestWay(const ScreenCells& next, const ClearLooks& looks,
@@ -829,27 +847,18 @@ void FrameWriter::writeShortestWay(const ScreenCells& next, const ClearLooks& lo
     // the first look, in the second. The shortest is kept (the first of equal
     // ones), and a way is given up once it cannot be kept. Clearing in the
     // commonest look is tried first: it is most often the shortest, and the
-    // others then stop soonest. Each way draws over a copy of what is shown
-    // now; the one kept becomes it.
+    // others then stop soonest.
     Known before, best;
     save(before);
-    int start = shown.current, trial = (start + 1) % 3, kept = (start + 2) % 3;
-    auto tryFromStart = [&] {
-        std::memcpy(shown.copies[trial], shown.copies[start], sizeof shown.copies[start]);
-        shown.use(trial);
-    };
     std::string& bestOut = bestWay;
     bestOut.clear();
     int bestWayNumber = 1;
-    tryFromStart();
     writeChanges(next, looks.first, size_t(-1), bestOut);
     save(best);
-    std::swap(trial, kept);
     for (int way : {0, 2}) {
         uint32_t look = way == 0 ? 0 : looks.second;
         if (way == 2 && look == 0) continue;
         restore(before);
-        tryFromStart();
         std::string& tried = triedWay;
         tried.clear();
         // Kept when shorter, or as long and tried first in the order of the ways.
@@ -858,11 +867,9 @@ void FrameWriter::writeShortestWay(const ScreenCells& next, const ClearLooks& lo
             bestOut.swap(tried);
             bestWayNumber = way;
             save(best);
-            std::swap(trial, kept);
         }
     }
     restore(best);
-    shown.use(kept);
     out += bestOut;
 }
 

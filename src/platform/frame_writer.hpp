@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -286,27 +285,30 @@ class FrameWriter {
     size_t shortestRepeat = size_t(-1);
     int columns = SCREEN_COLUMNS, rows = SCREEN_ROWS;
 
-    // What the terminal shows, as looks (two cells of one look show the same):
-    // one of three copies, the others for the ways a frame is tried in.
-    struct Looks {
-        Looks() = default;
-        Looks(const Looks& other) { *this = other; }
-        Looks& operator=(const Looks& other) {
-            if (this != &other) std::memcpy(copies, other.copies, sizeof copies);
-            use(other.current);
-            return *this;
-        }
-        void use(int copy) {
-            current = copy;
-            rows = copies[copy];
-        }
-        uint32_t (&operator[](int row))[SCREEN_COLUMNS] { return rows[row]; }
-        const uint32_t (&operator[](int row) const)[SCREEN_COLUMNS] { return rows[row]; }
-        uint32_t copies[3][SCREEN_ROWS][SCREEN_COLUMNS];
-        int current = 0;
-        uint32_t (*rows)[SCREEN_COLUMNS] = copies[0];
-    };
-    Looks shown;
+    // What the terminal shows, as looks (two cells of one look show the same),
+    // as the frame being drawn found it.
+    uint32_t shown[SCREEN_ROWS][SCREEN_COLUMNS];
+    // What the way being tried has left the terminal showing: the lines above
+    // `drawnRow` what they should, that line `rowShown`, those below what
+    // they did or, from `cleared` on, the look they were cleared in.
+    uint32_t rowShown[SCREEN_COLUMNS];
+    int drawnRow = -1;
+    struct Cleared {
+        int row = SCREEN_ROWS, column = SCREEN_COLUMNS;  // (none)
+        uint32_t look = 0;
+    } clearedFrom;
+    uint32_t shownBelow(int row, int column) const {
+        bool isCleared = row > clearedFrom.row || (row == clearedFrom.row && column >= clearedFrom.column);
+        return isCleared ? clearedFrom.look : shown[row][column];
+    }
+    uint32_t shownNow(int row, int column) const {
+        if (row < drawnRow) return wanted[row][column];
+        return row == drawnRow ? rowShown[column] : shownBelow(row, column);
+    }
+    // The way draws `row` next (up to `width`).
+    void beginRow(int row, int width);
+    // The frame drawn: what it shows becomes `shown`.
+    void drawn();
     uint32_t wanted[SCREEN_ROWS][SCREEN_COLUMNS];
     uint8_t wantedPen[SCREEN_ROWS][SCREEN_COLUMNS];  // `penIndex` of each cell of the frame
     // Where the run of cells of one wanted look from each cell ends (the
