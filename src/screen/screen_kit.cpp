@@ -75,8 +75,12 @@ void writeText(Screen& s, const std::string& text) {
     if (text.empty()) return;
     int length = int(text.size());
     if (s.model.cursorColumn != 1 && s.model.cursorColumn + length - 1 > SCREEN_COLUMNS) lineEnd(s);
-    if (s.drawingOff || s.model.cursorColumn + length - 1 > SCREEN_COLUMNS) {
+    if (s.model.cursorColumn + length - 1 > SCREEN_COLUMNS) {
         for (unsigned char ch : text) putChar(s, ch);
+        return;
+    }
+    if (s.drawingOff) {
+        s.model.cursorColumn += length;
         return;
     }
     // The whole text on this row: its cells in one pass (a screen writes thousands).
