@@ -222,19 +222,25 @@ def table(g, s, pty, round_trip, f, instructions):
     return rows
 
 
+def median_run_us(command):
+    """Wall time of `command` as a fresh process, median of five, in µs."""
+    times = []
+    for _ in range(5):
+        start = time.perf_counter()
+        subprocess.run(command, check=True)
+        times.append((time.perf_counter() - start) * 1e6)
+    return sorted(times)[2]
+
+
 def print_command(build):
     """Wall time of `tenpin print standing` of the largest league into a PDF:
     a fresh process each time, font lookup included; median of five."""
     with tempfile.TemporaryDirectory(prefix="tenpin-bench-print-") as work:
         league = os.path.join(work, "LARGEST.LGD")
         subprocess.run([os.path.join(build, "tenpin_make_league"), league], check=True)
-        times, pdf = [], os.path.join(work, "LARGEST-standing.pdf")
-        for _ in range(5):
-            start = time.perf_counter()
-            subprocess.run([os.path.join(build, "tenpin"), "print", "standing", league,
-                            "-o", pdf], check=True)
-            times.append((time.perf_counter() - start) * 1e6)
-        return {"us": sorted(times)[2], "bytes": os.path.getsize(pdf)}
+        pdf = os.path.join(work, "LARGEST-standing.pdf")
+        took = median_run_us([os.path.join(build, "tenpin"), "print", "standing", league, "-o", pdf])
+        return {"us": took, "bytes": os.path.getsize(pdf)}
 
 
 def report_rows(g, command):
@@ -257,16 +263,11 @@ def season_commands(build, g):
     with tempfile.TemporaryDirectory(prefix="tenpin-bench-season-") as work:
         league = os.path.join(work, "LARGEST.LGD")
         subprocess.run([os.path.join(build, "tenpin_make_league"), league], check=True)
-        times = []
-        for _ in range(5):
-            start = time.perf_counter()
-            subprocess.run([os.path.join(build, "tenpin"), "schedule", league, "--weeks", "40",
-                            "-o", os.path.join(work, "schedule.csv")], check=True)
-            times.append((time.perf_counter() - start) * 1e6)
+        process = median_run_us([os.path.join(build, "tenpin"), "schedule", league, "--weeks", "40",
+                                 "-o", os.path.join(work, "schedule.csv")])
     target = 50_000
     inside = g["Schedule36Teams40Weeks"]["us"]
     sheet = g["LeagueSheetPdf"]["us"]
-    process = sorted(times)[2]
     return [
         ("Schedule of 36 teams over 40 weeks, in-process", us(inside), "", "",
          "meets < 50 ms" if inside < target else "misses < 50 ms"),
@@ -285,16 +286,10 @@ def import_rows(build, g):
         scores = os.path.join(work, "scores.csv")
         subprocess.run([os.path.join(build, "tenpin_make_league"), league, "15", scores],
                        check=True)
-        times = []
-        for _ in range(5):
-            start = time.perf_counter()
-            subprocess.run([os.path.join(build, "tenpin"), "import", league, scores,
-                            "-o", os.path.join(work, "NEXT.LGD"), "--date", "APR 20 1989"],
-                           check=True)
-            times.append((time.perf_counter() - start) * 1e6)
+        process = median_run_us([os.path.join(build, "tenpin"), "import", league, scores,
+                                 "-o", os.path.join(work, "NEXT.LGD"), "--date", "APR 20 1989"])
     target = 50_000
     inside = g["ImportLargestWeek"]["us"]
-    process = sorted(times)[2]
     return [
         ("Import of a week of the largest league (540 games), in-process", us(inside), "", "",
          "meets < 50 ms" if inside < target else "misses < 50 ms"),

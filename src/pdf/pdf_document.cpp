@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The PDF module's pages: cairo draws them, fontconfig finds the font.
 #include <cairo-ft.h>
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "output/pdf_pages.hpp"
+#include "pdf/pdf_surface.hpp"
 #include "pdf/paper_library.hpp"
 #include "pdf/pdf_tables.hpp"
 #include "platform/pdf_module.hpp"
@@ -69,11 +69,6 @@ const MonospacedFont& monospacedFont() {
     return font;
 }
 
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 bool renderPages(const std::string& text, const PaperSize& paper, const std::string& title,
                  std::string& pdf, std::string& failure) {
     const PdfSetup setup{paper, title};
@@ -83,10 +78,7 @@ bool renderPages(const std::string& text, const PaperSize& paper, const std::str
         return false;
     }
     std::string document;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        appendToString, &document, setup.paper.width, setup.paper.height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, setup.title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tenpin");
+    cairo_surface_t* surface = pdfSurfaceInto(document, setup.paper, setup.title);
     cairo_t* cr = cairo_create(surface);
     const PageLayout layout = pageLayout(setup.paper);
     cairo_set_font_face(cr, font.face);
@@ -111,16 +103,7 @@ bool renderPages(const std::string& text, const PaperSize& paper, const std::str
         }
         cairo_show_page(cr);
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        failure = cairo_status_to_string(status);
-        return false;
-    }
-    pdf = std::move(document);
-    return true;
+    return finishPdf(cr, surface, document, pdf, failure);
 }
 
 const PdfModule MODULE = {renderPages, paperNamedInLibrary, systemPaperOfLibrary, renderTables};

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pdf/pdf_tables.hpp"
 
-#include <cairo-pdf.h>
+#include "pdf/pdf_surface.hpp"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -65,11 +66,6 @@ PangoFontMap* tableFontMap() {
 struct FontMapRelease {
     ~FontMapRelease() { releaseTableFonts(); }
 } fontMapRelease;
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // One Pango layout, its font set once, for measuring and drawing texts.
 class Writer {
@@ -185,10 +181,7 @@ void releaseTableFonts() {
 bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std::string& pdf,
                   std::string& failure) {
     std::string bytes;
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(appendToString, &bytes, paper.width, paper.height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tenpin");
+    cairo_surface_t* surface = pdfSurfaceInto(bytes, paper, document.title);
     cairo_t* cr = cairo_create(surface);
     {
         Writer writer(cr);
@@ -326,16 +319,7 @@ bool renderTables(const PdfTableDocument& document, const PaperSize& paper, std:
             cairo_show_page(cr);
         }
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        failure = cairo_status_to_string(status);
-        return false;
-    }
-    pdf = std::move(bytes);
-    return true;
+    return finishPdf(cr, surface, bytes, pdf, failure);
 }
 
 }  // namespace tenpin

@@ -12,14 +12,7 @@ namespace {
 class AwardsCommand : public CommandTest {
    protected:
     // The demo's weeks, with their kept sheets or without.
-    void demoWeeks(bool sheets = false) {
-        std::string demo = std::string(TENPIN_SOURCE_DIR) + "/examples/demo/";
-        for (const char* week : {"START", "JAN05", "JAN12", "JAN19"}) {
-            std::filesystem::copy_file(demo + week + ".LGD", dir / (std::string(week) + ".LGD"));
-            std::string kept = std::string(week) + ".sheets.json";
-            if (sheets && std::filesystem::exists(demo + kept)) std::filesystem::copy_file(demo + kept, dir / kept);
-        }
-    }
+    void demoWeeks(bool sheets = false) { copyDemoWeeks(dir, sheets); }
     int run(std::vector<std::string> args) {
         out.str("");
         err.str("");

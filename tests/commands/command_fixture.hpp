@@ -49,6 +49,18 @@ class CommandTest : public ::testing::Test {
         return found;
     }
 
+    // The demo's weeks copied into `to` (made on the way), with their kept
+    // sheets or without.
+    void copyDemoWeeks(const std::filesystem::path& to, bool sheets) {
+        const std::string demo = std::string(TENPIN_SOURCE_DIR) + "/examples/demo/";
+        std::filesystem::create_directories(to);
+        for (const char* week : {"START", "JAN05", "JAN12", "JAN19"}) {
+            std::filesystem::copy_file(demo + week + ".LGD", to / (std::string(week) + ".LGD"));
+            const std::string kept = std::string(week) + ".sheets.json";
+            if (sheets && std::filesystem::exists(demo + kept)) std::filesystem::copy_file(demo + kept, to / kept);
+        }
+    }
+
     std::filesystem::path dir;
     std::ostringstream out, err;
     CommandIo io{out, err, false, true};

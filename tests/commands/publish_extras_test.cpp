@@ -12,16 +12,7 @@ namespace {
 
 class PublishExtras : public CommandTest {
    protected:
-    void demoWeeks(bool sheets) {
-        std::string demo = std::string(TENPIN_SOURCE_DIR) + "/examples/demo/";
-        std::filesystem::create_directory(dir / "leagues");
-        for (const char* week : {"START", "JAN05", "JAN12", "JAN19"}) {
-            std::filesystem::copy_file(demo + week + ".LGD", dir / "leagues" / (std::string(week) + ".LGD"));
-            std::string kept = std::string(week) + ".sheets.json";
-            if (sheets && std::filesystem::exists(demo + kept))
-                std::filesystem::copy_file(demo + kept, dir / "leagues" / kept);
-        }
-    }
+    void demoWeeks(bool sheets) { copyDemoWeeks(dir / "leagues", sheets); }
     std::string page(const std::string& name) { return get("site/" + name); }
 };
 

@@ -6,18 +6,13 @@
 
 #include "commands/command_fixture.hpp"
 #include "league/league_file.hpp"
+#include "output/output_fixtures.hpp"
 #include "rules/next_season.hpp"
 
 namespace tenpin::test {
 namespace {
 
-std::string demoBytes(const std::string& week) {
-    std::ifstream in(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/" + week + ".LGD",
-                     std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string demoBytes(const std::string& week) { return fileBytes(demoPath(week + ".LGD")); }
 
 class RolloverCommand : public CommandTest {
    protected:

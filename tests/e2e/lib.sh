@@ -39,6 +39,8 @@
 #                                     job to OUTPUT.N and exits with STATUS
 #     e2e_version                     the version in CMake's project(), where it lives
 #     e2e_expect_eq WHAT ACTUAL EXPECTED, e2e_fail MESSAGE
+#     e2e_league_lines LINE...        each LINE with a league file's CR LF
+#     e2e_tuesday_league FILE         writes the Tuesday league to FILE
 
 set -u
 export LC_ALL=C.UTF-8
@@ -308,4 +310,34 @@ e2e_print_sheet() {
     e2e_expect_eq "printer check" "$(e2e_text 10 18 46)" \
         "Press ESC to abort, any other key to continue "
     e2e_type x
+}
+
+# Writes its arguments as the lines of a league file (CR LF line ends).
+e2e_league_lines() {
+    printf '%s\r\n' "$@"
+}
+
+# The Tuesday league after a week: four teams of two, 80 % of 200, not
+# mixed, no keep period (opened without a question); every regular bowler
+# has bowled three games; the sub list holds JOE.
+e2e_tuesday_league() {
+    local k
+    {
+        e2e_league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 15"
+        e2e_league_lines " .8  200  3  2  1  15  1  1  1  0  1 "
+        for k in $(seq 1 36); do e2e_league_lines "" " 0 "; done
+        e2e_league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
+        e2e_league_lines "ALLEYCATS" " 1000 " " 3 " " 1.5 "
+        e2e_league_lines "ANN" " 150 " " 3 " " 450 " " 1 " " 0 "
+        e2e_league_lines "AL" " 180 " " 3 " " 540 " " 1 " " 0 "
+        e2e_league_lines "STRIKERS" " 1100 " " 3 " " 1.5 "
+        e2e_league_lines "SAL" " 160 " " 3 " " 480 " " 1 " " 0 "
+        e2e_league_lines "SID" " 140 " " 3 " " 420 " " 1 " " 0 "
+        e2e_league_lines "PINHEADS" " 1200 " " 3 " " 1.5 "
+        e2e_league_lines "PAT" " 170 " " 3 " " 510 " " 1 " " 0 "
+        e2e_league_lines "PEG" " 130 " " 3 " " 390 " " 1 " " 0 "
+        e2e_league_lines "SPARES" " 1300 " " 3 " " 1.5 "
+        e2e_league_lines "RON" " 120 " " 3 " " 360 " " 1 " " 0 "
+        e2e_league_lines "ROY" " 190 " " 3 " " 570 " " 1 " " 0 "
+    } >"$1"
 }

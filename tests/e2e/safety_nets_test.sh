@@ -6,35 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# Writes its arguments as the lines of a league file (CR LF line ends).
-league_lines() {
-    printf '%s\r\n' "$@"
-}
-
-# Four teams of two, 80 % of 200, not mixed, no keep period: opened without
-# a question.
-write_league() {
-    local k
-    {
-        league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 15"
-        league_lines " .8  200  3  2  1  15  1  1  1  0  1 "
-        for k in $(seq 1 36); do league_lines "" " 0 "; done
-        league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
-        league_lines "ALLEYCATS" " 1000 " " 3 " " 1.5 "
-        league_lines "ANN" " 150 " " 3 " " 450 " " 1 " " 0 "
-        league_lines "AL" " 180 " " 3 " " 540 " " 1 " " 0 "
-        league_lines "STRIKERS" " 1100 " " 3 " " 1.5 "
-        league_lines "SAL" " 160 " " 3 " " 480 " " 1 " " 0 "
-        league_lines "SID" " 140 " " 3 " " 420 " " 1 " " 0 "
-        league_lines "PINHEADS" " 1200 " " 3 " " 1.5 "
-        league_lines "PAT" " 170 " " 3 " " 510 " " 1 " " 0 "
-        league_lines "PEG" " 130 " " 3 " " 390 " " 1 " " 0 "
-        league_lines "SPARES" " 1300 " " 3 " " 1.5 "
-        league_lines "RON" " 120 " " 3 " " 360 " " 1 " " 0 "
-        league_lines "ROY" " 190 " " 3 " " 570 " " 1 " " 0 "
-    } >"$1"
-}
-
 # The league's four lines of bowler NAME: name, average, games, pins.
 bowler_lines() {
     tr -d '\r' <"$1" | grep -A3 -x "$2" | tail -n 4 | tr '\n' ' '
@@ -44,7 +15,7 @@ bowler_lines() {
 for signal in HUP TERM; do
     leagues="$E2E_WORK/leagues-$signal"
     mkdir -p "$leagues"
-    write_league "$leagues/DEC15.LGD"
+    e2e_tuesday_league "$leagues/DEC15.LGD"
     e2e_start "$leagues"
     e2e_wait_for "F I L E S  M E N U" 40
     e2e_keys Enter
@@ -99,7 +70,7 @@ done
 for signal in HUP TERM; do
     leagues="$E2E_WORK/saved-$signal"
     mkdir -p "$leagues"
-    write_league "$leagues/DEC15.LGD"
+    e2e_tuesday_league "$leagues/DEC15.LGD"
     e2e_start "$leagues"
     e2e_wait_for "F I L E S  M E N U" 40
     e2e_keys Enter
@@ -117,7 +88,7 @@ done
 leagues="$E2E_WORK/gone"
 home="$E2E_WORK/home"
 mkdir -p "$leagues" "$home"
-write_league "$leagues/DEC15.LGD"
+e2e_tuesday_league "$leagues/DEC15.LGD"
 e2e_start "$leagues" HOME="$home"
 e2e_wait_for "F I L E S  M E N U" 40
 e2e_keys Enter
@@ -144,7 +115,7 @@ grep -qF "It is error number" "$E2E_WORK/screen.txt" || e2e_fail "the error's te
 # --- Save Data over a week keeps the old one in the backup folder ---
 leagues="$E2E_WORK/backups"
 mkdir -p "$leagues"
-write_league "$leagues/DEC15.LGD"
+e2e_tuesday_league "$leagues/DEC15.LGD"
 cp "$leagues/DEC15.LGD" "$E2E_WORK/old.LGD"
 e2e_start "$leagues"
 e2e_wait_for "F I L E S  M E N U" 40

@@ -8,26 +8,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 ulimit -c 0  # SIGQUIT ends the program as it would have: without a core file here
 
-league_lines() {
-    printf '%s\r\n' "$@"
-}
-
-# Four teams of two, opened without a question.
-write_league() {
-    local k
-    {
-        league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 15"
-        league_lines " .8  200  3  2  1  15  1  1  1  0  1 "
-        for k in $(seq 1 36); do league_lines "" " 0 "; done
-        league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
-        for team in ALLEYCATS STRIKERS PINHEADS SPARES; do
-            league_lines "$team" " 1000 " " 3 " " 1.5 "
-            league_lines "${team:0:2}A" " 150 " " 3 " " 450 " " 1 " " 0 "
-            league_lines "${team:0:2}B" " 180 " " 3 " " 540 " " 1 " " 0 "
-        done
-    } >"$1"
-}
-
 # FILE is a league file of this league.
 is_the_league() {
     [ -f "$1" ] || e2e_fail "no rescue file $1"
@@ -52,7 +32,7 @@ open_and_change() {
 for signal in INT QUIT; do
     leagues="$E2E_WORK/leagues-$signal"
     mkdir -p "$leagues"
-    write_league "$leagues/DEC15.LGD"
+    e2e_tuesday_league "$leagues/DEC15.LGD"
     open_and_change "$leagues"
     e2e_signal $signal
     e2e_expect_eq "status after SIG$signal" "$(e2e_wait_exit)" "$((128 + $(kill -l $signal)))"
@@ -64,7 +44,7 @@ done
 # --- a FIFO named RESCUE.LGD is passed over, at once ---
 leagues="$E2E_WORK/fifo"
 mkdir -p "$leagues"
-write_league "$leagues/DEC15.LGD"
+e2e_tuesday_league "$leagues/DEC15.LGD"
 mkfifo "$leagues/RESCUE.LGD"
 open_and_change "$leagues"
 e2e_signal HUP
@@ -75,7 +55,7 @@ e2e_wait_for_line "tenpin: the unsaved changes are in $leagues/RESCUE2.LGD"
 # --- a hang-up while a report waits for a FIFO's reader: the rescue file still ---
 leagues="$E2E_WORK/fifo-report"
 mkdir -p "$leagues" "$E2E_WORK/reports"
-write_league "$leagues/DEC15.LGD"
+e2e_tuesday_league "$leagues/DEC15.LGD"
 mkfifo "$E2E_WORK/reports/DEC15-unsaved-standing.pdf"
 open_and_change "$leagues" TENPIN_PRINT_TO="$E2E_WORK/reports"
 e2e_answer 2
@@ -91,7 +71,7 @@ is_the_league "$leagues/RESCUE.LGD"
 # --- a save whose backup folder is a file: the cause, the main menu, still unsaved ---
 leagues="$E2E_WORK/backup-file"
 mkdir -p "$leagues"
-write_league "$leagues/DEC15.LGD"
+e2e_tuesday_league "$leagues/DEC15.LGD"
 echo "notes" >"$leagues/.tenpin-backup"
 cp "$leagues/DEC15.LGD" "$E2E_WORK/old.LGD"
 open_and_change "$leagues"
@@ -118,7 +98,7 @@ cmp -s "$leagues/DEC15.LGD" "$E2E_WORK/old.LGD" || e2e_fail "the week was replac
 # leads to the files menu.
 leagues="$E2E_WORK/files-menu"
 mkdir -p "$leagues"
-write_league "$leagues/DEC15.LGD"
+e2e_tuesday_league "$leagues/DEC15.LGD"
 echo "notes" >"$leagues/notes.txt"
 ln -s notes.txt/DEC22.LGD "$leagues/DEC22.LGD"
 open_and_change "$leagues"

@@ -9,36 +9,13 @@ e2e_init "$@"
 LEAGUES="$E2E_WORK/leagues"
 mkdir -p "$LEAGUES"
 
-# Writes its arguments as the lines of a league file (CR LF line ends).
-league_lines() {
-    printf '%s\r\n' "$@"
-}
-
 empty_high_games() {
     local k
-    for k in $(seq 1 36); do league_lines "" " 0 "; done
+    for k in $(seq 1 36); do e2e_league_lines "" " 0 "; done
 }
 
-# Last week's league: 80 % of 200, no keep period, not mixed; every regular
-# bowler has bowled three games; the sub list holds JOE.
-{
-    league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 15"
-    league_lines " .8  200  3  2  1  15  1  1  1  0  1 "
-    empty_high_games
-    league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
-    league_lines "ALLEYCATS" " 1000 " " 3 " " 1.5 "
-    league_lines "ANN" " 150 " " 3 " " 450 " " 1 " " 0 "
-    league_lines "AL" " 180 " " 3 " " 540 " " 1 " " 0 "
-    league_lines "STRIKERS" " 1100 " " 3 " " 1.5 "
-    league_lines "SAL" " 160 " " 3 " " 480 " " 1 " " 0 "
-    league_lines "SID" " 140 " " 3 " " 420 " " 1 " " 0 "
-    league_lines "PINHEADS" " 1200 " " 3 " " 1.5 "
-    league_lines "PAT" " 170 " " 3 " " 510 " " 1 " " 0 "
-    league_lines "PEG" " 130 " " 3 " " 390 " " 1 " " 0 "
-    league_lines "SPARES" " 1300 " " 3 " " 1.5 "
-    league_lines "RON" " 120 " " 3 " " 360 " " 1 " " 0 "
-    league_lines "ROY" " 190 " " 3 " " 570 " " 1 " " 0 "
-} >"$LEAGUES/DEC15.LGD"
+# Last week's league.
+e2e_tuesday_league "$LEAGUES/DEC15.LGD"
 
 # The total line on screen row ROW, columns 24 to 68.
 total_line() {
@@ -154,36 +131,36 @@ e2e_expect_eq "exit status" "$(e2e_wait_exit)" "0"
 # PINHEADS 382/380/380 tie SPARES 382 in game 1 and lose 402 and 413.
 # Grand totals: last week's + scratch series + handicap pins.
 {
-    league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 22"
-    league_lines " .8  200  3  2  2  15  1  1  1  0  1 "
+    e2e_league_lines ",TUESDAY LEAGUE,PAT PRESIDENT,SAM SECRETARY,CITY ASSOC,DEC 22"
+    e2e_league_lines " .8  200  3  2  2  15  1  1  1  0  1 "
     # Team high game, handicap game, scratch series, handicap series: STRIKERS
     # leads each; PINHEADS' 382 was joined by SPARES' 382, then pushed out.
-    league_lines "STRIKERS" " 505 " "ALLEYCATS" " 370 " "SPARES" " 341 "
-    league_lines "STRIKERS" " 615 " "ALLEYCATS" " 426 " "SPARES" " 413 "
-    league_lines "STRIKERS" " 1455 " "ALLEYCATS" " 1050 " "SPARES" " 981 "
-    league_lines "STRIKERS" " 1785 " "ALLEYCATS" " 1218 " "SPARES" " 1197 "
+    e2e_league_lines "STRIKERS" " 505 " "ALLEYCATS" " 370 " "SPARES" " 341 "
+    e2e_league_lines "STRIKERS" " 615 " "ALLEYCATS" " 426 " "SPARES" " 413 "
+    e2e_league_lines "STRIKERS" " 1455 " "ALLEYCATS" " 1050 " "SPARES" " 981 "
+    e2e_league_lines "STRIKERS" " 1785 " "ALLEYCATS" " 1218 " "SPARES" " 1197 "
     # Bowlers, twice over in a league that is not mixed. High game: AL's 200
     # held first until ROY tied it and then beat it with 201.
     for group in 1 2; do
-        league_lines "ROY" " 201 " "AL+ROY" " 200 " "PAT+ROY" " 190 "
-        league_lines "AL" " 216 " "PAT" " 214 " "SAL" " 212 "
-        league_lines "ROY" " 591 " "AL" " 570 " "PAT" " 540 "
-        league_lines "AL" " 618 " "ROY" " 615 " "PAT" " 612 "
+        e2e_league_lines "ROY" " 201 " "AL+ROY" " 200 " "PAT+ROY" " 190 "
+        e2e_league_lines "AL" " 216 " "PAT" " 214 " "SAL" " 212 "
+        e2e_league_lines "ROY" " 591 " "AL" " 570 " "PAT" " 540 "
+        e2e_league_lines "AL" " 618 " "ROY" " 615 " "PAT" " 612 "
     done
-    league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
-    league_lines "KIM" " 165 " " 3 " " 495 " " 0 " " 1 "
-    league_lines "ALLEYCATS" " 2218 " " 6 " " 1.5 "
-    league_lines "ANN" " 155 " " 6 " " 930 " " 1 " " 0 "
-    league_lines "AL" " 185 " " 6 " " 1110 " " 1 " " 0 "
-    league_lines "STRIKERS" " 2885 " " 6 " " 4.5 "
-    league_lines "SAL" " 165 " " 6 " " 990 " " 1 " " 0 "
-    league_lines "SID" " 142 " " 5 " " 710 " " 1 " " 0 "
-    league_lines "PINHEADS" " 2342 " " 6 " " 2 "
-    league_lines "PAT" " 175 " " 6 " " 1050 " " 1 " " 0 "
-    league_lines "PEG" " 125 " " 6 " " 752 " " 1 " " 0 "
-    league_lines "SPARES" " 2497 " " 6 " " 4 "
-    league_lines "RON" " 125 " " 6 " " 750 " " 1 " " 0 "
-    league_lines "ROY" " 193 " " 6 " " 1161 " " 1 " " 0 "
+    e2e_league_lines "JOE" " 155 " " 3 " " 465 " " 0 " " 1 "
+    e2e_league_lines "KIM" " 165 " " 3 " " 495 " " 0 " " 1 "
+    e2e_league_lines "ALLEYCATS" " 2218 " " 6 " " 1.5 "
+    e2e_league_lines "ANN" " 155 " " 6 " " 930 " " 1 " " 0 "
+    e2e_league_lines "AL" " 185 " " 6 " " 1110 " " 1 " " 0 "
+    e2e_league_lines "STRIKERS" " 2885 " " 6 " " 4.5 "
+    e2e_league_lines "SAL" " 165 " " 6 " " 990 " " 1 " " 0 "
+    e2e_league_lines "SID" " 142 " " 5 " " 710 " " 1 " " 0 "
+    e2e_league_lines "PINHEADS" " 2342 " " 6 " " 2 "
+    e2e_league_lines "PAT" " 175 " " 6 " " 1050 " " 1 " " 0 "
+    e2e_league_lines "PEG" " 125 " " 6 " " 752 " " 1 " " 0 "
+    e2e_league_lines "SPARES" " 2497 " " 6 " " 4 "
+    e2e_league_lines "RON" " 125 " " 6 " " 750 " " 1 " " 0 "
+    e2e_league_lines "ROY" " 193 " " 6 " " 1161 " " 1 " " 0 "
 } >"$E2E_WORK/expected.LGD"
 
 if ! cmp -s "$E2E_WORK/expected.LGD" "$LEAGUES/DEC22.LGD"; then

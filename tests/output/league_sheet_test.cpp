@@ -12,6 +12,7 @@
 
 #include "league/league_file.hpp"
 #include "rules/average_rules.hpp"
+#include "output/output_fixtures.hpp"
 #include "rules/rules_fixtures.hpp"
 
 namespace tenpin::test {
@@ -20,12 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 League demoWeek(const std::string& week) {
-    std::ifstream in(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/" + week + ".LGD",
-                     std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    League league;
-    EXPECT_EQ(parseLeagueFile(bytes.str(), league), 0);
+    League league = storedDemo(week);
     workOutAllAverages(league);
     return league;
 }

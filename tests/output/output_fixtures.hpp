@@ -24,6 +24,18 @@ inline std::string fileBytes(const std::string& path) {
     return bytes.str();
 }
 
+inline std::string demoPath(const std::string& name) {
+    return std::string(TENPIN_SOURCE_DIR) + "/examples/demo/" + name;
+}
+
+// A week of the demo league as its file holds it (no averages pass).
+inline League storedDemo(const std::string& week) {
+    League league;
+    int line = 0;
+    EXPECT_EQ(parseLeagueFile(fileBytes(demoPath(week + ".LGD")), league, line), 0) << week;
+    return league;
+}
+
 // The golden league as its file holds it (no averages pass).
 inline League storedGolden(const std::string& name) {
     League league;

@@ -3,27 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "league/league_file.hpp"
 #include "rules/average_rules.hpp"
 #include "rules/lane_sheet.hpp"
 #include "rules/week_end.hpp"
+#include "output/output_fixtures.hpp"
 #include "rules/rules_fixtures.hpp"
 
 namespace tenpin::test {
 namespace {
 
-League demoWeek(const std::string& week) {
-    std::ifstream in(std::string(TENPIN_SOURCE_DIR) + "/examples/demo/" + week + ".LGD",
-                     std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    League league;
-    EXPECT_EQ(parseLeagueFile(bytes.str(), league), 0);
-    return league;
-}
+League demoWeek(const std::string& week) { return storedDemo(week); }
 
 // Bowls a week: lanes in team order, every row of every team the same
 // three games, the week ended. Returns each team's posted sheet.
